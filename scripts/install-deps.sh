@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
+  libexpat1-dev python3
+  libmbedtls-dev libcups2-dev cups cups-client cups-daemon ghostscript
 )
 
 missing=()

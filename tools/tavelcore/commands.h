@@ -3,3 +3,13 @@
 
 // Each command takes the arguments after its name and returns the exit status.
 int RunLayout(int argc, char** argv);
+int RunDefaults(int argc, char** argv);
+int RunVersion(int argc, char** argv);
+int RunRead(int argc, char** argv);
+int RunRaw(int argc, char** argv);
+int RunUnraw(int argc, char** argv);
+int RunPages(int argc, char** argv);
+int RunLists(int argc, char** argv);
+int RunSet(int argc, char** argv);
+int RunPageSetup(int argc, char** argv);
+int RunText(int argc, char** argv);

@@ -14,6 +14,16 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"layout", "layout            print every feature field: Name Offset Width", RunLayout},
+    {"defaults", "defaults          print the text form of the default record", RunDefaults},
+    {"version", "version           print the core's version text", RunVersion},
+    {"read", "read              text form on stdin -> verified record's text form", RunRead},
+    {"raw", "raw               text form on stdin -> base64 of the raw record", RunRaw},
+    {"unraw", "unraw             base64 record on stdin -> verified text form", RunUnraw},
+    {"pages", "pages [LIMIT]     page-list text on stdin -> validated list", RunPages},
+    {"lists", "lists             text form on stdin -> decoded page-specific lists", RunLists},
+    {"set", "set FEATURE VALUE [--units HEX24]  one constrained change of the record on stdin", RunSet},
+    {"pagesetup", "pagesetup [--name T] [--size N] [--width UM] [--height UM] [--orientation N] [--feed N] [--handling N]  page setup applied to the record on stdin", RunPageSetup},
+    {"text", "text LANGUAGE ID  print the localised text of ID in LANGUAGE (0 to 8)", RunText},
 };
 
 int Usage() {

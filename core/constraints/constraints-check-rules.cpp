@@ -1,0 +1,46 @@
+// Rule bodies of the setters that belong to the checks: FullBleed, the tab
+// fonts and orientations, and PrintPosition.
+#include "constraints/constraints-check-rules.h"
+
+#include "constraints/constraints-blocks.h"
+#include "constraints/constraints-checks.h"
+
+namespace constraints_detail {
+
+template <>
+void RunRules<tCDFullBleed>(const SetterContext& ctx, const SetValues&) {
+    CheckFullBleedConstraints(ctx);
+}
+
+template <>
+void RunRules<tCDTab1FontName>(const SetterContext& ctx, const SetValues&) {
+    CheckTabFontConstraint(ctx);
+}
+
+template <>
+void RunRules<tCDTab2FontName>(const SetterContext& ctx, const SetValues&) {
+    CheckTabFontConstraint(ctx);
+}
+
+template <>
+void RunRules<tCDTab1Orientation>(const SetterContext& ctx, const SetValues&) {
+    CheckTabFontConstraint(ctx);
+}
+
+template <>
+void RunRules<tCDTab2Orientation>(const SetterContext& ctx, const SetValues&) {
+    CheckTabFontConstraint(ctx);
+}
+
+template <>
+void RunRules<tCDPrintPosition>(const SetterContext& ctx, const SetValues&) {
+    // Middle, then Right, each on the value the field holds when reached.
+    constexpr auto kList = ePaperSizeConstraintList_9;
+    for (const uint8_t position : {ePDLPrintPosition_Middle, ePDLPrintPosition_Right}) {
+        if (ctx.record.PrintPosition.Get() != position) continue;
+        PaperSizeTest(ctx, kList);
+        TargetSizeRefit(ctx, kList, eBestSizeFlags_Wide);
+    }
+}
+
+}  // namespace constraints_detail

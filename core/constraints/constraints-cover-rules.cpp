@@ -1,0 +1,167 @@
+// Rule bodies of the cover trays, the printed-cover flags and the covers
+// inserted after printing.
+//
+// Each body is its rule rows (data, read by RunRows) and, for the inserted
+// covers, the paper checks of the tray (data too), in the order they must
+// run: a later step sees whatever an earlier row's cascade changed.
+#include "constraints/constraints-cover-rules.h"
+
+#include <cstddef>
+
+#include "constraints/constraints-blocks.h"
+
+namespace constraints_detail {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Value sets shared by the tables.
+// ---------------------------------------------------------------------------
+
+// A cover from any paper tray (every value but None).
+constexpr ValueSet kFrontCoverFromTray = Between(ePDLFrontCoverTray_Tray1, ePDLFrontCoverTray_Tray8);
+constexpr ValueSet kBackCoverFromTray = Between(ePDLBackCoverTray_Tray1, ePDLBackCoverTray_Tray8);
+// A cover from any inserter or feeder tray (every value but None).
+constexpr ValueSet kFrontCoverInserted = Between(ePDLPIFrontCoverTray_PITray1, ePDLPIFrontCoverTray_PFUTray3);
+constexpr ValueSet kBackCoverInserted = Between(ePDLPIBackCoverTray_PITray1, ePDLPIBackCoverTray_PFUTray3);
+constexpr ValueSet kBackCoverFromInserter = Is({ePDLPIBackCoverTray_PITray1, ePDLPIBackCoverTray_PITray2});
+constexpr ValueSet kBackCoverFromFeeder =
+    Between(ePDLPIBackCoverTray_PFUTray1, ePDLPIBackCoverTray_PFUTray3);
+
+// The folds that turn sheets into one folded unit.
+constexpr ValueSet kSheetFolds = Is({ePDLFold_CenterFold, ePDLFold_LetterFold, ePDLFold_ZigZag,
+                                     ePDLFold_DoubleParallel, ePDLFold_GateFold});
+// Perfect binding with a printed cover.
+constexpr ValueSet kPrintedPerfectBind =
+    Is({ePDLPerfectBindMode_1In1, ePDLPerfectBindMode_2In1, ePDLPerfectBindMode_3In1});
+// Every binder cover tray but the binder's own.
+constexpr ValueSet kAllButBinderTray = Between(ePDLPerfectBindTray_Tray1, ePDLPerfectBindTray_PFUTray3);
+
+// ---------------------------------------------------------------------------
+// Covers from the paper trays.
+// ---------------------------------------------------------------------------
+
+constexpr RuleRow kBackCoverTrayRows[] = {
+    Row(Is({ePDLBackCoverTray_None}), kField<tCDBackCoverPrinted>, OneOf(Is({ePDLBackCoverPrinted_True})),
+        ePDLBackCoverPrinted_False),
+    Row(kBackCoverFromTray, kField<tCDFold>, OneOf(Is({ePDLFold_MultiLetterFold})), ePDLFold_None),
+    Row(kBackCoverFromTray, kField<tCDCollate>, OneOf(Is({ePDLCollate_Group})), ePDLCollate_Sort),
+    Row(kBackCoverFromTray, kField<tCDPerfectBindMode>, OneOf(kPrintedPerfectBind), ePDLPerfectBindMode_Blank),
+    RowWhile(kBackCoverFromTray, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
+             kField<tCDPerfectBindTray>, OneOf(kAllButBinderTray), ePDLPerfectBindTray_PBTray),
+    Row(kBackCoverFromTray, kField<tCDLayout>, OneOf(Is({ePDLLayout_AdhBinding, ePDLLayout_2in1})),
+        ePDLLayout_None),
+    Row(kBackCoverFromTray, kField<tCDFold>, OneOf(kSheetFolds), ePDLFold_None),
+};
+
+constexpr RuleRow kBackCoverPrintedRows[] = {
+    Row(Is({ePDLBackCoverPrinted_True}), kField<tCDBackCoverTray>, OneOf(Is({ePDLBackCoverTray_None})),
+        ePDLBackCoverTray_Tray1),
+};
+
+// The front cover keeps a multi letter fold but folds it outward.
+constexpr RuleRow kFrontCoverTrayRows[] = {
+    Row(Is({ePDLFrontCoverTray_None}), kField<tCDFrontCoverPrinted>, OneOf(Is({ePDLFrontCoverPrinted_True})),
+        ePDLFrontCoverPrinted_False),
+    Row(kFrontCoverFromTray, kField<tCDFold>, OneOf(kSheetFolds), ePDLFold_None),
+    RowWhile(kFrontCoverFromTray, kField<tCDFold>, Is({ePDLFold_MultiLetterFold}), kField<tCDFoldDirection>,
+             OneOf(Is({ePDLFoldDirection_Inside})), ePDLFoldDirection_Outside),
+    Row(kFrontCoverFromTray, kField<tCDCollate>, OneOf(Is({ePDLCollate_Group})), ePDLCollate_Sort),
+    Row(kFrontCoverFromTray, kField<tCDPerfectBindMode>, OneOf(kPrintedPerfectBind), ePDLPerfectBindMode_Blank),
+    RowWhile(kFrontCoverFromTray, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
+             kField<tCDPerfectBindTray>, OneOf(kAllButBinderTray), ePDLPerfectBindTray_PBTray),
+    Row(kFrontCoverFromTray, kField<tCDLayout>, OneOf(Is({ePDLLayout_AdhBinding, ePDLLayout_2in1})),
+        ePDLLayout_None),
+};
+
+constexpr RuleRow kFrontCoverPrintedRows[] = {
+    Row(Is({ePDLFrontCoverPrinted_True}), kField<tCDFrontCoverTray>, OneOf(Is({ePDLFrontCoverTray_None})),
+        ePDLFrontCoverTray_Tray1),
+};
+
+// ---------------------------------------------------------------------------
+// Covers inserted after printing.
+// ---------------------------------------------------------------------------
+
+// The inserted front cover drops a multi letter fold only when it folds
+// inward.
+constexpr RuleRow kPIFrontCoverTrayRows[] = {
+    Row(kFrontCoverInserted, kField<tCDFold>, OneOf(kSheetFolds), ePDLFold_None),
+    RowWhile(kFrontCoverInserted, kField<tCDFoldDirection>, Is({ePDLFoldDirection_Inside}), kField<tCDFold>,
+             OneOf(Is({ePDLFold_MultiLetterFold})), ePDLFold_None),
+    Row(kFrontCoverInserted, kField<tCDLayout>, OneOf(Is({ePDLLayout_AdhBinding})), ePDLLayout_None),
+    Row(kFrontCoverInserted, kField<tCDNto1>, OneOf(Is({ePDLNto1_True})), ePDLNto1_False),
+    Row(kFrontCoverInserted, kField<tCDPerfectBindMode>, OneOf(kPrintedPerfectBind), ePDLPerfectBindMode_Blank),
+    RowWhile(kFrontCoverInserted, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
+             kField<tCDPerfectBindTray>, OneOf(kAllButBinderTray), ePDLPerfectBindTray_PBTray),
+    Row(Is({ePDLPIFrontCoverTray_None}), kField<tCDPIFrontSheets>, AnyBut(1), 1),
+};
+
+// The feeder trays' rows come before the inserter trays' rows.
+constexpr RuleRow kPIBackCoverTrayRows[] = {
+    Row(kBackCoverInserted, kField<tCDFold>, OneOf(kSheetFolds), ePDLFold_None),
+    Row(kBackCoverFromFeeder, kField<tCDFold>, OneOf(Is({ePDLFold_MultiLetterFold})), ePDLFold_None),
+    Row(kBackCoverFromFeeder, kField<tCDLayout>, OneOf(Is({ePDLLayout_AdhBinding})), ePDLLayout_None),
+    Row(kBackCoverFromFeeder, kField<tCDNto1>, OneOf(Is({ePDLNto1_True})), ePDLNto1_False),
+    Row(kBackCoverFromInserter, kField<tCDFold>, OneOf(Is({ePDLFold_MultiLetterFold})), ePDLFold_None),
+    Row(kBackCoverFromInserter, kField<tCDLayout>, OneOf(Is({ePDLLayout_AdhBinding})), ePDLLayout_None),
+    Row(kBackCoverFromInserter, kField<tCDNto1>, OneOf(Is({ePDLNto1_True})), ePDLNto1_False),
+    Row(kBackCoverInserted, kField<tCDPerfectBindMode>, OneOf(kPrintedPerfectBind), ePDLPerfectBindMode_Blank),
+    RowWhile(kBackCoverInserted, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
+             kField<tCDPerfectBindTray>, OneOf(kAllButBinderTray), ePDLPerfectBindTray_PBTray),
+    Row(Is({ePDLPIBackCoverTray_None}), kField<tCDPIBackSheets>, AnyBut(1), 1),
+};
+
+// Every inserted cover against list 15, then the inserter trays against 14
+// and the feeder trays against 16. Both inserted covers share the value
+// list, so one table serves both.
+constexpr PaperCheck kInsertedCoverPaperChecks[] = {
+    {ePDLPIFrontCoverTray_PITray1, ePaperSizeConstraintList_15},  {ePDLPIFrontCoverTray_PITray2, ePaperSizeConstraintList_15},
+    {ePDLPIFrontCoverTray_PFUTray1, ePaperSizeConstraintList_15}, {ePDLPIFrontCoverTray_PFUTray2, ePaperSizeConstraintList_15},
+    {ePDLPIFrontCoverTray_PFUTray3, ePaperSizeConstraintList_15}, {ePDLPIFrontCoverTray_PITray1, ePaperSizeConstraintList_14},
+    {ePDLPIFrontCoverTray_PITray2, ePaperSizeConstraintList_14},  {ePDLPIFrontCoverTray_PFUTray1, ePaperSizeConstraintList_16},
+    {ePDLPIFrontCoverTray_PFUTray2, ePaperSizeConstraintList_16}, {ePDLPIFrontCoverTray_PFUTray3, ePaperSizeConstraintList_16},
+};
+static_assert(static_cast<int>(ePDLPIFrontCoverTray_PFUTray3) == static_cast<int>(ePDLPIBackCoverTray_PFUTray3) &&
+                  static_cast<int>(ePDLPIFrontCoverTray_PITray1) == static_cast<int>(ePDLPIBackCoverTray_PITray1),
+              "both inserted covers share one value list");
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The bodies.
+// ---------------------------------------------------------------------------
+
+template <>
+void RunRules<tCDBackCoverTray>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDBackCoverTray>, kBackCoverTrayRows);
+}
+
+template <>
+void RunRules<tCDBackCoverPrinted>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDBackCoverPrinted>, kBackCoverPrintedRows);
+}
+
+template <>
+void RunRules<tCDFrontCoverTray>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDFrontCoverTray>, kFrontCoverTrayRows);
+}
+
+template <>
+void RunRules<tCDFrontCoverPrinted>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDFrontCoverPrinted>, kFrontCoverPrintedRows);
+}
+
+template <>
+void RunRules<tCDPIFrontCoverTray>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDPIFrontCoverTray>, kPIFrontCoverTrayRows);
+    RunPaperChecks<tCDPIFrontCoverTray>(ctx, kInsertedCoverPaperChecks);
+}
+
+template <>
+void RunRules<tCDPIBackCoverTray>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDPIBackCoverTray>, kPIBackCoverTrayRows);
+    RunPaperChecks<tCDPIBackCoverTray>(ctx, kInsertedCoverPaperChecks);
+}
+
+}  // namespace constraints_detail

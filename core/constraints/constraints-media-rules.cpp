@@ -1,0 +1,109 @@
+// Rule bodies of the media type and media weight of every paper source.
+//
+// The eighteen bodies form one family: a tray's type and weight keep each
+// other off the heaviest book and rough paper, after the finishing check of
+// the current tray's media; only the weight of a paper tray tests the
+// perfect-binding cover, and only the automatic tray's weight moves the
+// input slot.
+#include "constraints/constraints-media-rules.h"
+
+#include "constraints/constraints-checks.h"
+#include "constraints/constraints-perfect-bind-rules.h"
+
+namespace constraints_detail {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The tables.
+// ---------------------------------------------------------------------------
+
+// The weights that book and rough paper cannot have.
+constexpr ValueSet kHeaviestWeights = Is({ePDLMediaWeight_Thick5, ePDLMediaWeight_Thick6, ePDLMediaWeight_Thick7});
+constexpr ValueSet kBookOrRough = Is({ePDLMediaType_Book, ePDLMediaType_Rough});
+
+// A type's rows: book or rough paper clears the heaviest weights of the
+// tray's weight field `Weight`.
+template <class Weight>
+constexpr RuleRow kTypeRows[] = {
+    Row(kBookOrRough, kField<Weight>, OneOf(kHeaviestWeights), ePDLMediaWeight_NoSet),
+};
+
+// A weight's rows: the heaviest weights clear book or rough paper of the
+// tray's type field `Type`.
+template <class Type>
+constexpr RuleRow kWeightRows[] = {
+    Row(kHeaviestWeights, kField<Type>, OneOf(kBookOrRough), ePDLMediaType_NoSet),
+};
+
+// Only Tray4 feeds the two heaviest weights from the automatic tray, and
+// only Tray4 and Tray7 the very heaviest.
+constexpr RuleRow kWeightAutoRows[] = {
+    Row(kHeaviestWeights, kField<tCDMediaTypeAuto>, OneOf(kBookOrRough), ePDLMediaType_NoSet),
+    Row(Is({ePDLMediaWeight_Thick6, ePDLMediaWeight_Thick7}), kField<tCDInputSlot>,
+        OneOf(Is({ePDLInputSlot_Tray1, ePDLInputSlot_Tray2})), ePDLInputSlot_Tray4),
+    Row(Is({ePDLMediaWeight_Thick7}), kField<tCDInputSlot>,
+        OneOf(Is({ePDLInputSlot_Tray3, ePDLInputSlot_Tray5, ePDLInputSlot_Tray6, ePDLInputSlot_Tray8})),
+        ePDLInputSlot_Tray4),
+};
+
+// ---------------------------------------------------------------------------
+// The family's two shapes.
+// ---------------------------------------------------------------------------
+
+// The body of a media type whose tray's weight field is `Weight`.
+template <class Type, class Weight>
+void MediaTypeRules(const SetterContext& ctx) {
+    CheckMediaDataConstraints(ctx);
+    RunRows(ctx, kField<Type>, kTypeRows<Weight>);
+}
+
+// The body of the weight of paper tray `tray`, whose type field is `Type`.
+template <class Type, class Weight>
+void MediaWeightRules(const SetterContext& ctx, int tray) {
+    CheckMediaDataConstraints(ctx);
+    RunRows(ctx, kField<Weight>, kWeightRows<Type>);
+    CoverTrayMediaTest(ctx, tray);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The automatic tray.
+// ---------------------------------------------------------------------------
+
+template <>
+void RunRules<tCDMediaTypeAuto>(const SetterContext& ctx, const SetValues&) {
+    MediaTypeRules<tCDMediaTypeAuto, tCDMediaWeightAuto>(ctx);
+}
+
+template <>
+void RunRules<tCDMediaWeightAuto>(const SetterContext& ctx, const SetValues&) {
+    CheckMediaDataConstraints(ctx);
+    RunRows(ctx, kField<tCDMediaWeightAuto>, kWeightAutoRows);
+}
+
+// ---------------------------------------------------------------------------
+// The paper trays.
+// ---------------------------------------------------------------------------
+
+#define TAVEL_TRAY_MEDIA_RULES(N)                                                              \
+    template <>                                                                                \
+    void RunRules<tCDMediaTypeTray##N>(const SetterContext& ctx, const SetValues&) {           \
+        MediaTypeRules<tCDMediaTypeTray##N, tCDMediaWeightTray##N>(ctx);                      \
+    }                                                                                          \
+    template <>                                                                                \
+    void RunRules<tCDMediaWeightTray##N>(const SetterContext& ctx, const SetValues&) {         \
+        MediaWeightRules<tCDMediaTypeTray##N, tCDMediaWeightTray##N>(ctx, N);                 \
+    }
+TAVEL_TRAY_MEDIA_RULES(1)
+TAVEL_TRAY_MEDIA_RULES(2)
+TAVEL_TRAY_MEDIA_RULES(3)
+TAVEL_TRAY_MEDIA_RULES(4)
+TAVEL_TRAY_MEDIA_RULES(5)
+TAVEL_TRAY_MEDIA_RULES(6)
+TAVEL_TRAY_MEDIA_RULES(7)
+TAVEL_TRAY_MEDIA_RULES(8)
+#undef TAVEL_TRAY_MEDIA_RULES
+
+}  // namespace constraints_detail

@@ -1,0 +1,517 @@
+// Rule bodies of output and job handling. The conflicts are tables of rows;
+// only the checks, the installed-units rule of the binder tray and the
+// clearing of a job's forms are written out.
+#include "constraints/constraints-output-rules.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "constraints/constraints-blocks.h"
+#include "record/record-defaults.h"
+#include "record/record-page-lists.h"
+
+namespace constraints_detail {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Shorthands for the tables.
+// ---------------------------------------------------------------------------
+
+// JobForm, Prepend and Append hold this number when they name nothing.
+constexpr uint32_t kNoNumber = 0xFFFFFFFFu;
+
+constexpr Match kTrimOn = OneOf(Is({ePDLTrim_True}));
+constexpr Match kStitchOn = OneOf(Is({ePDLStitch_True}));
+constexpr Match kOffsetCopiesOn = OneOf(Is({ePDLOffsetCopies_True}));
+constexpr Match kOffsetPagesOn = OneOf(Is({ePDLOffsetPages_True}));
+constexpr Match kAnyStaple =
+    OneOf(Is({ePDLStaple_1StapleLeft, ePDLStaple_1StapleRight, ePDLStaple_1Staple, ePDLStaple_2Staple}));
+constexpr Match kAnyPunch =
+    OneOf(Is({ePDLPunch_2holes, ePDLPunch_3holes, ePDLPunch_4holes, ePDLPunch_GBCStreampunch}));
+constexpr Match kAnyPerfectBinding = OneOf(Is({ePDLPerfectBindMode_Blank, ePDLPerfectBindMode_1In1,
+                                               ePDLPerfectBindMode_2In1, ePDLPerfectBindMode_3In1}));
+constexpr Match kMultiFolds = OneOf(Is({ePDLFold_MultiLetterFold, ePDLFold_MultiCenterFold}));
+// Every fold but None.
+constexpr Match kAnyFold = OneOf(Between(ePDLFold_CenterFold, ePDLFold_MultiCenterFold));
+// The folds that the sub trays cannot deliver.
+constexpr Match kSubTrayFolds =
+    OneOf(Is({ePDLFold_LetterFold, ePDLFold_ZigZag, ePDLFold_DoubleParallel, ePDLFold_GateFold,
+              ePDLFold_MultiLetterFold, ePDLFold_MultiCenterFold}));
+// The folds that turn the sheets into one folded unit.
+constexpr Match kSingleFolds = OneOf(Is({ePDLFold_CenterFold, ePDLFold_DoubleParallel, ePDLFold_GateFold,
+                                         ePDLFold_LetterFold, ePDLFold_ZigZag}));
+// Every fold but the Z-folds.
+constexpr Match kOffsetFolds =
+    OneOf(Is({ePDLFold_CenterFold, ePDLFold_DoubleParallel, ePDLFold_GateFold, ePDLFold_LetterFold,
+              ePDLFold_MultiCenterFold, ePDLFold_MultiLetterFold, ePDLFold_ZigZag}));
+constexpr Match kFoldsFaceUpCannotTake =
+    OneOf(Is({ePDLFold_ZFold1, ePDLFold_ZFold2, ePDLFold_MultiCenterFold}));
+// Every inserter tray; the front and back cover lists are the same.
+constexpr Match kAnyInserterTray =
+    OneOf(Between(ePDLPIFrontCoverTray_PITray1, ePDLPIFrontCoverTray_PFUTray3));
+// The trays that offset stacking cannot reach.
+constexpr Match kTraysWithoutOffset =
+    OneOf(Is({ePDLOutputBin_MultiFoldMain, ePDLOutputBin_PunchFoldSub, ePDLOutputBin_Stacker1Sub,
+              ePDLOutputBin_Stacker2Sub, ePDLOutputBin_SaddleSub, ePDLOutputBin_StaplerSub,
+              ePDLOutputBin_BinderSub}));
+
+constexpr ValueSet Bin(ePDLOutputBin bin) { return Is({bin}); }
+// The two values of the on/off features.
+constexpr ValueSet kTrue = Is({1});
+constexpr ValueSet kFalse = Is({0});
+
+// ---------------------------------------------------------------------------
+// OutputBin
+// ---------------------------------------------------------------------------
+
+// clang-format off
+constexpr RuleRow kOutputBinRows[] = {
+    Row(Bin(ePDLOutputBin_MultiFoldMain), kField<tCDTrim>, kTrimOn, ePDLTrim_False),
+    Row(Bin(ePDLOutputBin_MultiFoldMain), kField<tCDStitch>, kStitchOn, ePDLStitch_False),
+    Row(Bin(ePDLOutputBin_MultiFoldMain), kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
+    Row(Bin(ePDLOutputBin_MultiFoldMain), kField<tCDOffsetCopies>, kOffsetCopiesOn, ePDLOffsetCopies_False),
+    Row(Bin(ePDLOutputBin_MultiFoldMain), kField<tCDOffsetPages>, kOffsetPagesOn, ePDLOffsetPages_False),
+    Row(Bin(ePDLOutputBin_MultiFoldMain), kField<tCDFold>, kMultiFolds, ePDLFold_None),
+    Row(Bin(ePDLOutputBin_MultiFoldMain), kField<tCDPerfectBindMode>, kAnyPerfectBinding,
+        ePDLPerfectBindMode_None),
+
+    Row(Bin(ePDLOutputBin_PunchFoldSub), kField<tCDTrim>, kTrimOn, ePDLTrim_False),
+    Row(Bin(ePDLOutputBin_PunchFoldSub), kField<tCDStitch>, kStitchOn, ePDLStitch_False),
+    Row(Bin(ePDLOutputBin_PunchFoldSub), kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
+    Row(Bin(ePDLOutputBin_PunchFoldSub), kField<tCDOffsetCopies>, kOffsetCopiesOn, ePDLOffsetCopies_False),
+    Row(Bin(ePDLOutputBin_PunchFoldSub), kField<tCDOffsetPages>, kOffsetPagesOn, ePDLOffsetPages_False),
+    Row(Bin(ePDLOutputBin_PunchFoldSub), kField<tCDFold>, OneOf(Is({ePDLFold_None})), ePDLFold_CenterFold),
+    Row(Bin(ePDLOutputBin_PunchFoldSub), kField<tCDFold>, kMultiFolds, ePDLFold_None),
+    Row(Bin(ePDLOutputBin_PunchFoldSub), kField<tCDPerfectBindMode>, kAnyPerfectBinding,
+        ePDLPerfectBindMode_None),
+
+    Row(Bin(ePDLOutputBin_Stacker1Main), kField<tCDTrim>, kTrimOn, ePDLTrim_False),
+    Row(Bin(ePDLOutputBin_Stacker1Main), kField<tCDStitch>, kStitchOn, ePDLStitch_False),
+    Row(Bin(ePDLOutputBin_Stacker1Main), kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
+    Row(Bin(ePDLOutputBin_Stacker1Main), kField<tCDFold>, kAnyFold, ePDLFold_None),
+    Row(Bin(ePDLOutputBin_Stacker1Main), kField<tCDPerfectBindMode>, kAnyPerfectBinding,
+        ePDLPerfectBindMode_None),
+
+    Row(Bin(ePDLOutputBin_StackerAuto), kField<tCDStitch>, kStitchOn, ePDLStitch_False),
+    Row(Bin(ePDLOutputBin_StackerAuto), kField<tCDTrim>, kTrimOn, ePDLTrim_False),
+    Row(Bin(ePDLOutputBin_StackerAuto), kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
+    Row(Bin(ePDLOutputBin_StackerAuto), kField<tCDFold>, kSubTrayFolds, ePDLFold_None),
+    Row(Bin(ePDLOutputBin_StackerAuto), kField<tCDPerfectBindMode>, kAnyPerfectBinding,
+        ePDLPerfectBindMode_None),
+
+    Row(Bin(ePDLOutputBin_Stacker1Sub), kField<tCDTrim>, kTrimOn, ePDLTrim_False),
+    Row(Bin(ePDLOutputBin_Stacker1Sub), kField<tCDStitch>, kStitchOn, ePDLStitch_False),
+    Row(Bin(ePDLOutputBin_Stacker1Sub), kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
+    Row(Bin(ePDLOutputBin_Stacker1Sub), kField<tCDOffsetCopies>, kOffsetCopiesOn, ePDLOffsetCopies_False),
+    Row(Bin(ePDLOutputBin_Stacker1Sub), kField<tCDOffsetPages>, kOffsetPagesOn, ePDLOffsetPages_False),
+    Row(Bin(ePDLOutputBin_Stacker1Sub), kField<tCDFold>, kSubTrayFolds, ePDLFold_None),
+    Row(Bin(ePDLOutputBin_Stacker1Sub), kField<tCDPerfectBindMode>, kAnyPerfectBinding,
+        ePDLPerfectBindMode_None),
+
+    Row(Bin(ePDLOutputBin_Stacker2Main), kField<tCDTrim>, kTrimOn, ePDLTrim_False),
+    Row(Bin(ePDLOutputBin_Stacker2Main), kField<tCDStitch>, kStitchOn, ePDLStitch_False),
+    Row(Bin(ePDLOutputBin_Stacker2Main), kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
+    Row(Bin(ePDLOutputBin_Stacker2Main), kField<tCDFold>, kAnyFold, ePDLFold_None),
+    Row(Bin(ePDLOutputBin_Stacker2Main), kField<tCDPerfectBindMode>, kAnyPerfectBinding,
+        ePDLPerfectBindMode_None),
+
+    Row(Bin(ePDLOutputBin_Stacker2Sub), kField<tCDTrim>, kTrimOn, ePDLTrim_False),
+    Row(Bin(ePDLOutputBin_Stacker2Sub), kField<tCDStitch>, kStitchOn, ePDLStitch_False),
+    Row(Bin(ePDLOutputBin_Stacker2Sub), kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
+    Row(Bin(ePDLOutputBin_Stacker2Sub), kField<tCDOffsetCopies>, kOffsetCopiesOn, ePDLOffsetCopies_False),
+    Row(Bin(ePDLOutputBin_Stacker2Sub), kField<tCDOffsetPages>, kOffsetPagesOn, ePDLOffsetPages_False),
+    Row(Bin(ePDLOutputBin_Stacker2Sub), kField<tCDFold>, kSubTrayFolds, ePDLFold_None),
+    Row(Bin(ePDLOutputBin_Stacker2Sub), kField<tCDPerfectBindMode>, kAnyPerfectBinding,
+        ePDLPerfectBindMode_None),
+
+    Row(Bin(ePDLOutputBin_SaddleSub), kField<tCDTrim>, kTrimOn, ePDLTrim_False),
+    Row(Bin(ePDLOutputBin_SaddleSub), kField<tCDStitch>, kStitchOn, ePDLStitch_False),
+    Row(Bin(ePDLOutputBin_SaddleSub), kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
+    Row(Bin(ePDLOutputBin_SaddleSub), kField<tCDOffsetCopies>, kOffsetCopiesOn, ePDLOffsetCopies_False),
+    Row(Bin(ePDLOutputBin_SaddleSub), kField<tCDOffsetPages>, kOffsetPagesOn, ePDLOffsetPages_False),
+    Row(Bin(ePDLOutputBin_SaddleSub), kField<tCDFold>, kSubTrayFolds, ePDLFold_None),
+    Row(Bin(ePDLOutputBin_SaddleSub), kField<tCDPerfectBindMode>, kAnyPerfectBinding,
+        ePDLPerfectBindMode_None),
+
+    Row(Bin(ePDLOutputBin_StaplerMain), kField<tCDTrim>, kTrimOn, ePDLTrim_False),
+    Row(Bin(ePDLOutputBin_StaplerMain), kField<tCDStitch>, kStitchOn, ePDLStitch_False),
+    Row(Bin(ePDLOutputBin_StaplerMain), kField<tCDFold>, kSubTrayFolds, ePDLFold_None),
+    Row(Bin(ePDLOutputBin_StaplerMain), kField<tCDPerfectBindMode>, kAnyPerfectBinding,
+        ePDLPerfectBindMode_None),
+
+    Row(Bin(ePDLOutputBin_StaplerSub), kField<tCDTrim>, kTrimOn, ePDLTrim_False),
+    Row(Bin(ePDLOutputBin_StaplerSub), kField<tCDStitch>, kStitchOn, ePDLStitch_False),
+    Row(Bin(ePDLOutputBin_StaplerSub), kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
+    Row(Bin(ePDLOutputBin_StaplerSub), kField<tCDOffsetCopies>, kOffsetCopiesOn, ePDLOffsetCopies_False),
+    Row(Bin(ePDLOutputBin_StaplerSub), kField<tCDOffsetPages>, kOffsetPagesOn, ePDLOffsetPages_False),
+    Row(Bin(ePDLOutputBin_StaplerSub), kField<tCDFold>, kSubTrayFolds, ePDLFold_None),
+    Row(Bin(ePDLOutputBin_StaplerSub), kField<tCDPerfectBindMode>, kAnyPerfectBinding,
+        ePDLPerfectBindMode_None),
+
+    Row(Bin(ePDLOutputBin_BinderSub), kField<tCDStitch>, kStitchOn, ePDLStitch_False),
+    Row(Bin(ePDLOutputBin_BinderSub), kField<tCDTrim>, kTrimOn, ePDLTrim_False),
+    Row(Bin(ePDLOutputBin_BinderSub), kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
+    Row(Bin(ePDLOutputBin_BinderSub), kField<tCDOffsetCopies>, kOffsetCopiesOn, ePDLOffsetCopies_False),
+    Row(Bin(ePDLOutputBin_BinderSub), kField<tCDOffsetPages>, kOffsetPagesOn, ePDLOffsetPages_False),
+    Row(Bin(ePDLOutputBin_BinderSub), kField<tCDFold>, kMultiFolds, ePDLFold_None),
+};
+
+// Run only when a stacker, saddle stitcher or stapler is installed, one
+// row per fold in this order.
+constexpr RuleRow kOutputBinBinderFoldRows[] = {
+    Row(Bin(ePDLOutputBin_BinderSub), kField<tCDFold>, OneOf(Is({ePDLFold_CenterFold})), ePDLFold_None),
+    Row(Bin(ePDLOutputBin_BinderSub), kField<tCDFold>, OneOf(Is({ePDLFold_DoubleParallel})), ePDLFold_None),
+    Row(Bin(ePDLOutputBin_BinderSub), kField<tCDFold>, OneOf(Is({ePDLFold_GateFold})), ePDLFold_None),
+    Row(Bin(ePDLOutputBin_BinderSub), kField<tCDFold>, OneOf(Is({ePDLFold_LetterFold})), ePDLFold_None),
+    Row(Bin(ePDLOutputBin_BinderSub), kField<tCDFold>, OneOf(Is({ePDLFold_ZigZag})), ePDLFold_None),
+};
+
+constexpr RuleRow kOutputBinLastRows[] = {
+    Row(Bin(ePDLOutputBin_BinderSub), kField<tCDPerfectBindMode>, kAnyPerfectBinding,
+        ePDLPerfectBindMode_None),
+};
+// clang-format on
+
+// The main trays and the paper-size list each of them takes.
+struct OutputBinPaperCheck {
+    ePDLOutputBin bin;
+    ePaperSizeConstraintListType list;
+};
+
+constexpr OutputBinPaperCheck kOutputBinPaperChecks[] = {
+    {ePDLOutputBin_Stacker1Main, ePaperSizeConstraintList_20},
+    {ePDLOutputBin_Stacker2Main, ePaperSizeConstraintList_20},
+    {ePDLOutputBin_MultiFoldMain, ePaperSizeConstraintList_19},
+    {ePDLOutputBin_StaplerMain, ePaperSizeConstraintList_13},
+};
+
+// True when opts names a stacker, saddle stitcher or stapler.
+bool BinderSharesItsPath(const PDInstallableOptions* opts) {
+    return opts && (opts->Stacker != 0 || opts->SaddleStitcher != 0 || opts->Stapler != 0);
+}
+
+// ---------------------------------------------------------------------------
+// FaceUp and Nto1
+// ---------------------------------------------------------------------------
+
+// When the feature being set holds `when` while Fold is `fold`, an outside
+// fold direction turns inside, or an inside one outside.
+constexpr RuleRow FoldInsideWhile(ValueSet when, ePDLFold fold) {
+    return RowWhile(when, kField<tCDFold>, Is({fold}), kField<tCDFoldDirection>,
+                    OneOf(Is({ePDLFoldDirection_Outside})), ePDLFoldDirection_Inside);
+}
+constexpr RuleRow FoldOutsideWhile(ValueSet when, ePDLFold fold) {
+    return RowWhile(when, kField<tCDFold>, Is({fold}), kField<tCDFoldDirection>,
+                    OneOf(Is({ePDLFoldDirection_Inside})), ePDLFoldDirection_Outside);
+}
+
+// clang-format off
+constexpr RuleRow kFaceUpRows[] = {
+    FoldInsideWhile(kTrue, ePDLFold_CenterFold),
+    FoldOutsideWhile(kFalse, ePDLFold_CenterFold),
+    FoldInsideWhile(kTrue, ePDLFold_DoubleParallel),
+    FoldOutsideWhile(kFalse, ePDLFold_DoubleParallel),
+    FoldInsideWhile(kTrue, ePDLFold_GateFold),
+    FoldOutsideWhile(kFalse, ePDLFold_GateFold),
+    FoldInsideWhile(kTrue, ePDLFold_LetterFold),
+    FoldOutsideWhile(kFalse, ePDLFold_LetterFold),
+    FoldInsideWhile(kTrue, ePDLFold_ZigZag),
+    FoldOutsideWhile(kFalse, ePDLFold_ZigZag),
+    FoldInsideWhile(kTrue, ePDLFold_MultiLetterFold),
+    FoldOutsideWhile(kFalse, ePDLFold_MultiLetterFold),
+    Row(kTrue, kField<tCDFold>, kFoldsFaceUpCannotTake, ePDLFold_None),
+    Row(kTrue, kField<tCDStitch>, kStitchOn, ePDLStitch_False),
+    Row(kTrue, kField<tCDTrim>, kTrimOn, ePDLTrim_False),
+    Row(kFalse, kField<tCDNto1>, OneOf(Is({ePDLNto1_True})), ePDLNto1_False),
+    Row(kTrue, kField<tCDPunch>, kAnyPunch, ePDLPunch_None),
+    Row(kTrue, kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
+    Row(kTrue, kField<tCDPerfectBindMode>, kAnyPerfectBinding, ePDLPerfectBindMode_None),
+};
+
+constexpr RuleRow kNto1Rows[] = {
+    Row(kTrue, kField<tCDFaceUp>, OneOf(Is({ePDLFaceUp_False})), ePDLFaceUp_True),
+    Row(kTrue, kField<tCDPIBackCoverTray>, kAnyInserterTray, ePDLPIBackCoverTray_None),
+    Row(kTrue, kField<tCDPIFrontCoverTray>, kAnyInserterTray, ePDLPIFrontCoverTray_None),
+    Row(kTrue, kField<tCDFold>, kSingleFolds, ePDLFold_None),
+    FoldInsideWhile(kTrue, ePDLFold_MultiLetterFold),
+    FoldOutsideWhile(kFalse, ePDLFold_MultiLetterFold),
+    Row(kTrue, kField<tCDFold>, kFoldsFaceUpCannotTake, ePDLFold_None),
+    Row(kTrue, kField<tCDStitch>, kStitchOn, ePDLStitch_False),
+    Row(kTrue, kField<tCDTrim>, kTrimOn, ePDLTrim_False),
+    Row(kTrue, kField<tCDPunch>, kAnyPunch, ePDLPunch_None),
+    Row(kTrue, kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
+    Row(kTrue, kField<tCDPerfectBindMode>, kAnyPerfectBinding, ePDLPerfectBindMode_None),
+};
+
+// ---------------------------------------------------------------------------
+// Offset stacking
+// ---------------------------------------------------------------------------
+
+constexpr RuleRow kOffsetCopiesRows[] = {
+    Row(kFalse, kField<tCDOffsetPages>, kOffsetPagesOn, ePDLOffsetPages_False),
+    Row(kTrue, kField<tCDFold>, kOffsetFolds, ePDLFold_None),
+    Row(kTrue, kField<tCDStitch>, kStitchOn, ePDLStitch_False),
+    Row(kTrue, kField<tCDTrim>, kTrimOn, ePDLTrim_False),
+    Row(kTrue, kField<tCDOutputBin>, kTraysWithoutOffset, ePDLOutputBin_Auto),
+    Row(kTrue, kField<tCDPerfectBindMode>, kAnyPerfectBinding, ePDLPerfectBindMode_None),
+    Row(kFalse, kField<tCDOffsetCopiesCount>, AnyBut(1), 1),
+};
+
+constexpr RuleRow kOffsetPagesRows[] = {
+    Row(kTrue, kField<tCDOffsetCopies>, OneOf(Is({ePDLOffsetCopies_False})), ePDLOffsetCopies_True),
+    Row(kTrue, kField<tCDFold>, kOffsetFolds, ePDLFold_None),
+    Row(kTrue, kField<tCDStitch>, kStitchOn, ePDLStitch_False),
+    Row(kTrue, kField<tCDTrim>, kTrimOn, ePDLTrim_False),
+    Row(kTrue, kField<tCDOutputBin>, kTraysWithoutOffset, ePDLOutputBin_Auto),
+    Row(kFalse, kField<tCDOffsetPagesCount>, AnyBut(1), 1),
+    Row(kTrue, kField<tCDPerfectBindMode>, kAnyPerfectBinding, ePDLPerfectBindMode_None),
+};
+
+// After the checks: offset pages stack one copy at a time.
+constexpr RuleRow kOffsetPagesLastRows[] = {
+    Row(kTrue, kField<tCDOffsetCopiesCount>, Above(1), 1),
+};
+
+constexpr RuleRow kOffsetCopiesCountRows[] = {
+    Row(Above(1), kField<tCDOffsetPages>, kOffsetPagesOn, ePDLOffsetPages_False),
+};
+
+constexpr RuleRow kOffsetPagesCountRows[] = {
+    Row(Above(1), kField<tCDOffsetCopiesCount>, Above(1), 1),
+};
+
+// ---------------------------------------------------------------------------
+// Collation and divided output
+// ---------------------------------------------------------------------------
+
+constexpr ValueSet kGroup = Is({ePDLCollate_Group});
+
+constexpr RuleRow kCollateRows[] = {
+    Row(kGroup, kField<tCDBackCoverTray>, OneOf(Between(ePDLBackCoverTray_Tray1, ePDLBackCoverTray_Tray8)),
+        ePDLBackCoverTray_None),
+    Row(kGroup, kField<tCDFrontCoverTray>, OneOf(Between(ePDLFrontCoverTray_Tray1, ePDLFrontCoverTray_Tray8)),
+        ePDLFrontCoverTray_None),
+    Row(kGroup, kField<tCDFold>, kMultiFolds, ePDLFold_None),
+    Row(kGroup, kField<tCDStitch>, kStitchOn, ePDLStitch_False),
+    Row(kGroup, kField<tCDTrim>, kTrimOn, ePDLTrim_False),
+    Row(kGroup, kField<tCDPerfectBindMode>, kAnyPerfectBinding, ePDLPerfectBindMode_None),
+    Row(kGroup, kField<tCDDivideOutput>, OneOf(Is({ePDLDivideOutput_True})), ePDLDivideOutput_False),
+};
+
+constexpr RuleRow kDivideOutputRows[] = {
+    Row(kTrue, kField<tCDStaple>, OneOf(Is({ePDLStaple_None})), ePDLStaple_2Staple),
+    Row(kTrue, kField<tCDCollate>, OneOf(kGroup), ePDLCollate_Sort),
+};
+
+// ---------------------------------------------------------------------------
+// Wait modes, output method and forms
+// ---------------------------------------------------------------------------
+
+constexpr ValueSet kHeldModes = Is({ePDLWaitMode_ProofMode, ePDLWaitMode_ProofMode1st, ePDLWaitMode_Wait,
+                                    ePDLWaitMode_HoldPrint});
+constexpr ValueSet kAnyWaitMode = kHeldModes | Is({ePDLWaitMode_SecurePrint});
+constexpr Match kFormMethod = OneOf(Is({ePDLOutputMethod_Form}));
+
+constexpr RuleRow kWaitModeRows[] = {
+    Row(kHeldModes, kField<tCDOutputMethod>, OneOf(Is({ePDLOutputMethod_SaveInUB})),
+        ePDLOutputMethod_Print),
+    Row(Is({ePDLWaitMode_SecurePrint}), kField<tCDOutputMethod>,
+        OneOf(Is({ePDLOutputMethod_SaveInUB, ePDLOutputMethod_SaveInUBAndP})), ePDLOutputMethod_Print),
+    Row(kAnyWaitMode, kField<tCDOutputMethod>, kFormMethod, ePDLOutputMethod_Print),
+};
+
+constexpr RuleRow kOutputMethodRows[] = {
+    Row(Is({ePDLOutputMethod_SaveInUB}), kField<tCDWaitMode>, OneOf(kAnyWaitMode), ePDLWaitMode_None),
+    Row(Is({ePDLOutputMethod_SaveInUBAndP}), kField<tCDWaitMode>, OneOf(Is({ePDLWaitMode_SecurePrint})),
+        ePDLWaitMode_None),
+    Row(Is({ePDLOutputMethod_Form}), kField<tCDWaitMode>, OneOf(kAnyWaitMode), ePDLWaitMode_None),
+};
+
+// A form replaces the stored jobs printed before and after.
+constexpr RuleRow kOutputMethodFormRows[] = {
+    Row(Is({ePDLOutputMethod_Form}), kField<tCDAppend>, AnyBut(kNoNumber), kNoNumber),
+    Row(Is({ePDLOutputMethod_Form}), kField<tCDPrepend>, AnyBut(kNoNumber), kNoNumber),
+};
+
+// Prepend and Append share their rows.
+constexpr RuleRow kStoredJobRows[] = {
+    Row(AnyBut(kNoNumber), kField<tCDLayout>,
+        OneOf(Is({ePDLLayout_AdhBinding, ePDLLayout_Booklet, ePDLLayout_2in1, ePDLLayout_2Repeat,
+                  ePDLLayout_2RepeatReverse})),
+        ePDLLayout_None),
+    Row(AnyBut(kNoNumber), kField<tCDOutputMethod>, kFormMethod, ePDLOutputMethod_Print),
+};
+
+constexpr RuleRow kJobFormRows[] = {
+    Row(AnyBut(kNoNumber), kField<tCDOutputMethod>, kFormMethod, ePDLOutputMethod_Print),
+};
+
+constexpr RuleRow kFormPrintPatternRows[] = {
+    RowWhile(Is({ePDLFormPrintPattern_Repeated}), kField<tCDJobFormPageCount>, Above(2),
+             kField<tCDJobForm>, AnyValue(), kNoNumber),
+};
+
+constexpr RuleRow kJobFormPageCountRows[] = {
+    Row(Above(2), kField<tCDFormPrintPattern>, OneOf(Is({ePDLFormPrintPattern_Repeated})),
+        ePDLFormPrintPattern_Once),
+};
+// clang-format on
+
+// ---------------------------------------------------------------------------
+// Hand-written steps
+// ---------------------------------------------------------------------------
+
+// The paper-size test, the target-size refit and the tray media test of
+// feature X for `value`, each run only while X still holds it.
+template <class X>
+void OutputChecks(const SetterContext& ctx, int value, ePaperSizeConstraintListType paperList,
+                  eBestSizeFlags refitFlags, eMediaDataConstraintListType mediaList,
+                  typename X::tConstParameter fallback) {
+    const auto holds = [&] { return X::In(ctx.record).Get() == value; };
+    if (holds()) PaperSizeTest(ctx, paperList);
+    if (holds()) TargetSizeRefit(ctx, paperList, refitFlags);
+    if (holds()) TrayMediaTest<X>(ctx, mediaList, fallback);
+}
+
+// A form job prints no job form: the form goes, and its page count with it
+// (the count has no meaning without the form, so it is not protected as the
+// origin).
+void ClearJobFormForFormOutput(const SetterContext& ctx) {
+    if (ctx.record.OutputMethod.Get() != ePDLOutputMethod_Form) return;
+    if (ctx.IsOrigin<tCDJobForm>() || ctx.record.JobForm.Get() == kNoNumber) return;
+    SetEx<tCDJobForm>(ctx, kNoNumber);
+    SetEx<tCDJobFormPageCount>(ctx, 0);
+}
+
+// A form job prints no page-specific forms: the list becomes the default
+// (empty) one.
+void ClearPageSpecificFormsForFormOutput(const SetterContext& ctx) {
+    if (ctx.record.OutputMethod.Get() != ePDLOutputMethod_Form) return;
+    if (ctx.IsOrigin<tCDPageSpecificForms>() || PDGetCount(ctx.record.PageSpecificForms) == 0) return;
+    const auto defaults = std::make_unique<PDCoreData>();
+    PDGetCoreDefaults(*defaults);
+    SetEx<tCDPageSpecificForms>(ctx, defaults->PageSpecificForms.Get());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The bodies
+// ---------------------------------------------------------------------------
+
+template <>
+void RunRules<tCDOutputBin>(const SetterContext& ctx, const SetValues&) {
+    // Finishing each tray cannot deliver, with the units rule of the binder
+    // tray between its fold and perfect-binding rows.
+    RunRows(ctx, kField<tCDOutputBin>, kOutputBinRows);
+    if (BinderSharesItsPath(ctx.opts)) RunRows(ctx, kField<tCDOutputBin>, kOutputBinBinderFoldRows);
+    RunRows(ctx, kField<tCDOutputBin>, kOutputBinLastRows);
+
+    // The main trays take only some paper sizes.
+    for (const OutputBinPaperCheck& check : kOutputBinPaperChecks) {
+        if (ctx.record.OutputBin.Get() == check.bin) PaperSizeTest(ctx, check.list);
+        if (ctx.record.OutputBin.Get() == check.bin) TargetSizeRefit(ctx, check.list);
+    }
+}
+
+template <>
+void RunRules<tCDFaceUp>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDFaceUp>, kFaceUpRows);
+    if (ctx.record.FaceUp.Get() == ePDLFaceUp_False) {
+        TrayMediaTest<tCDFaceUp>(ctx, eMediaDataConstraintList_9, ePDLFaceUp_True);
+    }
+}
+
+template <>
+void RunRules<tCDNto1>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDNto1>, kNto1Rows);
+}
+
+template <>
+void RunRules<tCDOffsetCopies>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDOffsetCopies>, kOffsetCopiesRows);
+    OutputChecks<tCDOffsetCopies>(ctx, ePDLOffsetCopies_True, ePaperSizeConstraintList_5,
+                                  eBestSizeFlags_FourStandard, eMediaDataConstraintList_3,
+                                  ePDLOffsetCopies_False);
+}
+
+template <>
+void RunRules<tCDOffsetPages>(const SetterContext& ctx, const SetValues&) {
+    // The only refit that offers the two common sizes alone (flags 0).
+    RunRows(ctx, kField<tCDOffsetPages>, kOffsetPagesRows);
+    OutputChecks<tCDOffsetPages>(ctx, ePDLOffsetPages_True, ePaperSizeConstraintList_5,
+                                 eBestSizeFlags_Standard, eMediaDataConstraintList_3, ePDLOffsetPages_False);
+    RunRows(ctx, kField<tCDOffsetPages>, kOffsetPagesLastRows);
+}
+
+template <>
+void RunRules<tCDOffsetCopiesCount>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDOffsetCopiesCount>, kOffsetCopiesCountRows);
+}
+
+template <>
+void RunRules<tCDOffsetPagesCount>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDOffsetPagesCount>, kOffsetPagesCountRows);
+}
+
+template <>
+void RunRules<tCDCollate>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDCollate>, kCollateRows);
+    OutputChecks<tCDCollate>(ctx, ePDLCollate_Group, ePaperSizeConstraintList_11,
+                             eBestSizeFlags_FourStandard, eMediaDataConstraintList_3, ePDLCollate_Sort);
+}
+
+template <>
+void RunRules<tCDDivideOutput>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDDivideOutput>, kDivideOutputRows);
+}
+
+template <>
+void RunRules<tCDWaitMode>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDWaitMode>, kWaitModeRows);
+}
+
+template <>
+void RunRules<tCDOutputMethod>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDOutputMethod>, kOutputMethodRows);
+
+    // A form job drops everything else that would print a stored job or form.
+    RunRows(ctx, kField<tCDOutputMethod>, kOutputMethodFormRows);
+    ClearJobFormForFormOutput(ctx);
+    ClearPageSpecificFormsForFormOutput(ctx);
+}
+
+template <>
+void RunRules<tCDPrepend>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDPrepend>, kStoredJobRows);
+}
+
+template <>
+void RunRules<tCDAppend>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDAppend>, kStoredJobRows);
+}
+
+template <>
+void RunRules<tCDJobForm>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDJobForm>, kJobFormRows);
+}
+
+template <>
+void RunRules<tCDFormPrintPattern>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDFormPrintPattern>, kFormPrintPatternRows);
+}
+
+template <>
+void RunRules<tCDJobFormPageCount>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDJobFormPageCount>, kJobFormPageCountRows);
+}
+
+template <>
+void RunRules<tCDPageSpecificForms>(const SetterContext& ctx, const SetValues&) {
+    const PDCoreData& r = ctx.record;
+    if (r.OutputMethod.Get() != ePDLOutputMethod_Form || PDGetCount(r.PageSpecificForms) == 0) return;
+    SetUnlessOrigin<tCDOutputMethod>(ctx, ePDLOutputMethod_Print);
+}
+
+}  // namespace constraints_detail

@@ -1,0 +1,290 @@
+// Rule bodies of perfect binding, and the cover-tray media test.
+//
+// Each body is its rule rows (data, read by RunRows), its checks (data too:
+// which value runs which list) and the few steps a row cannot say, in the
+// order they must run: a later step sees whatever an earlier row's cascade
+// changed.
+#include "constraints/constraints-perfect-bind-rules.h"
+
+#include <cstddef>
+
+#include "constraints/constraints-blocks.h"
+#include "constraints/constraints-checks.h"
+
+namespace constraints_detail {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Value sets shared by the tables.
+// ---------------------------------------------------------------------------
+
+constexpr ValueSet kAnyMode = Between(ePDLPerfectBindMode_Blank, ePDLPerfectBindMode_3In1);
+// The modes with a printed cover.
+constexpr ValueSet kPrintedModes = Between(ePDLPerfectBindMode_1In1, ePDLPerfectBindMode_3In1);
+
+// Cover trays that are no paper tray: the inserter and feeder trays and the
+// binder's own tray.
+constexpr ValueSet kTraysButPaperTrays = Between(ePDLPerfectBindTray_PITray1, ePDLPerfectBindTray_PBTray);
+constexpr ValueSet kTraysButBinderTray = Between(ePDLPerfectBindTray_Tray1, ePDLPerfectBindTray_PFUTray3);
+
+constexpr ValueSet kAnyFrontCoverTray = Between(ePDLFrontCoverTray_Tray1, ePDLFrontCoverTray_Tray8);
+constexpr ValueSet kAnyBackCoverTray = Between(ePDLBackCoverTray_Tray1, ePDLBackCoverTray_Tray8);
+constexpr ValueSet kAnyPIFrontCoverTray = Between(ePDLPIFrontCoverTray_PITray1, ePDLPIFrontCoverTray_PFUTray3);
+constexpr ValueSet kAnyPIBackCoverTray = Between(ePDLPIBackCoverTray_PITray1, ePDLPIBackCoverTray_PFUTray3);
+
+constexpr ValueSet kAnyOutputBinButAuto = Between(ePDLOutputBin_StackerAuto, ePDLOutputBin_BinderSub);
+// Every fold but the first Z-fold, which the binder can take.
+constexpr ValueSet kFoldsButZFold1 =
+    Between(ePDLFold_CenterFold, ePDLFold_MultiCenterFold) & ~Is({ePDLFold_ZFold1});
+constexpr ValueSet kLayoutsButNone = Between(ePDLLayout_AdhBinding, ePDLLayout_2RepeatReverse);
+constexpr ValueSet kAnyStaple = Between(ePDLStaple_1StapleLeft, ePDLStaple_2Staple);
+constexpr ValueSet kAnyPunch = Between(ePDLPunch_2holes, ePDLPunch_GBCStreampunch);
+
+// The spine width the binder assumes when the mode leaves it no choice:
+// one inch, in micrometres.
+constexpr int64_t kStandardSpine = 25400;
+
+// The answer of GetBestNormalPerfectBindTray when no paper tray can feed
+// the cover, one past PBTray; never stored.
+constexpr int64_t kNoCoverTray = ePDLPerfectBindTray_Count;
+
+// ---------------------------------------------------------------------------
+// The cover-tray media test.
+// ---------------------------------------------------------------------------
+
+// Clears the four media fields of one paper tray, type first.
+template <class Type, class Weight, class Color, class Prepunched>
+void ClearTrayMedia(const SetterContext& ctx) {
+    SetUnlessOrigin<Type>(ctx, ePDLMediaType_NoSet);
+    SetUnlessOrigin<Weight>(ctx, ePDLMediaWeight_NoSet);
+    SetUnlessOrigin<Color>(ctx, ePDLMediaColor_NoSet);
+    SetUnlessOrigin<Prepunched>(ctx, ePDLMediaPrepunched_False);
+}
+
+using ClearMedia = void (*)(const SetterContext&);
+
+// ClearTrayMedia of Tray1 to Tray8.
+constexpr ClearMedia kClearTrayMedia[] = {
+    &ClearTrayMedia<tCDMediaTypeTray1, tCDMediaWeightTray1, tCDMediaColorTray1, tCDMediaPrepunchedTray1>,
+    &ClearTrayMedia<tCDMediaTypeTray2, tCDMediaWeightTray2, tCDMediaColorTray2, tCDMediaPrepunchedTray2>,
+    &ClearTrayMedia<tCDMediaTypeTray3, tCDMediaWeightTray3, tCDMediaColorTray3, tCDMediaPrepunchedTray3>,
+    &ClearTrayMedia<tCDMediaTypeTray4, tCDMediaWeightTray4, tCDMediaColorTray4, tCDMediaPrepunchedTray4>,
+    &ClearTrayMedia<tCDMediaTypeTray5, tCDMediaWeightTray5, tCDMediaColorTray5, tCDMediaPrepunchedTray5>,
+    &ClearTrayMedia<tCDMediaTypeTray6, tCDMediaWeightTray6, tCDMediaColorTray6, tCDMediaPrepunchedTray6>,
+    &ClearTrayMedia<tCDMediaTypeTray7, tCDMediaWeightTray7, tCDMediaColorTray7, tCDMediaPrepunchedTray7>,
+    &ClearTrayMedia<tCDMediaTypeTray8, tCDMediaWeightTray8, tCDMediaColorTray8, tCDMediaPrepunchedTray8>,
+};
+constexpr int kPaperTrays = static_cast<int>(sizeof kClearTrayMedia / sizeof kClearTrayMedia[0]);
+
+// The cover-tray media test of Tray1 to Tray8 in turn.
+void CoverTrayMediaTests(const SetterContext& ctx) {
+    for (int tray = 1; tray <= kPaperTrays; ++tray) CoverTrayMediaTest(ctx, tray);
+}
+
+// ---------------------------------------------------------------------------
+// PerfectBindMode
+// ---------------------------------------------------------------------------
+
+// Three of the last rows repeat rows of the first two; they run again where
+// they stand.
+constexpr RuleRow kModeRows[] = {
+    Row(Is({ePDLPerfectBindMode_Blank, ePDLPerfectBindMode_1In1}), kField<tCDPerfectBindTrimSpine>,
+        AnyBut(kStandardSpine), kStandardSpine),
+    Row(Is({ePDLPerfectBindMode_Blank}), kField<tCDPerfectBindDuplex>, OneOf(Is({ePDLPerfectBindDuplex_True})),
+        ePDLPerfectBindDuplex_False),
+    Row(kAnyMode, kField<tCDOutputBin>, OneOf(kAnyOutputBinButAuto), ePDLOutputBin_Auto),
+    Row(kPrintedModes, kField<tCDPerfectBindTray>, OneOf(kTraysButPaperTrays), ePDLPerfectBindTray_Tray1),
+
+    // A blank cover comes from the binder's tray when another cover is on;
+    // a printed cover is the only cover.
+    RowWhile(Is({ePDLPerfectBindMode_Blank}), kField<tCDFrontCoverTray>, kAnyFrontCoverTray,
+             kField<tCDPerfectBindTray>, OneOf(kTraysButBinderTray), ePDLPerfectBindTray_PBTray),
+    Row(kPrintedModes, kField<tCDFrontCoverTray>, OneOf(kAnyFrontCoverTray), ePDLFrontCoverTray_None),
+    RowWhile(Is({ePDLPerfectBindMode_Blank}), kField<tCDPIFrontCoverTray>, kAnyPIFrontCoverTray,
+             kField<tCDPerfectBindTray>, OneOf(kTraysButBinderTray), ePDLPerfectBindTray_PBTray),
+    Row(kPrintedModes, kField<tCDPIFrontCoverTray>, OneOf(kAnyPIFrontCoverTray), ePDLPIFrontCoverTray_None),
+    RowWhile(Is({ePDLPerfectBindMode_Blank}), kField<tCDBackCoverTray>, kAnyBackCoverTray,
+             kField<tCDPerfectBindTray>, OneOf(kTraysButBinderTray), ePDLPerfectBindTray_PBTray),
+    Row(kPrintedModes, kField<tCDBackCoverTray>, OneOf(kAnyBackCoverTray), ePDLBackCoverTray_None),
+    RowWhile(Is({ePDLPerfectBindMode_Blank}), kField<tCDPIBackCoverTray>, kAnyPIBackCoverTray,
+             kField<tCDPerfectBindTray>, OneOf(kTraysButBinderTray), ePDLPerfectBindTray_PBTray),
+    Row(kPrintedModes, kField<tCDPIBackCoverTray>, OneOf(kAnyPIBackCoverTray), ePDLPIBackCoverTray_None),
+
+    // The finishing and output choices a bound book cannot have.
+    Row(kAnyMode, kField<tCDCollate>, OneOf(Is({ePDLCollate_Group})), ePDLCollate_Sort),
+    Row(kAnyMode, kField<tCDFold>, OneOf(kFoldsButZFold1), ePDLFold_None),
+    Row(kAnyMode, kField<tCDStitch>, OneOf(Is({ePDLStitch_True})), ePDLStitch_False),
+    Row(kAnyMode, kField<tCDTrim>, OneOf(Is({ePDLTrim_True})), ePDLTrim_False),
+    Row(kAnyMode, kField<tCDLayout>, OneOf(kLayoutsButNone), ePDLLayout_None),
+    Row(kAnyMode, kField<tCDNto1>, OneOf(Is({ePDLNto1_True})), ePDLNto1_False),
+    Row(kAnyMode, kField<tCDOffsetPages>, OneOf(Is({ePDLOffsetPages_True})), ePDLOffsetPages_False),
+    Row(kAnyMode, kField<tCDOffsetCopies>, OneOf(Is({ePDLOffsetCopies_True})), ePDLOffsetCopies_False),
+    Row(kAnyMode, kField<tCDFaceUp>, OneOf(Is({ePDLFaceUp_True})), ePDLFaceUp_False),
+    Row(kAnyMode, kField<tCDStaple>, OneOf(kAnyStaple), ePDLStaple_None),
+    Row(kAnyMode, kField<tCDPunch>, OneOf(kAnyPunch), ePDLPunch_None),
+
+    // What each mode leaves no choice about.
+    Row(Is({ePDLPerfectBindMode_None}), kField<tCDPerfectBindTrim>, OneOf(Is({ePDLPerfectBindTrim_True})),
+        ePDLPerfectBindTrim_False),
+    Row(Is({ePDLPerfectBindMode_None}), kField<tCDPerfectBindTrimSpine>, AnyBut(kStandardSpine), kStandardSpine),
+    Row(Is({ePDLPerfectBindMode_None}), kField<tCDPerfectBindDuplex>, OneOf(Is({ePDLPerfectBindDuplex_True})),
+        ePDLPerfectBindDuplex_False),
+    Row(Is({ePDLPerfectBindMode_Blank}), kField<tCDPerfectBindTrimSpine>, AnyBut(kStandardSpine), kStandardSpine),
+    Row(Is({ePDLPerfectBindMode_Blank}), kField<tCDPerfectBindDuplex>, OneOf(Is({ePDLPerfectBindDuplex_True})),
+        ePDLPerfectBindDuplex_False),
+    Row(Is({ePDLPerfectBindMode_1In1}), kField<tCDPerfectBindTrimSpine>, AnyBut(kStandardSpine), kStandardSpine),
+};
+
+constexpr PaperCheck kModePaperChecks[] = {
+    {ePDLPerfectBindMode_Blank, ePaperSizeConstraintList_18},
+    {ePDLPerfectBindMode_1In1, ePaperSizeConstraintList_18},
+    {ePDLPerfectBindMode_2In1, ePaperSizeConstraintList_18},
+    {ePDLPerfectBindMode_3In1, ePaperSizeConstraintList_18},
+};
+
+constexpr MediaCheck kModeMediaChecks[] = {
+    {ePDLPerfectBindMode_Blank, eMediaDataConstraintList_8},
+    {ePDLPerfectBindMode_1In1, eMediaDataConstraintList_8},
+    {ePDLPerfectBindMode_2In1, eMediaDataConstraintList_8},
+    {ePDLPerfectBindMode_3In1, eMediaDataConstraintList_8},
+};
+
+// ---------------------------------------------------------------------------
+// PerfectBindTray
+// ---------------------------------------------------------------------------
+
+constexpr PaperCheck kTrayPaperChecks[] = {
+    {ePDLPerfectBindTray_PITray1, ePaperSizeConstraintList_14},  {ePDLPerfectBindTray_PITray2, ePaperSizeConstraintList_14},
+    {ePDLPerfectBindTray_PFUTray1, ePaperSizeConstraintList_16}, {ePDLPerfectBindTray_PFUTray2, ePaperSizeConstraintList_16},
+    {ePDLPerfectBindTray_PFUTray3, ePaperSizeConstraintList_16},
+};
+
+// A cover from elsewhere than a paper tray cannot be printed; a blank cover
+// from elsewhere than the binder's tray is the only cover.
+constexpr RuleRow kTrayRows[] = {
+    Row(kTraysButPaperTrays, kField<tCDPerfectBindMode>, OneOf(kPrintedModes), ePDLPerfectBindMode_Blank),
+    RowWhile(kTraysButBinderTray, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
+             kField<tCDFrontCoverTray>, OneOf(kAnyFrontCoverTray), ePDLFrontCoverTray_None),
+    RowWhile(kTraysButBinderTray, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
+             kField<tCDBackCoverTray>, OneOf(kAnyBackCoverTray), ePDLBackCoverTray_None),
+    RowWhile(kTraysButBinderTray, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
+             kField<tCDPIFrontCoverTray>, OneOf(kAnyPIFrontCoverTray), ePDLPIFrontCoverTray_None),
+    RowWhile(kTraysButBinderTray, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
+             kField<tCDPIBackCoverTray>, OneOf(kAnyPIBackCoverTray), ePDLPIBackCoverTray_None),
+};
+
+bool IsPaperTray(int64_t tray) { return tray >= ePDLPerfectBindTray_Tray1 && tray <= ePDLPerfectBindTray_Tray8; }
+
+// A paper tray asked for by another rule becomes the paper tray that suits
+// the cover best; "no tray" is kept as the binder's tray. Only the binder
+// tray's own field changes, so the value just stored is overwritten in
+// place: the field is already in the change list, and the choice reads
+// the media and the mode, not this field.
+void StoreTrayForCover(const SetterContext& ctx, int64_t requested) {
+    int64_t tray = requested;
+    if (!ctx.IsOrigin<tCDPerfectBindTray>() && IsPaperTray(requested)) {
+        tray = GetBestNormalPerfectBindTray(ctx.record, ctx.opts, static_cast<ePDLPerfectBindTray>(requested));
+    }
+    if (tray == kNoCoverTray) tray = ePDLPerfectBindTray_PBTray;
+    if (tray != requested) ctx.record.PerfectBindTray.Set(static_cast<uint8_t>(tray));
+}
+
+// ---------------------------------------------------------------------------
+// PerfectBindPaperName
+// ---------------------------------------------------------------------------
+
+// A name field counts as empty only when its first and its last byte are
+// zero: a field without its terminator holds a name.
+bool IsPaperNameEmpty(const PDCoreData& r) {
+    const char* name = r.PerfectBindPaperName.Get();
+    return name[0] == '\0' && name[tCDPerfectBindPaperName::kWidth - 1] == '\0';
+}
+
+// A tray asked for as something other than a paper tray loses the name of
+// the paper in it.
+void ClearPaperNameOffPaperTrays(const SetterContext& ctx, int64_t requested) {
+    if (requested < ePDLPerfectBindTray_PITray1 || requested > ePDLPerfectBindTray_PBTray) return;
+    if (IsPaperNameEmpty(ctx.record)) return;
+    SetUnlessOrigin<tCDPerfectBindPaperName>(ctx, "");
+}
+
+// ---------------------------------------------------------------------------
+// PerfectBindDuplex, PerfectBindTrim
+// ---------------------------------------------------------------------------
+
+constexpr RuleRow kDuplexRows[] = {
+    Row(Is({ePDLPerfectBindDuplex_True}), kField<tCDPerfectBindMode>,
+        OneOf(Is({ePDLPerfectBindMode_None, ePDLPerfectBindMode_Blank})), ePDLPerfectBindMode_1In1),
+};
+
+constexpr RuleRow kTrimRows[] = {
+    Row(Is({ePDLPerfectBindTrim_True}), kField<tCDPerfectBindMode>, OneOf(Is({ePDLPerfectBindMode_None})),
+        ePDLPerfectBindMode_Blank),
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The shared step.
+// ---------------------------------------------------------------------------
+
+void CoverTrayMediaTest(const SetterContext& ctx, int tray) {
+    PDCoreData& r = ctx.record;
+    if (tray < 1 || tray > kPaperTrays) return;
+    if (r.PerfectBindMode.Get() == ePDLPerfectBindMode_None) return;
+    if (r.PerfectBindTray.Get() != tray - 1) return;
+    if (IsMediaDataAllowed(PDGetMediaData(static_cast<ePDLInputSlot>(tray), r), eMediaDataConstraintList_13)) return;
+
+    // The user's own choice of tray stays; the paper in it goes instead.
+    if (ctx.IsOrigin<tCDPerfectBindTray>()) {
+        kClearTrayMedia[tray - 1](ctx);
+        return;
+    }
+    SetEx<tCDPerfectBindTray>(ctx, tray == 1 ? ePDLPerfectBindTray_Tray2 : ePDLPerfectBindTray_Tray1);
+}
+
+// ---------------------------------------------------------------------------
+// The bodies.
+// ---------------------------------------------------------------------------
+
+template <>
+void RunRules<tCDPerfectBindMode>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDPerfectBindMode>, kModeRows);
+    RunPaperChecks<tCDPerfectBindMode>(ctx, kModePaperChecks);
+    RunMediaChecks<tCDPerfectBindMode>(ctx, kModeMediaChecks, ePDLPerfectBindMode_None);
+    CoverTrayMediaTests(ctx);
+}
+
+template <>
+void RunRules<tCDPerfectBindTray>(const SetterContext& ctx, const SetValues& values) {
+    // The tray really stored, then the paper of the inserter and feeder trays.
+    StoreTrayForCover(ctx, values.requested);
+    RunPaperChecks<tCDPerfectBindTray>(ctx, kTrayPaperChecks);
+
+    // The mode and the other covers, the paper name, the cover tray's media.
+    RunRows(ctx, kField<tCDPerfectBindTray>, kTrayRows);
+    ClearPaperNameOffPaperTrays(ctx, values.requested);
+    CoverTrayMediaTests(ctx);
+}
+
+template <>
+void RunRules<tCDPerfectBindDuplex>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDPerfectBindDuplex>, kDuplexRows);
+}
+
+template <>
+void RunRules<tCDPerfectBindTrim>(const SetterContext& ctx, const SetValues&) {
+    RunRows(ctx, kField<tCDPerfectBindTrim>, kTrimRows);
+}
+
+template <>
+void RunRules<tCDPerfectBindPaperName>(const SetterContext& ctx, const SetValues&) {
+    const PDCoreData& r = ctx.record;
+    if (IsPaperNameEmpty(r)) return;
+    const int64_t tray = r.PerfectBindTray.Get();
+    if (tray < ePDLPerfectBindTray_PITray1 || tray > ePDLPerfectBindTray_PBTray) return;
+    SetUnlessOrigin<tCDPerfectBindTray>(ctx, ePDLPerfectBindTray_Tray1);
+}
+
+}  // namespace constraints_detail

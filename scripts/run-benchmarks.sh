@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (optimised) and runs them. Each prints its timings
+# and its ratio against the baseline measured in the same run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVEL_BENCH=ON -DTAVEL_TESTS=OFF
+cmake --build build/bench
+
+out=build/bench/results
+mkdir -p "$out"
+for b in build/bench/bench/*_bench; do
+  name=$(basename "$b")
+  echo "== $name"
+  "$b" --benchmark_format=console --benchmark_out="$out/$name.json" --benchmark_out_format=json
+  python3 scripts/bench-ratios.py "$out/$name.json"
+done
