@@ -8,7 +8,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libexpat1-dev python3
-  libmbedtls-dev libcups2-dev cups cups-client cups-daemon ghostscript
+  libmbedtls-dev libcups2-dev cups cups-client cups-daemon ghostscript time
+  cups-core-drivers openssl
 )
 
 missing=()

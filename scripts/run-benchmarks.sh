@@ -16,3 +16,6 @@ for b in build/bench/bench/*_bench; do
   "$b" --benchmark_format=console --benchmark_out="$out/$name.json" --benchmark_out_format=json
   python3 scripts/bench-ratios.py "$out/$name.json"
 done
+
+echo "== filter-bench"
+bench/filter-bench.sh build/bench/filter/tavelfilter build/bench/tools/tavelcore/tavelcore

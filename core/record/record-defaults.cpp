@@ -1,6 +1,7 @@
 // The default record and the verification of records from outside, both
 // walks over the feature list.
 #include "record/record-defaults.h"
+#include "record/record-feature-sets.h"
 
 #include <cstdint>
 #include <type_traits>
@@ -21,24 +22,14 @@ struct HostChoices {
 
 // ---- Feature sets -----------------------------------------------------------
 
-template <class T, class... List>
-constexpr bool kIsOneOf = (std::is_same_v<T, List> || ...);
 
-// The media fields of trays 1 to 8, which may also say "any media".
-#define TAVEL_TRAY_MEDIA(N) \
-    tCDMediaTypeTray##N, tCDMediaWeightTray##N, tCDMediaColorTray##N, tCDMediaPrepunchedTray##N
-template <class T>
-constexpr bool kAllowsAnyMedia =
-    kIsOneOf<T, TAVEL_TRAY_MEDIA(1), TAVEL_TRAY_MEDIA(2), TAVEL_TRAY_MEDIA(3), TAVEL_TRAY_MEDIA(4),
-             TAVEL_TRAY_MEDIA(5), TAVEL_TRAY_MEDIA(6), TAVEL_TRAY_MEDIA(7), TAVEL_TRAY_MEDIA(8)>;
-#undef TAVEL_TRAY_MEDIA
 
 template <class T>
-constexpr bool kIsTabPageSize = kIsOneOf<T, tCDTab1PageSize, tCDTab2PageSize>;
+constexpr bool kIsTabPageSize = kPDIsOneOf<T, tCDTab1PageSize, tCDTab2PageSize>;
 template <class T>
-constexpr bool kIsTabHeight = kIsOneOf<T, tCDTab1Height, tCDTab2Height>;
+constexpr bool kIsTabHeight = kPDIsOneOf<T, tCDTab1Height, tCDTab2Height>;
 template <class T>
-constexpr bool kIsTabFontName = kIsOneOf<T, tCDTab1FontName, tCDTab2FontName>;
+constexpr bool kIsTabFontName = kPDIsOneOf<T, tCDTab1FontName, tCDTab2FontName>;
 
 // ---- Defaults ---------------------------------------------------------------
 
@@ -165,7 +156,7 @@ bool VerifyField(PDCoreData& record, const PDCoreData& defaults) {
         return VerifyPageSize(record, defaults);
     } else if constexpr (std::is_same_v<T, tCDTargetPaperSize>) {
         return VerifyTargetPaperSize(record, defaults);
-    } else if constexpr (kAllowsAnyMedia<T>) {
+    } else if constexpr (kPDIsTrayMedia<T>) {
         return VerifyFeatureAndAllowInvalid<T>(record, defaults);
     } else if constexpr (T::kKind == PDFieldKind::Enum) {
         return VerifyFeature<T>(record, defaults);

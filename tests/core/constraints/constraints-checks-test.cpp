@@ -9,72 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "constraints/constraints-setters.h"
+#include "constraints-cases.h"
 #include "record/record-defaults.h"
 #include "record/record-tab-fonts.h"
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// Fields as the tables name them.
-// ---------------------------------------------------------------------------
-
-struct Field {
-    const char* name;
-    int64_t (*get)(const PDCoreData&);
-    void (*poke)(PDCoreData&, int64_t);
-    const CDTrait& (*at)(const PDCoreData&);
-};
-
-template <class T>
-int64_t Get(const PDCoreData& r) {
-    return static_cast<int64_t>(T::In(r).Get());
-}
-template <class T>
-void Poke(PDCoreData& r, int64_t v) {
-    T::In(r).Set(static_cast<typename T::tCoreData>(v));
-}
-template <class T>
-const CDTrait& At(const PDCoreData& r) {
-    return T::In(r);
-}
-
-template <class T>
-const Field kF{T::kName, &Get<T>, &Poke<T>, &At<T>};
-
-const Field* const PageSize = &kF<tCDPageSize>;
-const Field* const CustomWidth = &kF<tCDCustomPageSizeWidth>;
-const Field* const CustomHeight = &kF<tCDCustomPageSizeHeight>;
-const Field* const TargetPaperSize = &kF<tCDTargetPaperSize>;
-const Field* const Orientation = &kF<tCDOrientation>;
-const Field* const InputSlot = &kF<tCDInputSlot>;
-const Field* const Binding = &kF<tCDBinding>;
-const Field* const Duplex = &kF<tCDDuplex>;
-const Field* const Layout = &kF<tCDLayout>;
-const Field* const Staple = &kF<tCDStaple>;
-const Field* const Punch = &kF<tCDPunch>;
-const Field* const Fold = &kF<tCDFold>;
-const Field* const Collate = &kF<tCDCollate>;
-const Field* const OffsetCopies = &kF<tCDOffsetCopies>;
-const Field* const OutputBin = &kF<tCDOutputBin>;
-const Field* const PerfectBindTray = &kF<tCDPerfectBindTray>;
-const Field* const PrintPosition = &kF<tCDPrintPosition>;
-const Field* const FaceUp = &kF<tCDFaceUp>;
-const Field* const FullBleed = &kF<tCDFullBleed>;
-const Field* const MediaWeightAuto = &kF<tCDMediaWeightAuto>;
-const Field* const MediaColorAuto = &kF<tCDMediaColorAuto>;
-const Field* const MediaPrepunchedAuto = &kF<tCDMediaPrepunchedAuto>;
-const Field* const MediaWeightTray1 = &kF<tCDMediaWeightTray1>;
-const Field* const MediaPrepunchedTray1 = &kF<tCDMediaPrepunchedTray1>;
-
-struct Value {
-    const Field* field;
-    int64_t value;
-};
+using namespace constraints_test;
 
 // A custom page that lies near no standard size: 100 mm x 200 mm.
 const std::vector<Value> kCustomPage = {
-    {PageSize, ePDLPageSize_Custom}, {CustomWidth, 100000}, {CustomHeight, 200000}};
+    {PageSize, ePDLPageSize_Custom}, {CustomPageSizeWidth, 100000}, {CustomPageSizeHeight, 200000}};
 
 // A5 printed landscape and bound left is fed in direction 1.
 const std::vector<Value> kA5FedInDirection1 = {
@@ -88,23 +33,12 @@ std::vector<Value> Join(std::vector<Value> a, const std::vector<Value>& b) {
 // The metric default record (A4, no target), with the given fields written
 // directly, without rules.
 PDCoreData Record(const std::vector<Value>& fields = {}) {
-    PDCoreData r = PDMakeCoreDefaults(ePDLMeasureUnit_Metric, ePDLLanguage_USEnglish);
-    for (const Value& v : fields) v.field->poke(r, v.value);
-    return r;
+    return RecordWith(MetricDefaults(), fields);
 }
 
+// The field of origin in r, or no field when origin is null.
 const CDTrait& OriginIn(const PDCoreData& r, const Field* origin) {
     return origin ? origin->at(r) : EmptyCDTrait;
-}
-
-std::vector<const CDTrait*> Fields(const ConstrainedChanges& changes) {
-    std::vector<const CDTrait*> out;
-    for (const ConstrainedData& c : changes) out.push_back(c.field);
-    return out;
-}
-
-void ExpectValues(const PDCoreData& r, const std::vector<Value>& expect, const std::string& what) {
-    for (const Value& v : expect) EXPECT_EQ(v.field->get(r), v.value) << what << ": " << v.field->name;
 }
 
 // The media fields of tray n (1..8) hold type, weight, colour, prepunched
@@ -129,12 +63,8 @@ void RefusedTray(PDCoreData& r, unsigned n) {
     SetTrayMedia(r, n, ePDLMediaType_Plain, ePDLMediaWeight_Normal, 1, 0);
 }
 
-bool SameBytes(const PDCoreData& a, const PDCoreData& b) {
-    return std::memcmp(a.Bytes(), b.Bytes(), kPDCoreDataSize) == 0;
-}
-
 // ---------------------------------------------------------------------------
-// The page-size check
+// Cases of the checks: a start record, one check, the values afterwards.
 // ---------------------------------------------------------------------------
 
 struct CheckCase {
@@ -145,6 +75,29 @@ struct CheckCase {
     bool noBindingChange = false;   // page-size check only
     bool unchanged = false;         // nothing may be set at all
 };
+
+// Runs check(c, record, origin, changes) on each case's start record and
+// expects its values, an untouched origin and, where the case says so, an
+// empty change list.
+template <std::size_t N, class Check>
+void ExpectCheckCases(const CheckCase (&cases)[N], Check check) {
+    for (const CheckCase& c : cases) {
+        PDCoreData r = Record(c.start);
+        ConstrainedChanges changes;
+        check(c, r, OriginIn(r, c.origin), &changes);
+        ExpectValues(r, c.expect, c.what);
+        if (c.unchanged) {
+            EXPECT_TRUE(changes.empty()) << c.what;
+        }
+        if (c.origin) {
+            EXPECT_EQ(c.origin->get(r), c.origin->get(Record(c.start))) << c.what << ": origin kept";
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The page-size check
+// ---------------------------------------------------------------------------
 
 TEST(CheckPageSizeConstraints, TurnsTheBindingOrResetsTheChoice) {
     const CheckCase cases[] = {
@@ -206,18 +159,10 @@ TEST(CheckPageSizeConstraints, TurnsTheBindingOrResetsTheChoice) {
          false,
          true},
     };
-    for (const CheckCase& c : cases) {
-        PDCoreData r = Record(c.start);
-        ConstrainedChanges changes;
-        CheckPageSizeConstraints(c.noBindingChange, r, OriginIn(r, c.origin), &changes, nullptr);
-        ExpectValues(r, c.expect, c.what);
-        if (c.unchanged) {
-            EXPECT_TRUE(changes.empty()) << c.what;
-        }
-        if (c.origin) {
-            EXPECT_EQ(c.origin->get(r), c.origin->get(Record(c.start))) << c.what << ": origin kept";
-        }
-    }
+    ExpectCheckCases(
+        cases, [](const CheckCase& c, PDCoreData& r, const CDTrait& origin, ConstrainedChanges* changes) {
+            CheckPageSizeConstraints(c.noBindingChange, r, origin, changes, nullptr);
+        });
 }
 
 // ---------------------------------------------------------------------------
@@ -279,15 +224,10 @@ TEST(CheckMediaDataConstraints, MovesToTheAutomaticTrayOrResetsTheChoice) {
          false,
          true},
     };
-    for (const CheckCase& c : cases) {
-        PDCoreData r = Record(c.start);
-        ConstrainedChanges changes;
-        CheckMediaDataConstraints(r, OriginIn(r, c.origin), &changes, nullptr);
-        ExpectValues(r, c.expect, c.what);
-        if (c.unchanged) {
-            EXPECT_TRUE(changes.empty()) << c.what;
-        }
-    }
+    ExpectCheckCases(cases,
+                     [](const CheckCase&, PDCoreData& r, const CDTrait& origin, ConstrainedChanges* changes) {
+                         CheckMediaDataConstraints(r, origin, changes, nullptr);
+                     });
 }
 
 // A reset made by the media check runs its own cascade; the field at which
@@ -304,8 +244,7 @@ TEST(CheckMediaDataConstraints, ResetCascadeLeavesTheOriginAlone) {
     EXPECT_EQ(r.InputSlot.Get(), ePDLInputSlot_Auto);
     EXPECT_EQ(r.Duplex.Get(), ePDLDuplex_False);
     EXPECT_EQ(r.Layout.Get(), ePDLLayout_None);
-    ASSERT_FALSE(changes.empty());
-    EXPECT_EQ(changes.front().field, &r.InputSlot);
+    EXPECT_TRUE(OriginFirst(r, changes, r.InputSlot));
 }
 
 // ---------------------------------------------------------------------------
@@ -342,15 +281,10 @@ TEST(CheckFullBleedConstraints, FollowsTheMarginHint) {
          false,
          true},
     };
-    for (const CheckCase& c : cases) {
-        PDCoreData r = Record(c.start);
-        ConstrainedChanges changes;
-        CheckFullBleedConstraints(r, OriginIn(r, c.origin), &changes, nullptr);
-        ExpectValues(r, c.expect, c.what);
-        if (c.unchanged) {
-            EXPECT_TRUE(changes.empty()) << c.what;
-        }
-    }
+    ExpectCheckCases(cases,
+                     [](const CheckCase&, PDCoreData& r, const CDTrait& origin, ConstrainedChanges* changes) {
+                         CheckFullBleedConstraints(r, origin, changes, nullptr);
+                     });
 }
 
 TEST(FullBleedSetter, KeepsItsOwnValueOnlyAsTheOrigin) {
@@ -358,13 +292,13 @@ TEST(FullBleedSetter, KeepsItsOwnValueOnlyAsTheOrigin) {
     ConstrainedChanges changes;
     ConstrainedSet<tCDFullBleed>(r, ePDLFullBleed_True, &changes, nullptr);
     EXPECT_EQ(r.FullBleed.Get(), ePDLFullBleed_True);
-    EXPECT_EQ(Fields(changes), std::vector<const CDTrait*>{&r.FullBleed});
+    EXPECT_EQ(ChangedFields(changes), std::vector<const CDTrait*>{&r.FullBleed});
 
     // Set by some other change, the hint wins at once.
     changes.clear();
     ConstrainedSetEx<tCDFullBleed>(r, ePDLFullBleed_True, EmptyCDTrait, &changes, nullptr);
     EXPECT_EQ(r.FullBleed.Get(), ePDLFullBleed_False);
-    EXPECT_EQ(Fields(changes), (std::vector<const CDTrait*>{&r.FullBleed, &r.FullBleed}));
+    EXPECT_EQ(ChangedFields(changes), (std::vector<const CDTrait*>{&r.FullBleed, &r.FullBleed}));
 }
 
 // ---------------------------------------------------------------------------
@@ -469,69 +403,49 @@ TEST(TabFontSetter, StoresAtMostFiftyBytes) {
 // Print position
 // ---------------------------------------------------------------------------
 
-TEST(PrintPositionSetter, MiddleAndRightNeedAWideSheet) {
-    struct Case {
-        const char* what;
-        std::vector<Value> start;
-        uint8_t position;
-        const Field* origin;  // null: the public setter
-        std::vector<Value> expect;
-        std::size_t changeCount;  // 0: not checked
-    } cases[] = {
+// Each case starts from the metric default record.
+std::vector<RuleCase> PrintPositionCases() {
+    return {
         {"middle on A4 prints on the wide A4",
          {},
-         ePDLPrintPosition_Middle,
-         nullptr,
-         {{TargetPaperSize, ePDLTargetPaperSize_JVA4W}, {Binding, ePDLBinding_Left}},
-         0},
+         {PrintPosition, ePDLPrintPosition_Middle},
+         {{TargetPaperSize, ePDLTargetPaperSize_JVA4W}, {Binding, ePDLBinding_Left}}},
         {"right on Letter prints on the wide Letter",
          {{PageSize, ePDLPageSize_Letter}},
-         ePDLPrintPosition_Right,
-         nullptr,
-         {{TargetPaperSize, ePDLTargetPaperSize_JVLetterW}},
-         0},
+         {PrintPosition, ePDLPrintPosition_Right},
+         {{TargetPaperSize, ePDLTargetPaperSize_JVLetterW}}},
         {"left needs nothing",
          {},
-         ePDLPrintPosition_Left,
-         nullptr,
+         {PrintPosition, ePDLPrintPosition_Left},
          {{TargetPaperSize, ePDLTargetPaperSize_Auto}},
-         1},
+         {PrintPosition}},
         {"a wide page needs nothing",
          {{PageSize, ePDLPageSize_JVA4W}},
-         ePDLPrintPosition_Middle,
-         nullptr,
+         {PrintPosition, ePDLPrintPosition_Middle},
          {{TargetPaperSize, ePDLTargetPaperSize_Auto}},
-         1},
+         {PrintPosition}},
         {"no refit when the change began at the page size",
          {},
-         ePDLPrintPosition_Middle,
-         PageSize,
+         {PrintPosition, ePDLPrintPosition_Middle},
          {{TargetPaperSize, ePDLTargetPaperSize_Auto}, {PrintPosition, ePDLPrintPosition_Middle}},
-         1},
+         {PrintPosition},
+         PageSize},
         {"no refit when the change began at the target",
          {},
-         ePDLPrintPosition_Middle,
-         TargetPaperSize,
+         {PrintPosition, ePDLPrintPosition_Middle},
          {{TargetPaperSize, ePDLTargetPaperSize_Auto}},
-         1},
+         {PrintPosition},
+         TargetPaperSize},
     };
-    for (const Case& c : cases) {
-        PDCoreData r = Record(c.start);
-        ConstrainedChanges changes;
-        if (c.origin) {
-            ConstrainedSetEx<tCDPrintPosition>(r, c.position, c.origin->at(r), &changes, nullptr);
-        } else {
-            ConstrainedSet<tCDPrintPosition>(r, c.position, &changes, nullptr);
-            EXPECT_EQ(r.PrintPosition.Get(), c.position) << c.what;
-        }
-        ExpectValues(r, c.expect, c.what);
-        ASSERT_FALSE(changes.empty()) << c.what;
-        EXPECT_EQ(changes.front().field, &r.PrintPosition) << c.what;
-        if (c.changeCount) {
-            EXPECT_EQ(changes.size(), c.changeCount) << c.what;
-        }
-    }
 }
+
+class PrintPositionSetter : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(PrintPositionSetter, MiddleAndRightNeedAWideSheet) {
+    ExpectRuleCase(GetParam(), MetricDefaults());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrintPositionSetter, ::testing::ValuesIn(PrintPositionCases()), CaseName);
 
 // ---------------------------------------------------------------------------
 // Binding side
@@ -543,8 +457,7 @@ TEST(BindingSetter, MakesNoInstalledUnitsTest) {
     ConstrainedChanges changes;
     ConstrainedSet<tCDBinding>(r, ePDLBinding_Top, &changes, &nothingInstalled);
     EXPECT_EQ(r.Binding.Get(), ePDLBinding_Top);
-    ASSERT_FALSE(changes.empty());
-    EXPECT_EQ(changes.front().field, &r.Binding);
+    EXPECT_TRUE(OriginFirst(r, changes, r.Binding));
 }
 
 TEST(IsBindingAllowed, TakesOnlyASideThatChangesNothingElse) {
@@ -776,7 +689,7 @@ TEST(GetBestNormalPerfectBindTray, PrefersTheRequestedTrayThenTheFirstUsable) {
          kNoTray},
     };
     for (const Case& c : cases) {
-        PDCoreData r = Record({{&kF<tCDPerfectBindMode>, c.mode}});
+        PDCoreData r = Record({{PerfectBindMode, c.mode}});
         for (unsigned n = 1; n <= 8; ++n) RefusedTray(r, n);
         for (unsigned n : c.usable) UsableTray(r, n);
         EXPECT_EQ(GetBestNormalPerfectBindTray(r, c.units, static_cast<ePDLPerfectBindTray>(c.requested)),
@@ -786,7 +699,7 @@ TEST(GetBestNormalPerfectBindTray, PrefersTheRequestedTrayThenTheFirstUsable) {
 }
 
 TEST(GetBestNormalPerfectBindTray, MediaOfAnyKindIsNoCoverMedia) {
-    PDCoreData r = Record({{&kF<tCDPerfectBindMode>, ePDLPerfectBindMode_Blank}});
+    PDCoreData r = Record({{PerfectBindMode, ePDLPerfectBindMode_Blank}});
     SetAllTraysMedia(r, ePDLMediaType_Any, ePDLMediaWeight_Any, ePDLMediaColor_Any, ePDLMediaPrepunched_Any);
     EXPECT_EQ(GetBestNormalPerfectBindTray(r, nullptr, static_cast<ePDLPerfectBindTray>(14)),
               ePDLPerfectBindTray_PBTray);

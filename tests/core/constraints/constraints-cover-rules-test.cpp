@@ -3,76 +3,16 @@
 // value, and what the record and the change list look like afterwards.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <string>
 #include <vector>
 
-#include "constraints/constraints-setters.h"
+#include "constraints-cases.h"
 #include "record/record-defaults.h"
-#include "record/record-layout.h"
 #include "record/record-paper.h"
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// Fields as the table names them.
-// ---------------------------------------------------------------------------
-
-// One numeric or enumerated field: read it, write it without rules, find it
-// by address, and set it through the public setter or a setter body.
-struct Field {
-    const char* name;
-    int64_t (*get)(const PDCoreData&);
-    void (*poke)(PDCoreData&, int64_t);
-    const CDTrait* (*at)(const PDCoreData&);
-    void (*set)(PDCoreData&, int64_t, ConstrainedChanges*);
-    void (*setEx)(PDCoreData&, int64_t, const CDTrait&, ConstrainedChanges*);
-};
-
-template <class T>
-int64_t Get(const PDCoreData& r) {
-    return static_cast<int64_t>(T::In(r).Get());
-}
-template <class T>
-void Poke(PDCoreData& r, int64_t v) {
-    T::In(r).Set(static_cast<typename T::tCoreData>(v));
-}
-template <class T>
-const CDTrait* At(const PDCoreData& r) {
-    return &T::In(r);
-}
-template <class T>
-void Set(PDCoreData& r, int64_t v, ConstrainedChanges* changes) {
-    ConstrainedSet<T>(r, static_cast<typename T::tConstParameter>(v), changes, nullptr);
-}
-template <class T>
-void SetEx(PDCoreData& r, int64_t v, const CDTrait& origin, ConstrainedChanges* changes) {
-    ConstrainedSetEx<T>(r, static_cast<typename T::tConstParameter>(v), origin, changes, nullptr);
-}
-
-template <class T>
-const Field kF{T::kName, &Get<T>, &Poke<T>, &At<T>, &Set<T>, &SetEx<T>};
-
-const Field* const FrontCoverTray = &kF<tCDFrontCoverTray>;
-const Field* const BackCoverTray = &kF<tCDBackCoverTray>;
-const Field* const FrontCoverPrinted = &kF<tCDFrontCoverPrinted>;
-const Field* const BackCoverPrinted = &kF<tCDBackCoverPrinted>;
-const Field* const PIFrontCoverTray = &kF<tCDPIFrontCoverTray>;
-const Field* const PIBackCoverTray = &kF<tCDPIBackCoverTray>;
-const Field* const PIFrontSheets = &kF<tCDPIFrontSheets>;
-const Field* const PIBackSheets = &kF<tCDPIBackSheets>;
-const Field* const Collate = &kF<tCDCollate>;
-const Field* const Layout = &kF<tCDLayout>;
-const Field* const Duplex = &kF<tCDDuplex>;
-const Field* const Fold = &kF<tCDFold>;
-const Field* const FoldDirection = &kF<tCDFoldDirection>;
-const Field* const Nto1 = &kF<tCDNto1>;
-const Field* const PerfectBindMode = &kF<tCDPerfectBindMode>;
-const Field* const PerfectBindTray = &kF<tCDPerfectBindTray>;
-const Field* const PageSize = &kF<tCDPageSize>;
-const Field* const TargetPaperSize = &kF<tCDTargetPaperSize>;
-const Field* const Binding = &kF<tCDBinding>;
+using namespace constraints_test;
 
 // The target size a refit picks for a page of no paper region: the first
 // candidate of the locale's region.
@@ -80,25 +20,8 @@ int64_t LocaleTarget() {
     return PDPageSizeToTargetPaperSize(PDGetDefaultPageSize(ePDLDefaultRequester_Core));
 }
 
-// ---------------------------------------------------------------------------
-// The table.
-// ---------------------------------------------------------------------------
-
-struct Value {
-    const Field* field;
-    int64_t value;
-};
-
-struct Case {
-    const char* name;
-    std::vector<Value> start;           // written into an A4 default record without rules
-    Value set;                          // the feature set and its value
-    std::vector<Value> expect;          // values after the change
-    std::vector<const Field*> changes = {};  // when given: the whole change list, in order
-    const Field* origin = nullptr;      // when given: the setter body runs with this origin
-};
-
-std::vector<Case> Cases() {
+// Each case starts from the default record on A4 paper.
+std::vector<RuleCase> Cases() {
     return {
         // ---- Printed covers ----
         {"BackCoverPrintedWithoutTrayPicksTray1",
@@ -109,8 +32,10 @@ std::vector<Case> Cases() {
         {"BackCoverPrintedTurnsGroupIntoSortAndPrintedBindingBlank",
          {{Collate, ePDLCollate_Group}, {PerfectBindMode, ePDLPerfectBindMode_2In1}},
          {BackCoverPrinted, ePDLBackCoverPrinted_True},
-         {{BackCoverPrinted, ePDLBackCoverPrinted_True}, {BackCoverTray, ePDLBackCoverTray_Tray1},
-          {Collate, ePDLCollate_Sort}, {PerfectBindMode, ePDLPerfectBindMode_Blank},
+         {{BackCoverPrinted, ePDLBackCoverPrinted_True},
+          {BackCoverTray, ePDLBackCoverTray_Tray1},
+          {Collate, ePDLCollate_Sort},
+          {PerfectBindMode, ePDLPerfectBindMode_Blank},
           {PerfectBindTray, ePDLPerfectBindTray_PBTray}}},
         {"BackCoverPrintedKeepsChosenTray",
          {{BackCoverTray, ePDLBackCoverTray_Tray5}},
@@ -120,7 +45,8 @@ std::vector<Case> Cases() {
         {"FrontCoverPrintedWithoutTrayPicksTray1AndSortsGroup",
          {{Collate, ePDLCollate_Group}},
          {FrontCoverPrinted, ePDLFrontCoverPrinted_True},
-         {{FrontCoverPrinted, ePDLFrontCoverPrinted_True}, {FrontCoverTray, ePDLFrontCoverTray_Tray1},
+         {{FrontCoverPrinted, ePDLFrontCoverPrinted_True},
+          {FrontCoverTray, ePDLFrontCoverTray_Tray1},
           {Collate, ePDLCollate_Sort}}},
         {"FrontCoverPrintedOffChangesNothing",
          {{FrontCoverTray, ePDLFrontCoverTray_Tray2}, {FrontCoverPrinted, ePDLFrontCoverPrinted_True}},
@@ -285,55 +211,12 @@ std::vector<Case> Cases() {
     };
 }
 
-// The default record on A4 paper, with the case's start values written
-// directly.
-PDCoreData StartRecord(const Case& c) {
-    PDCoreData r;
-    PDGetCoreDefaults(r);
-    PageSize->poke(r, ePDLPageSize_A4);
-    for (const Value& v : c.start) v.field->poke(r, v.value);
-    return r;
-}
-
-bool Lists(const ConstrainedChanges& changes, const CDTrait* field) {
-    return std::any_of(changes.begin(), changes.end(), [field](const ConstrainedData& d) { return d.field == field; });
-}
-
-class CoverRules : public ::testing::TestWithParam<Case> {};
+class CoverRules : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(CoverRules, LeavesTheRecordConsistent) {
-    const Case& c = GetParam();
-    PDCoreData r = StartRecord(c);
-    const PDCoreData before = r;
-    ConstrainedChanges changes;
-
-    // Set the value: through the public setter, or a body with another origin.
-    if (c.origin) c.set.field->setEx(r, c.set.value, *c.origin->at(r), &changes);
-    else c.set.field->set(r, c.set.value, &changes);
-
-    // The set field comes first and keeps the value it was given.
-    ASSERT_FALSE(changes.empty());
-    EXPECT_EQ(changes.front().field, c.set.field->at(r));
-    EXPECT_EQ(c.set.field->get(r), c.set.value);
-
-    // Every expected value, and every changed field in the change list.
-    for (const Value& v : c.expect) {
-        EXPECT_EQ(v.field->get(r), v.value) << v.field->name;
-        if (v.field->get(before) != v.value) {
-            EXPECT_TRUE(Lists(changes, v.field->at(r))) << v.field->name;
-        }
-    }
-
-    // Where the case knows the whole cascade, nothing else was touched.
-    if (c.changes.empty()) return;
-    std::vector<const CDTrait*> expected;
-    for (const Field* f : c.changes) expected.push_back(f->at(r));
-    std::vector<const CDTrait*> actual;
-    for (const ConstrainedData& d : changes) actual.push_back(d.field);
-    EXPECT_EQ(actual, expected);
+    ExpectRuleCase(GetParam(), A4Defaults());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CoverRules, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CoverRules, ::testing::ValuesIn(Cases()), CaseName);
 
 }  // namespace

@@ -11,34 +11,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <ostream>
 #include <list>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "constraints-cases.h"
+#include "temp-folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh folder below the system's temporary folder, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "tavel-papers-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string Path(const std::string& relative) const { return path_ + "/" + relative; }
-
-private:
-    std::string path_;
-};
+using constraints_test::Paper;
 
 void WriteText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -58,16 +42,6 @@ PDPlistDict Dict(std::initializer_list<PDPlistEntry> entries) {
     PDPlistDict dict;
     for (const PDPlistEntry& e : entries) dict.Add(e.key, e.value);
     return dict;
-}
-
-PDPageSizeData Paper(uint32_t width, uint32_t height, const char* name, uint8_t fromEngine) {
-    PDPageSizeData paper{};
-    paper.fromEngine = fromEngine;
-    paper.pageSize = ePDLPageSize_Custom;
-    paper.width = width;
-    paper.height = height;
-    std::strncpy(paper.name, name, sizeof paper.name - 1);
-    return paper;
 }
 
 // The members of an entry that the tests compare, copied out of the packed
@@ -244,7 +218,7 @@ TEST(PlistDict, GetDoubleValueReadsEveryNumberKind) {
 // ---------------------------------------------------------------------------
 
 TEST(CreateDictFromPaper, WritesTheEntryInPointsUnderTheId) {
-    PDPageSizeData paper = Paper(210000, 297000, "ignored name", 0);
+    PDPageSizeData paper = Paper(0, kCustom, 210000, 297000, "ignored name");
     paper.left = -25400;
     paper.top = 12700;
     paper.paperNumber = 7;
@@ -280,7 +254,7 @@ TEST(AppendCustomPaperSizes, ReadsEachDictionaryEntryAsACustomPaper) {
                                        {"fromengine", PDPlistValue(false)}}))},
         {"bare", PDPlistValue(Dict({{"fromengine", PDPlistValue(1LL)}}))},
     });
-    std::list<PDPageSizeData> papers{Paper(1, 1, "already there", 0)};
+    std::list<PDPageSizeData> papers{Paper(0, kCustom, 1, 1, "already there")};
 
     EXPECT_TRUE(AppendCustomPaperSizes(root, papers));
 
@@ -315,10 +289,10 @@ TEST(ReadCustomPaperSizes, LeavesTheListAloneWhenTheFileGivesNoDictionary) {
          true, 1},
     };
     for (const auto& c : cases) {
-        TempFolder folder;
+        TempFolder folder("tavel-papers");
         const std::string path = folder.Path("custompapers.plist");
         if (c.content) WriteText(path, c.content);
-        std::list<PDPageSizeData> papers{Paper(1, 1, "already there", 0)};
+        std::list<PDPageSizeData> papers{Paper(0, kCustom, 1, 1, "already there")};
 
         EXPECT_EQ(ReadCustomPaperSizes(path, papers), c.result) << c.meaning;
         ASSERT_EQ(papers.size(), 1 + c.papers) << c.meaning;
@@ -327,11 +301,12 @@ TEST(ReadCustomPaperSizes, LeavesTheListAloneWhenTheFileGivesNoDictionary) {
 }
 
 TEST(WriteCustomPaperDict, WritesAFileThatReadsBackIntoTheSamePapers) {
-    TempFolder folder;
+    TempFolder folder("tavel-papers");
     const std::string path = folder.Path("new/.config/tavel/custompapers.plist");
     PDPlistDict root;
-    root.Add("A4 & <Co>", PDPlistValue(CreateDictFromPaper(Paper(210000, 297000, "", 0), "A4 & <Co>", true)));
-    root.Add("Odd", PDPlistValue(CreateDictFromPaper(Paper(100001, 150003, "", 0), "Odd", false)));
+    root.Add("A4 & <Co>",
+             PDPlistValue(CreateDictFromPaper(Paper(0, kCustom, 210000, 297000, ""), "A4 & <Co>", true)));
+    root.Add("Odd", PDPlistValue(CreateDictFromPaper(Paper(0, kCustom, 100001, 150003, ""), "Odd", false)));
 
     ASSERT_TRUE(WriteCustomPaperDict(path, root)) << "missing folders are created";
 
@@ -348,7 +323,7 @@ TEST(WriteCustomPaperDict, WritesAFileThatReadsBackIntoTheSamePapers) {
 }
 
 TEST(WriteCustomPaperDict, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
-    TempFolder folder;
+    TempFolder folder("tavel-papers");
     const std::string path = folder.Path("custompapers.plist");
     WriteText(path, Plist("<dict><key>old</key><dict/></dict>"));
     const PDPlistDict root = Dict({{"new", PDPlistValue(PDPlistDict())}});
@@ -364,7 +339,7 @@ TEST(WriteCustomPaperDict, ReplacesTheFileWholeAndLeavesNoTemporaryFile) {
 }
 
 TEST(WriteCustomPaperDict, FailsWithoutTouchingTheOldFile) {
-    TempFolder folder;
+    TempFolder folder("tavel-papers");
     const std::string path = folder.Path("custompapers.plist");
     const std::string old = Plist("<dict/>");
     WriteText(path, old);

@@ -3,94 +3,16 @@
 // list must look like afterwards.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <ostream>
-#include <string>
 #include <vector>
 
-#include "constraints/constraints-setters.h"
+#include "constraints-cases.h"
 #include "record/record-defaults.h"
-#include "record/record-layout.h"
 #include "record/record-paper.h"
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// Fields as the table names them.
-// ---------------------------------------------------------------------------
-
-// One numeric or enumerated field: read it, write it without rules, find it
-// by address, and set it through the public setter or a setter body.
-struct Field {
-    const char* name;
-    int64_t (*get)(const PDCoreData&);
-    void (*poke)(PDCoreData&, int64_t);
-    const CDTrait* (*at)(const PDCoreData&);
-    void (*set)(PDCoreData&, int64_t, ConstrainedChanges*, const PDInstallableOptions*);
-    void (*setEx)(PDCoreData&, int64_t, const CDTrait&, ConstrainedChanges*, const PDInstallableOptions*);
-};
-
-template <class T>
-int64_t Get(const PDCoreData& r) {
-    return static_cast<int64_t>(T::In(r).Get());
-}
-template <class T>
-void Poke(PDCoreData& r, int64_t v) {
-    T::In(r).Set(static_cast<typename T::tCoreData>(v));
-}
-template <class T>
-const CDTrait* At(const PDCoreData& r) {
-    return &T::In(r);
-}
-template <class T>
-void Set(PDCoreData& r, int64_t v, ConstrainedChanges* changes, const PDInstallableOptions* opts) {
-    ConstrainedSet<T>(r, static_cast<typename T::tConstParameter>(v), changes, opts);
-}
-template <class T>
-void SetEx(PDCoreData& r, int64_t v, const CDTrait& origin, ConstrainedChanges* changes,
-           const PDInstallableOptions* opts) {
-    ConstrainedSetEx<T>(r, static_cast<typename T::tConstParameter>(v), origin, changes, opts);
-}
-
-template <class T>
-const Field kF{T::kName, &Get<T>, &Poke<T>, &At<T>, &Set<T>, &SetEx<T>};
-
-const Field* const Layout = &kF<tCDLayout>;
-const Field* const Duplex = &kF<tCDDuplex>;
-const Field* const NUpCount = &kF<tCDNUpCount>;
-const Field* const BookletSplitting = &kF<tCDBookletSplitting>;
-const Field* const BookletSplittingPages = &kF<tCDBookletSplittingPages>;
-const Field* const Orientation = &kF<tCDOrientation>;
-const Field* const RevSide2RR = &kF<tCDRevSide2RR>;
-const Field* const ChapterMode = &kF<tCDChapterMode>;
-const Field* const ShiftFrontBack = &kF<tCDShiftFrontBack>;
-const Field* const HorizontalShiftBack = &kF<tCDHorizontalShiftBack>;
-const Field* const VerticalShiftBack = &kF<tCDVerticalShiftBack>;
-const Field* const InputSlot = &kF<tCDInputSlot>;
-const Field* const Binding = &kF<tCDBinding>;
-const Field* const Staple = &kF<tCDStaple>;
-const Field* const Punch = &kF<tCDPunch>;
-const Field* const Fold = &kF<tCDFold>;
-const Field* const Stitch = &kF<tCDStitch>;
-const Field* const Trim = &kF<tCDTrim>;
-const Field* const PerfectBindMode = &kF<tCDPerfectBindMode>;
-const Field* const FrontCoverTray = &kF<tCDFrontCoverTray>;
-const Field* const BackCoverTray = &kF<tCDBackCoverTray>;
-const Field* const PIFrontCoverTray = &kF<tCDPIFrontCoverTray>;
-const Field* const PIBackCoverTray = &kF<tCDPIBackCoverTray>;
-const Field* const MediaWeightAuto = &kF<tCDMediaWeightAuto>;
-const Field* const MediaWeightTray1 = &kF<tCDMediaWeightTray1>;
-const Field* const MediaWeightTray2 = &kF<tCDMediaWeightTray2>;
-const Field* const Gutter = &kF<tCDGutter>;
-const Field* const Creep = &kF<tCDCreep>;
-const Field* const Prepend = &kF<tCDPrepend>;
-const Field* const Append = &kF<tCDAppend>;
-const Field* const PageSize = &kF<tCDPageSize>;
-const Field* const CustomPageSizeWidth = &kF<tCDCustomPageSizeWidth>;
-const Field* const CustomPageSizeHeight = &kF<tCDCustomPageSizeHeight>;
-const Field* const TargetPaperSize = &kF<tCDTargetPaperSize>;
+using namespace constraints_test;
 
 constexpr int64_t kNone32 = 0xFFFFFFFF;
 
@@ -98,38 +20,14 @@ constexpr int64_t kNone32 = 0xFFFFFFFF;
 constexpr PDInstallableOptions kTwoPaperSources{1, 2, 0, 0, 0, 0, 0, 0, 0};
 constexpr PDInstallableOptions kThreePaperSources{1, 3, 0, 0, 0, 0, 0, 0, 0};
 
-// ---------------------------------------------------------------------------
-// The table.
-// ---------------------------------------------------------------------------
-
-struct Value {
-    const Field* field;
-    int64_t value;
-};
-
-struct Case {
-    const char* name;
-    std::vector<Value> start;                // written into an A4 default record without rules
-    Value set;                               // the feature set and its value
-    std::vector<Value> expect;               // values after the change
-    std::vector<const Field*> changes = {};  // when given: the whole change list, in order
-    const PDInstallableOptions* opts = nullptr;
-    const Field* origin = nullptr;  // when given: the setter body runs with this origin
-    bool refused = false;           // the installed units refuse the value
-};
-
-// Failures name the case, not its bytes.
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
 // The target size a refit picks for a page of no paper region: the first
 // candidate of the locale's region.
 int64_t LocaleTarget() {
     return PDPageSizeToTargetPaperSize(PDGetDefaultPageSize(ePDLDefaultRequester_Core));
 }
 
-std::vector<Case> Cases() {
+// Each case starts from the default record on A4 paper.
+std::vector<RuleCase> Cases() {
     return {
         // ---- Layout ----
         {"BookletForcesDuplexSingleUpAndNoStapling",
@@ -175,7 +73,6 @@ std::vector<Case> Cases() {
          {Layout, ePDLLayout_Booklet},
          {{Layout, ePDLLayout_Booklet}, {Binding, ePDLBinding_Left}},
          {Layout},
-         nullptr,
          Binding},
         {"AdhBindingClearsCoversFinishingAndCreep",
          {{FrontCoverTray, ePDLFrontCoverTray_Tray3},
@@ -257,7 +154,6 @@ std::vector<Case> Cases() {
          {Layout, ePDLLayout_AdhBinding},
          {{Layout, ePDLLayout_None}, {InputSlot, ePDLInputSlot_Tray1}},
          {},
-         nullptr,
          InputSlot},
 
         // ---- Duplex ----
@@ -288,7 +184,6 @@ std::vector<Case> Cases() {
          {Duplex, ePDLDuplex_True},
          {{Duplex, ePDLDuplex_False}, {InputSlot, ePDLInputSlot_Tray1}},
          {Duplex, Duplex},
-         nullptr,
          InputSlot},
 
         // ---- NUpCount ----
@@ -368,7 +263,6 @@ std::vector<Case> Cases() {
          {RevSide2RR, ePDLRevSide2RR_Top},
          {{RevSide2RR, ePDLRevSide2RR_Top}, {Orientation, ePDLOrientation_Port}},
          {RevSide2RR},
-         nullptr,
          Orientation},
 
         // ---- ChapterMode and ShiftFrontBack ----
@@ -431,14 +325,15 @@ std::vector<Case> Cases() {
          {InputSlot, ePDLInputSlot_Tray6},
          {{InputSlot, ePDLInputSlot_Auto}},
          {},
-         &kTwoPaperSources,
          nullptr,
+         &kTwoPaperSources,
          true},
         {"Tray6StoredWithThreePaperSources",
          {},
          {InputSlot, ePDLInputSlot_Tray6},
          {{InputSlot, ePDLInputSlot_Tray6}},
          {InputSlot},
+         nullptr,
          &kThreePaperSources},
         {"Tray6StoredWithoutInstalledUnits",
          {},
@@ -464,7 +359,6 @@ std::vector<Case> Cases() {
          {Binding, ePDLBinding_Top},
          {{Staple, ePDLStaple_1Staple}, {Binding, ePDLBinding_Top}},
          {Binding},
-         nullptr,
          Staple},
         {"LeftTurnsCornerStapleToSingle",
          {{Binding, ePDLBinding_Top}, {Staple, ePDLStaple_1StapleRight}},
@@ -501,86 +395,16 @@ std::vector<Case> Cases() {
          {Binding, ePDLBinding_Right},
          {{Binding, ePDLBinding_Right}, {Staple, ePDLStaple_None}},
          {Binding, Staple},
-         nullptr,
          Layout},
     };
 }
 
-// The default record on A4 paper, with the case's start values written
-// directly.
-PDCoreData StartRecord(const Case& c) {
-    PDCoreData r;
-    PDGetCoreDefaults(r);
-    PageSize->poke(r, ePDLPageSize_A4);
-    for (const Value& v : c.start) v.field->poke(r, v.value);
-    return r;
-}
-
-bool Lists(const ConstrainedChanges& changes, const CDTrait* field) {
-    return std::any_of(changes.begin(), changes.end(),
-                       [field](const ConstrainedData& d) { return d.field == field; });
-}
-
-std::string Names(const ConstrainedChanges& changes, const PDCoreData& r,
-                  const std::vector<const Field*>& known) {
-    std::string out;
-    for (const ConstrainedData& d : changes) {
-        const auto it =
-            std::find_if(known.begin(), known.end(), [&](const Field* f) { return f->at(r) == d.field; });
-        out += it == known.end() ? std::string("?") : std::string((*it)->name);
-        out += ' ';
-    }
-    return out;
-}
-
-class LayoutRules : public ::testing::TestWithParam<Case> {};
+class LayoutRules : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(LayoutRules, LeavesTheRecordConsistent) {
-    const Case& c = GetParam();
-    PDCoreData r = StartRecord(c);
-    const PDCoreData before = r;
-    ConstrainedChanges changes;
-
-    // Set the value: through the public setter, or a body with another origin.
-    if (c.origin)
-        c.set.field->setEx(r, c.set.value, *c.origin->at(r), &changes, c.opts);
-    else
-        c.set.field->set(r, c.set.value, &changes, c.opts);
-
-    // A refused value leaves every byte and reports nothing.
-    if (c.refused) {
-        EXPECT_TRUE(changes.empty());
-        EXPECT_EQ(0, std::memcmp(before.Bytes(), r.Bytes(), sizeof r));
-        return;
-    }
-
-    // The set field comes first; the origin keeps the value it was given.
-    ASSERT_FALSE(changes.empty());
-    EXPECT_EQ(changes.front().field, c.set.field->at(r));
-    if (!c.origin) {
-        EXPECT_EQ(c.set.field->get(r), c.set.value);
-    }
-
-    // Every expected value, and every changed field in the change list.
-    for (const Value& v : c.expect) {
-        EXPECT_EQ(v.field->get(r), v.value) << v.field->name;
-        if (v.field->get(before) != v.value) {
-            EXPECT_TRUE(Lists(changes, v.field->at(r))) << v.field->name;
-        }
-    }
-
-    // Where the case knows the whole cascade, nothing else was touched.
-    if (c.changes.empty()) return;
-    std::vector<const CDTrait*> expected;
-    for (const Field* f : c.changes) expected.push_back(f->at(r));
-    std::vector<const CDTrait*> actual;
-    for (const ConstrainedData& d : changes) actual.push_back(d.field);
-    EXPECT_EQ(actual, expected) << Names(changes, r, c.changes);
+    ExpectRuleCase(GetParam(), A4Defaults());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LayoutRules, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<Case>& param) {
-                             return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, LayoutRules, ::testing::ValuesIn(Cases()), CaseName);
 
 }  // namespace

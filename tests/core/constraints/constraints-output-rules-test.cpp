@@ -5,62 +5,16 @@
 // group's rules take part, that nothing else moved.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <cstring>
-#include <ostream>
-#include <string>
+#include <cstdint>
 #include <vector>
 
-#include "constraints/constraints-setters.h"
-#include "record/record-defaults.h"
+#include "constraints-cases.h"
 #include "record/record-page-lists.h"
 
 namespace {
 
-// ---- Fields as table entries ----------------------------------------------------
-
-using FieldOrigin = const CDTrait& (*)(const PDCoreData&);
-
-// A feature with a value: read, written directly, or set through the engine.
-struct FieldValue {
-    const char* name;
-    int64_t (*get)(const PDCoreData&);
-    void (*put)(PDCoreData&, int64_t);
-    void (*set)(PDCoreData&, int64_t, FieldOrigin, ConstrainedChanges*, const PDInstallableOptions*);
-    int64_t value;
-};
-
-template <class T>
-int64_t GetNumber(const PDCoreData& r) {
-    return static_cast<int64_t>(T::In(r).Get());
-}
-
-template <class T>
-void PutNumber(PDCoreData& r, int64_t v) {
-    T::In(r).Set(static_cast<typename T::tCoreData>(v));
-}
-
-template <class T>
-void SetNumber(PDCoreData& r, int64_t v, FieldOrigin origin, ConstrainedChanges* changes,
-               const PDInstallableOptions* opts) {
-    const auto value = static_cast<typename T::tConstParameter>(v);
-    if (origin)
-        ConstrainedSetEx<T>(r, value, origin(r), changes, opts);
-    else
-        ConstrainedSet<T>(r, value, changes, opts);
-}
-
-// Feature T holding v.
-template <class T>
-FieldValue F(int64_t v) {
-    return {T::kName, &GetNumber<T>, &PutNumber<T>, &SetNumber<T>, v};
-}
-
-template <class T>
-const CDTrait& FieldIn(const PDCoreData& r) {
-    return T::In(r);
-}
+using namespace constraints_test;
 
 // PageSpecificForms holding `entries` forms, one page each.
 using FormsBytes = std::array<unsigned char, tCDPageSpecificForms::kWidth>;
@@ -77,47 +31,28 @@ FormsBytes EncodedForms(int64_t entries) {
     return bytes;
 }
 
-FieldValue Forms(int64_t entries) {
-    return {tCDPageSpecificForms::kName,
-            [](const PDCoreData& r) { return static_cast<int64_t>(PDGetCount(r.PageSpecificForms)); },
-            [](PDCoreData& r, int64_t n) { r.PageSpecificForms.Set(EncodedForms(n).data()); },
-            [](PDCoreData& r, int64_t n, FieldOrigin origin, ConstrainedChanges* changes,
-               const PDInstallableOptions* opts) {
-                const FormsBytes bytes = EncodedForms(n);
-                if (origin)
-                    ConstrainedSetEx<tCDPageSpecificForms>(r, bytes.data(), origin(r), changes, opts);
-                else
-                    ConstrainedSet<tCDPageSpecificForms>(r, bytes.data(), changes, opts);
-            },
-            entries};
-}
+// The form list as a number field: its count of forms, written as that
+// many forms.
+const Field kFormsCount{
+    tCDPageSpecificForms::kName,
+    [](const PDCoreData& r) -> const CDTrait& { return r.PageSpecificForms; },
+    [](const PDCoreData& r) { return static_cast<int64_t>(PDGetCount(r.PageSpecificForms)); },
+    [](PDCoreData& r, int64_t n) { r.PageSpecificForms.Set(EncodedForms(n).data()); },
+    [](PDCoreData& r, int64_t n, const CDTrait* origin, ConstrainedChanges* changes,
+       const PDInstallableOptions* opts) {
+        const FormsBytes bytes = EncodedForms(n);
+        if (origin)
+            ConstrainedSetEx<tCDPageSpecificForms>(r, bytes.data(), *origin, changes, opts);
+        else
+            ConstrainedSet<tCDPageSpecificForms>(r, bytes.data(), changes, opts);
+    },
+    nullptr,
+    nullptr,
+    nullptr};
 
-// ---- Record helpers -----------------------------------------------------------------
-
-std::string FieldName(const PDCoreData& r, const CDTrait* field) {
-    std::string name = "?";
-    PDForEachFeature([&](auto tag) {
-        using T = typename decltype(tag)::type;
-        if (&T::In(r) == field) name = T::kName;
-    });
-    return name;
-}
-
-// Names of the fields whose bytes differ between a and b.
-std::vector<std::string> DifferingFields(const PDCoreData& a, const PDCoreData& b) {
-    std::vector<std::string> names;
-    PDForEachFeature([&](auto tag) {
-        using T = typename decltype(tag)::type;
-        if (std::memcmp(&T::In(a), &T::In(b), T::kWidth) != 0) names.push_back(T::kName);
-    });
-    return names;
-}
-
-PDCoreData DefaultRecordWith(const std::vector<FieldValue>& fields) {
-    PDCoreData r;
-    PDGetCoreDefaults(r);
-    for (const FieldValue& f : fields) f.put(r, f.value);
-    return r;
+// PageSpecificForms holding `entries` forms.
+Value Forms(int64_t entries) {
+    return {&kFormsCount, entries};
 }
 
 constexpr uint32_t kNone = 0xFFFFFFFFu;
@@ -128,509 +63,396 @@ constexpr PDInstallableOptions kStaplerInstalled{1, 0, 0, 0, 0, 0, 1, 0, 0};
 constexpr PDInstallableOptions kStackerInstalled{1, 0, 0, 1, 0, 0, 0, 0, 0};
 constexpr PDInstallableOptions kBinderOnly{1, 0, 0, 0, 0, 1, 0, 0, 0};
 
-// ---- The table ---------------------------------------------------------------------
-
-// Exact: no other group's rules run, so the change list is exactly
-// `changes` and every field not named keeps its value. Listed: other
-// groups' rules run too; only the named fields and the head of the change
-// list are checked.
-enum class Scope { Exact, Listed };
-
-struct Case {
-    const char* name;
-    std::vector<FieldValue> start;
-    FieldValue set;
-    std::vector<FieldValue> expect;
-    std::vector<std::string> changes;
-    Scope scope;
-    const PDInstallableOptions* opts = nullptr;
-    FieldOrigin origin = nullptr;  // null: the field set is the origin
-};
-
-std::vector<Case> Cases() {
-    const auto Exact = Scope::Exact;
-    const auto Listed = Scope::Listed;
+// Each case starts from the default record. A whole change list also
+// says that no other group's rules run, so nothing but the expected
+// fields moves; a list that only begins so leaves other groups' rules room.
+std::vector<RuleCase> Cases() {
     return {
         // OutputBin
         {"PunchFoldSubFoldsAnUnfoldedJob",
-         {F<tCDFold>(ePDLFold_None)},
-         F<tCDOutputBin>(ePDLOutputBin_PunchFoldSub),
-         {F<tCDFold>(ePDLFold_CenterFold)},
-         {"OutputBin", "Fold"},
-         Listed},
+         {{Fold, ePDLFold_None}},
+         {OutputBin, ePDLOutputBin_PunchFoldSub},
+         {{Fold, ePDLFold_CenterFold}},
+         Begins({OutputBin, Fold})},
         {"PunchFoldSubDropsMultiLetterFold",
-         {F<tCDFold>(ePDLFold_MultiLetterFold)},
-         F<tCDOutputBin>(ePDLOutputBin_PunchFoldSub),
-         {F<tCDFold>(ePDLFold_None)},
-         {"OutputBin", "Fold"},
-         Listed},
+         {{Fold, ePDLFold_MultiLetterFold}},
+         {OutputBin, ePDLOutputBin_PunchFoldSub},
+         {{Fold, ePDLFold_None}},
+         Begins({OutputBin, Fold})},
         {"PunchFoldSubLeavesFoldWhenFoldIsOrigin",
-         {F<tCDFold>(ePDLFold_None)},
-         F<tCDOutputBin>(ePDLOutputBin_PunchFoldSub),
-         {F<tCDFold>(ePDLFold_None)},
-         {"OutputBin"},
-         Exact,
-         nullptr,
-         &FieldIn<tCDFold>},
+         {{Fold, ePDLFold_None}},
+         {OutputBin, ePDLOutputBin_PunchFoldSub},
+         {{Fold, ePDLFold_None}},
+         {OutputBin},
+         Fold},
         {"BinderSubKeepsCenterFoldWithoutUnits",
-         {F<tCDFold>(ePDLFold_CenterFold)},
-         F<tCDOutputBin>(ePDLOutputBin_BinderSub),
-         {F<tCDFold>(ePDLFold_CenterFold)},
-         {"OutputBin"},
-         Exact},
+         {{Fold, ePDLFold_CenterFold}},
+         {OutputBin, ePDLOutputBin_BinderSub},
+         {{Fold, ePDLFold_CenterFold}},
+         {OutputBin}},
         {"BinderSubKeepsCenterFoldWithBinderOnly",
-         {F<tCDFold>(ePDLFold_CenterFold)},
-         F<tCDOutputBin>(ePDLOutputBin_BinderSub),
-         {F<tCDFold>(ePDLFold_CenterFold)},
-         {"OutputBin"},
-         Exact,
+         {{Fold, ePDLFold_CenterFold}},
+         {OutputBin, ePDLOutputBin_BinderSub},
+         {{Fold, ePDLFold_CenterFold}},
+         {OutputBin},
+         nullptr,
          &kBinderOnly},
         {"BinderSubDropsCenterFoldWithStapler",
-         {F<tCDFold>(ePDLFold_CenterFold)},
-         F<tCDOutputBin>(ePDLOutputBin_BinderSub),
-         {F<tCDFold>(ePDLFold_None)},
-         {"OutputBin", "Fold"},
-         Listed,
+         {{Fold, ePDLFold_CenterFold}},
+         {OutputBin, ePDLOutputBin_BinderSub},
+         {{Fold, ePDLFold_None}},
+         Begins({OutputBin, Fold}),
+         nullptr,
          &kStaplerInstalled},
         {"BinderSubDropsZigZagWithStacker",
-         {F<tCDFold>(ePDLFold_ZigZag)},
-         F<tCDOutputBin>(ePDLOutputBin_BinderSub),
-         {F<tCDFold>(ePDLFold_None)},
-         {"OutputBin", "Fold"},
-         Listed,
+         {{Fold, ePDLFold_ZigZag}},
+         {OutputBin, ePDLOutputBin_BinderSub},
+         {{Fold, ePDLFold_None}},
+         Begins({OutputBin, Fold}),
+         nullptr,
          &kStackerInstalled},
         {"BinderSubKeepsFoldWithStaplerWhenFoldIsOrigin",
-         {F<tCDFold>(ePDLFold_CenterFold)},
-         F<tCDOutputBin>(ePDLOutputBin_BinderSub),
-         {F<tCDFold>(ePDLFold_CenterFold)},
-         {"OutputBin"},
-         Exact,
-         &kStaplerInstalled,
-         &FieldIn<tCDFold>},
+         {{Fold, ePDLFold_CenterFold}},
+         {OutputBin, ePDLOutputBin_BinderSub},
+         {{Fold, ePDLFold_CenterFold}},
+         {OutputBin},
+         Fold,
+         &kStaplerInstalled},
         {"BinderSubDropsPerfectBindingAfterUnitsRule",
-         {F<tCDPerfectBindMode>(ePDLPerfectBindMode_2In1)},
-         F<tCDOutputBin>(ePDLOutputBin_BinderSub),
-         {F<tCDPerfectBindMode>(ePDLPerfectBindMode_None)},
-         {"OutputBin", "PerfectBindMode"},
-         Listed,
+         {{PerfectBindMode, ePDLPerfectBindMode_2In1}},
+         {OutputBin, ePDLOutputBin_BinderSub},
+         {{PerfectBindMode, ePDLPerfectBindMode_None}},
+         Begins({OutputBin, PerfectBindMode}),
+         nullptr,
          &kStaplerInstalled},
         {"StaplerMainKeepsStapleAndOffset",
-         {F<tCDStaple>(ePDLStaple_2Staple), F<tCDOffsetCopies>(ePDLOffsetCopies_True)},
-         F<tCDOutputBin>(ePDLOutputBin_StaplerMain),
-         {F<tCDStaple>(ePDLStaple_2Staple), F<tCDOffsetCopies>(ePDLOffsetCopies_True)},
-         {"OutputBin"},
-         Exact},
+         {{Staple, ePDLStaple_2Staple}, {OffsetCopies, ePDLOffsetCopies_True}},
+         {OutputBin, ePDLOutputBin_StaplerMain},
+         {{Staple, ePDLStaple_2Staple}, {OffsetCopies, ePDLOffsetCopies_True}},
+         {OutputBin}},
         {"StaplerSubClearsStapleAndOffset",
-         {F<tCDStaple>(ePDLStaple_2Staple), F<tCDOffsetCopies>(ePDLOffsetCopies_True)},
-         F<tCDOutputBin>(ePDLOutputBin_StaplerSub),
-         {F<tCDStaple>(ePDLStaple_None), F<tCDOffsetCopies>(ePDLOffsetCopies_False)},
-         {"OutputBin", "Staple"},
-         Listed},
+         {{Staple, ePDLStaple_2Staple}, {OffsetCopies, ePDLOffsetCopies_True}},
+         {OutputBin, ePDLOutputBin_StaplerSub},
+         {{Staple, ePDLStaple_None}, {OffsetCopies, ePDLOffsetCopies_False}},
+         Begins({OutputBin, Staple})},
         {"Stacker1MainDropsEveryFold",
-         {F<tCDFold>(ePDLFold_ZFold1)},
-         F<tCDOutputBin>(ePDLOutputBin_Stacker1Main),
-         {F<tCDFold>(ePDLFold_None)},
-         {"OutputBin", "Fold"},
-         Listed},
+         {{Fold, ePDLFold_ZFold1}},
+         {OutputBin, ePDLOutputBin_Stacker1Main},
+         {{Fold, ePDLFold_None}},
+         Begins({OutputBin, Fold})},
         {"StackerAutoKeepsCenterFold",
-         {F<tCDFold>(ePDLFold_CenterFold)},
-         F<tCDOutputBin>(ePDLOutputBin_StackerAuto),
-         {F<tCDFold>(ePDLFold_CenterFold)},
-         {"OutputBin"},
-         Exact},
+         {{Fold, ePDLFold_CenterFold}},
+         {OutputBin, ePDLOutputBin_StackerAuto},
+         {{Fold, ePDLFold_CenterFold}},
+         {OutputBin}},
         {"AutoTrayKeepsAllFinishing",
-         {F<tCDTrim>(ePDLTrim_True), F<tCDStitch>(ePDLStitch_True), F<tCDStaple>(ePDLStaple_1Staple),
-          F<tCDFold>(ePDLFold_MultiCenterFold), F<tCDPerfectBindMode>(ePDLPerfectBindMode_Blank),
-          F<tCDOutputBin>(ePDLOutputBin_SaddleSub)},
-         F<tCDOutputBin>(ePDLOutputBin_Auto),
+         {{Trim, ePDLTrim_True},
+          {Stitch, ePDLStitch_True},
+          {Staple, ePDLStaple_1Staple},
+          {Fold, ePDLFold_MultiCenterFold},
+          {PerfectBindMode, ePDLPerfectBindMode_Blank},
+          {OutputBin, ePDLOutputBin_SaddleSub}},
+         {OutputBin, ePDLOutputBin_Auto},
          {},
-         {"OutputBin"},
-         Exact},
+         {OutputBin}},
 
         {"Stacker1MainRefitsStatementToLetter",
-         {F<tCDPageSize>(ePDLPageSize_Statement)},
-         F<tCDOutputBin>(ePDLOutputBin_Stacker1Main),
-         {F<tCDTargetPaperSize>(ePDLTargetPaperSize_Letter)},
-         {"OutputBin", "TargetPaperSize"},
-         Listed},
+         {{PageSize, ePDLPageSize_Statement}},
+         {OutputBin, ePDLOutputBin_Stacker1Main},
+         {{TargetPaperSize, ePDLTargetPaperSize_Letter}},
+         Begins({OutputBin, TargetPaperSize})},
         {"StaplerMainKeepsStatement",
-         {F<tCDPageSize>(ePDLPageSize_Statement)},
-         F<tCDOutputBin>(ePDLOutputBin_StaplerMain),
-         {F<tCDTargetPaperSize>(ePDLTargetPaperSize_Auto)},
-         {"OutputBin"},
-         Exact},
+         {{PageSize, ePDLPageSize_Statement}},
+         {OutputBin, ePDLOutputBin_StaplerMain},
+         {{TargetPaperSize, ePDLTargetPaperSize_Auto}},
+         {OutputBin}},
 
         // FaceUp
         {"FaceUpTurnsCenterFoldInside",
-         {F<tCDFold>(ePDLFold_CenterFold), F<tCDFoldDirection>(ePDLFoldDirection_Outside)},
-         F<tCDFaceUp>(ePDLFaceUp_True),
-         {F<tCDFoldDirection>(ePDLFoldDirection_Inside)},
-         {"FaceUp", "FoldDirection"},
-         Listed},
+         {{Fold, ePDLFold_CenterFold}, {FoldDirection, ePDLFoldDirection_Outside}},
+         {FaceUp, ePDLFaceUp_True},
+         {{FoldDirection, ePDLFoldDirection_Inside}},
+         Begins({FaceUp, FoldDirection})},
         {"FaceDownTurnsGateFoldOutside",
-         {F<tCDFold>(ePDLFold_GateFold), F<tCDFoldDirection>(ePDLFoldDirection_Inside),
-          F<tCDFaceUp>(ePDLFaceUp_True)},
-         F<tCDFaceUp>(ePDLFaceUp_False),
-         {F<tCDFoldDirection>(ePDLFoldDirection_Outside)},
-         {"FaceUp", "FoldDirection"},
-         Listed},
+         {{Fold, ePDLFold_GateFold}, {FoldDirection, ePDLFoldDirection_Inside}, {FaceUp, ePDLFaceUp_True}},
+         {FaceUp, ePDLFaceUp_False},
+         {{FoldDirection, ePDLFoldDirection_Outside}},
+         Begins({FaceUp, FoldDirection})},
         {"FaceUpLeavesDirectionWithoutFold",
-         {F<tCDFoldDirection>(ePDLFoldDirection_Outside)},
-         F<tCDFaceUp>(ePDLFaceUp_True),
-         {F<tCDFoldDirection>(ePDLFoldDirection_Outside)},
-         {"FaceUp"},
-         Exact},
+         {{FoldDirection, ePDLFoldDirection_Outside}},
+         {FaceUp, ePDLFaceUp_True},
+         {{FoldDirection, ePDLFoldDirection_Outside}},
+         {FaceUp}},
         {"FaceDownDropsReverseOrder",
-         {F<tCDNto1>(ePDLNto1_True), F<tCDFaceUp>(ePDLFaceUp_True)},
-         F<tCDFaceUp>(ePDLFaceUp_False),
-         {F<tCDNto1>(ePDLNto1_False)},
-         {"FaceUp", "Nto1"},
-         Exact},
+         {{Nto1, ePDLNto1_True}, {FaceUp, ePDLFaceUp_True}},
+         {FaceUp, ePDLFaceUp_False},
+         {{Nto1, ePDLNto1_False}},
+         {FaceUp, Nto1}},
         {"FaceUpDropsZFoldAndFinishing",
-         {F<tCDFold>(ePDLFold_ZFold1), F<tCDPunch>(ePDLPunch_2holes), F<tCDStaple>(ePDLStaple_1StapleLeft),
-          F<tCDPerfectBindMode>(ePDLPerfectBindMode_Blank), F<tCDStitch>(ePDLStitch_True),
-          F<tCDTrim>(ePDLTrim_True)},
-         F<tCDFaceUp>(ePDLFaceUp_True),
-         {F<tCDFold>(ePDLFold_None), F<tCDPunch>(ePDLPunch_None), F<tCDStaple>(ePDLStaple_None),
-          F<tCDPerfectBindMode>(ePDLPerfectBindMode_None), F<tCDStitch>(ePDLStitch_False),
-          F<tCDTrim>(ePDLTrim_False)},
-         {"FaceUp", "Fold"},
-         Listed},
+         {{Fold, ePDLFold_ZFold1},
+          {Punch, ePDLPunch_2holes},
+          {Staple, ePDLStaple_1StapleLeft},
+          {PerfectBindMode, ePDLPerfectBindMode_Blank},
+          {Stitch, ePDLStitch_True},
+          {Trim, ePDLTrim_True}},
+         {FaceUp, ePDLFaceUp_True},
+         {{Fold, ePDLFold_None},
+          {Punch, ePDLPunch_None},
+          {Staple, ePDLStaple_None},
+          {PerfectBindMode, ePDLPerfectBindMode_None},
+          {Stitch, ePDLStitch_False},
+          {Trim, ePDLTrim_False}},
+         Begins({FaceUp, Fold})},
 
         {"FaceDownFallsBackWhenTrayMediaIsOrigin",
-         {F<tCDInputSlot>(ePDLInputSlot_Tray1), F<tCDMediaWeightTray1>(ePDLMediaWeight_Thick7),
-          F<tCDFaceUp>(ePDLFaceUp_True)},
-         F<tCDFaceUp>(ePDLFaceUp_False),
-         {F<tCDFaceUp>(ePDLFaceUp_True)},
-         {"FaceUp", "FaceUp"},
-         Exact,
-         nullptr,
-         &FieldIn<tCDMediaWeightTray1>},
+         {{InputSlot, ePDLInputSlot_Tray1},
+          {MediaWeightTray1, ePDLMediaWeight_Thick7},
+          {FaceUp, ePDLFaceUp_True}},
+         {FaceUp, ePDLFaceUp_False},
+         {{FaceUp, ePDLFaceUp_True}},
+         {FaceUp, FaceUp},
+         MediaWeightTray1},
 
         // Nto1
         {"ReverseOrderNeedsFaceUp",
-         {F<tCDFaceUp>(ePDLFaceUp_False)},
-         F<tCDNto1>(ePDLNto1_True),
-         {F<tCDFaceUp>(ePDLFaceUp_True)},
-         {"Nto1", "FaceUp"},
-         Exact},
+         {{FaceUp, ePDLFaceUp_False}},
+         {Nto1, ePDLNto1_True},
+         {{FaceUp, ePDLFaceUp_True}},
+         {Nto1, FaceUp}},
         {"ReverseOrderDropsInserterCovers",
-         {F<tCDFaceUp>(ePDLFaceUp_True), F<tCDPIFrontCoverTray>(ePDLPIFrontCoverTray_PITray1),
-          F<tCDPIBackCoverTray>(ePDLPIBackCoverTray_PFUTray3)},
-         F<tCDNto1>(ePDLNto1_True),
-         {F<tCDPIFrontCoverTray>(ePDLPIFrontCoverTray_None), F<tCDPIBackCoverTray>(ePDLPIBackCoverTray_None)},
-         {"Nto1", "PIBackCoverTray"},
-         Listed},
+         {{FaceUp, ePDLFaceUp_True},
+          {PIFrontCoverTray, ePDLPIFrontCoverTray_PITray1},
+          {PIBackCoverTray, ePDLPIBackCoverTray_PFUTray3}},
+         {Nto1, ePDLNto1_True},
+         {{PIFrontCoverTray, ePDLPIFrontCoverTray_None}, {PIBackCoverTray, ePDLPIBackCoverTray_None}},
+         Begins({Nto1, PIBackCoverTray})},
         {"NormalOrderTurnsMultiLetterFoldOutside",
-         {F<tCDNto1>(ePDLNto1_True), F<tCDFold>(ePDLFold_MultiLetterFold),
-          F<tCDFoldDirection>(ePDLFoldDirection_Inside)},
-         F<tCDNto1>(ePDLNto1_False),
-         {F<tCDFoldDirection>(ePDLFoldDirection_Outside)},
-         {"Nto1", "FoldDirection"},
-         Listed},
+         {{Nto1, ePDLNto1_True}, {Fold, ePDLFold_MultiLetterFold}, {FoldDirection, ePDLFoldDirection_Inside}},
+         {Nto1, ePDLNto1_False},
+         {{FoldDirection, ePDLFoldDirection_Outside}},
+         Begins({Nto1, FoldDirection})},
 
         // Offset stacking and its counts
         {"OffsetCopiesOffTakesOffsetPagesAndCount",
-         {F<tCDOffsetCopies>(ePDLOffsetCopies_True), F<tCDOffsetPages>(ePDLOffsetPages_True),
-          F<tCDOffsetCopiesCount>(5)},
-         F<tCDOffsetCopies>(ePDLOffsetCopies_False),
-         {F<tCDOffsetPages>(ePDLOffsetPages_False), F<tCDOffsetCopiesCount>(1)},
-         {"OffsetCopies", "OffsetPages", "OffsetCopiesCount"},
-         Exact},
+         {{OffsetCopies, ePDLOffsetCopies_True}, {OffsetPages, ePDLOffsetPages_True}, {OffsetCopiesCount, 5}},
+         {OffsetCopies, ePDLOffsetCopies_False},
+         {{OffsetPages, ePDLOffsetPages_False}, {OffsetCopiesCount, 1}},
+         {OffsetCopies, OffsetPages, OffsetCopiesCount}},
         {"OffsetCopiesOnLeavesSaddleTray",
-         {F<tCDOutputBin>(ePDLOutputBin_SaddleSub)},
-         F<tCDOffsetCopies>(ePDLOffsetCopies_True),
-         {F<tCDOutputBin>(ePDLOutputBin_Auto)},
-         {"OffsetCopies", "OutputBin"},
-         Exact},
+         {{OutputBin, ePDLOutputBin_SaddleSub}},
+         {OffsetCopies, ePDLOffsetCopies_True},
+         {{OutputBin, ePDLOutputBin_Auto}},
+         {OffsetCopies, OutputBin}},
         {"OffsetCopiesOnKeepsStaplerMainTray",
-         {F<tCDOutputBin>(ePDLOutputBin_StaplerMain)},
-         F<tCDOffsetCopies>(ePDLOffsetCopies_True),
-         {F<tCDOutputBin>(ePDLOutputBin_StaplerMain)},
-         {"OffsetCopies"},
-         Exact},
+         {{OutputBin, ePDLOutputBin_StaplerMain}},
+         {OffsetCopies, ePDLOffsetCopies_True},
+         {{OutputBin, ePDLOutputBin_StaplerMain}},
+         {OffsetCopies}},
         {"OffsetPagesOnTurnsOffsetCopiesOnThenCountToOne",
-         {F<tCDOffsetCopies>(ePDLOffsetCopies_False), F<tCDOffsetCopiesCount>(3)},
-         F<tCDOffsetPages>(ePDLOffsetPages_True),
-         {F<tCDOffsetCopies>(ePDLOffsetCopies_True), F<tCDOffsetCopiesCount>(1)},
-         {"OffsetPages", "OffsetCopies", "OffsetCopiesCount"},
-         Exact},
+         {{OffsetCopies, ePDLOffsetCopies_False}, {OffsetCopiesCount, 3}},
+         {OffsetPages, ePDLOffsetPages_True},
+         {{OffsetCopies, ePDLOffsetCopies_True}, {OffsetCopiesCount, 1}},
+         {OffsetPages, OffsetCopies, OffsetCopiesCount}},
         {"OffsetPagesOffResetsItsCount",
-         {F<tCDOffsetPages>(ePDLOffsetPages_True), F<tCDOffsetPagesCount>(7)},
-         F<tCDOffsetPages>(ePDLOffsetPages_False),
-         {F<tCDOffsetPagesCount>(1)},
-         {"OffsetPages", "OffsetPagesCount"},
-         Exact},
+         {{OffsetPages, ePDLOffsetPages_True}, {OffsetPagesCount, 7}},
+         {OffsetPages, ePDLOffsetPages_False},
+         {{OffsetPagesCount, 1}},
+         {OffsetPages, OffsetPagesCount}},
         {"OffsetCopiesCountOneChangesNothing",
-         {F<tCDOffsetCopies>(ePDLOffsetCopies_True), F<tCDOffsetPages>(ePDLOffsetPages_True)},
-         F<tCDOffsetCopiesCount>(1),
-         {F<tCDOffsetPages>(ePDLOffsetPages_True)},
-         {"OffsetCopiesCount"},
-         Exact},
+         {{OffsetCopies, ePDLOffsetCopies_True}, {OffsetPages, ePDLOffsetPages_True}},
+         {OffsetCopiesCount, 1},
+         {{OffsetPages, ePDLOffsetPages_True}},
+         {OffsetCopiesCount}},
         {"OffsetCopiesCountTwoClearsOffsetPages",
-         {F<tCDOffsetCopies>(ePDLOffsetCopies_True), F<tCDOffsetPages>(ePDLOffsetPages_True)},
-         F<tCDOffsetCopiesCount>(2),
-         {F<tCDOffsetPages>(ePDLOffsetPages_False)},
-         {"OffsetCopiesCount", "OffsetPages"},
-         Exact},
+         {{OffsetCopies, ePDLOffsetCopies_True}, {OffsetPages, ePDLOffsetPages_True}},
+         {OffsetCopiesCount, 2},
+         {{OffsetPages, ePDLOffsetPages_False}},
+         {OffsetCopiesCount, OffsetPages}},
         {"OffsetPagesCountTwoResetsCopiesCount",
-         {F<tCDOffsetCopiesCount>(4)},
-         F<tCDOffsetPagesCount>(2),
-         {F<tCDOffsetCopiesCount>(1)},
-         {"OffsetPagesCount", "OffsetCopiesCount"},
-         Exact},
+         {{OffsetCopiesCount, 4}},
+         {OffsetPagesCount, 2},
+         {{OffsetCopiesCount, 1}},
+         {OffsetPagesCount, OffsetCopiesCount}},
         {"OffsetPagesCountOneKeepsCopiesCount",
-         {F<tCDOffsetCopiesCount>(4)},
-         F<tCDOffsetPagesCount>(1),
-         {F<tCDOffsetCopiesCount>(4)},
-         {"OffsetPagesCount"},
-         Exact},
+         {{OffsetCopiesCount, 4}},
+         {OffsetPagesCount, 1},
+         {{OffsetCopiesCount, 4}},
+         {OffsetPagesCount}},
 
         {"OffsetPagesOnHeavyTrayFallsBackWithOffsetCopies",
-         {F<tCDInputSlot>(ePDLInputSlot_Tray1), F<tCDMediaWeightTray1>(ePDLMediaWeight_Thick6)},
-         F<tCDOffsetPages>(ePDLOffsetPages_True),
-         {F<tCDOffsetPages>(ePDLOffsetPages_False), F<tCDOffsetCopies>(ePDLOffsetCopies_False)},
-         {"OffsetPages", "OffsetCopies", "OffsetCopies", "OffsetPages"},
-         Exact,
-         nullptr,
-         &FieldIn<tCDInputSlot>},
+         {{InputSlot, ePDLInputSlot_Tray1}, {MediaWeightTray1, ePDLMediaWeight_Thick6}},
+         {OffsetPages, ePDLOffsetPages_True},
+         {{OffsetPages, ePDLOffsetPages_False}, {OffsetCopies, ePDLOffsetCopies_False}},
+         {OffsetPages, OffsetCopies, OffsetCopies, OffsetPages},
+         InputSlot},
 
         // Collation and divided output
         {"GroupDropsCoverTraysAndDividedOutput",
-         {F<tCDFrontCoverTray>(ePDLFrontCoverTray_Tray2), F<tCDBackCoverTray>(ePDLBackCoverTray_Tray8),
-          F<tCDDivideOutput>(ePDLDivideOutput_True)},
-         F<tCDCollate>(ePDLCollate_Group),
-         {F<tCDFrontCoverTray>(ePDLFrontCoverTray_None), F<tCDBackCoverTray>(ePDLBackCoverTray_None),
-          F<tCDDivideOutput>(ePDLDivideOutput_False)},
-         {"Collate", "BackCoverTray"},
-         Listed},
+         {{FrontCoverTray, ePDLFrontCoverTray_Tray2},
+          {BackCoverTray, ePDLBackCoverTray_Tray8},
+          {DivideOutput, ePDLDivideOutput_True}},
+         {Collate, ePDLCollate_Group},
+         {{FrontCoverTray, ePDLFrontCoverTray_None},
+          {BackCoverTray, ePDLBackCoverTray_None},
+          {DivideOutput, ePDLDivideOutput_False}},
+         Begins({Collate, BackCoverTray})},
         {"GroupMovesJobOffHeavyTray",
-         {F<tCDInputSlot>(ePDLInputSlot_Tray1), F<tCDMediaWeightTray1>(ePDLMediaWeight_Thick6)},
-         F<tCDCollate>(ePDLCollate_Group),
-         {F<tCDInputSlot>(ePDLInputSlot_Auto)},
-         {"Collate", "InputSlot"},
-         Listed},
+         {{InputSlot, ePDLInputSlot_Tray1}, {MediaWeightTray1, ePDLMediaWeight_Thick6}},
+         {Collate, ePDLCollate_Group},
+         {{InputSlot, ePDLInputSlot_Auto}},
+         Begins({Collate, InputSlot})},
         {"GroupFallsBackToSortWhenTrayIsOrigin",
-         {F<tCDInputSlot>(ePDLInputSlot_Tray1), F<tCDMediaWeightTray1>(ePDLMediaWeight_Thick6)},
-         F<tCDCollate>(ePDLCollate_Group),
-         {F<tCDCollate>(ePDLCollate_Sort), F<tCDInputSlot>(ePDLInputSlot_Tray1)},
-         {"Collate", "Collate"},
-         Exact,
-         nullptr,
-         &FieldIn<tCDInputSlot>},
+         {{InputSlot, ePDLInputSlot_Tray1}, {MediaWeightTray1, ePDLMediaWeight_Thick6}},
+         {Collate, ePDLCollate_Group},
+         {{Collate, ePDLCollate_Sort}, {InputSlot, ePDLInputSlot_Tray1}},
+         {Collate, Collate},
+         InputSlot},
         {"SortKeepsDividedOutput",
-         {F<tCDDivideOutput>(ePDLDivideOutput_True), F<tCDCollate>(ePDLCollate_Group)},
-         F<tCDCollate>(ePDLCollate_Sort),
-         {F<tCDDivideOutput>(ePDLDivideOutput_True)},
-         {"Collate"},
-         Exact},
+         {{DivideOutput, ePDLDivideOutput_True}, {Collate, ePDLCollate_Group}},
+         {Collate, ePDLCollate_Sort},
+         {{DivideOutput, ePDLDivideOutput_True}},
+         {Collate}},
         {"DividedOutputStaplesAndSorts",
-         {F<tCDStaple>(ePDLStaple_None), F<tCDCollate>(ePDLCollate_Group)},
-         F<tCDDivideOutput>(ePDLDivideOutput_True),
-         {F<tCDStaple>(ePDLStaple_2Staple), F<tCDCollate>(ePDLCollate_Sort)},
-         {"DivideOutput", "Staple"},
-         Listed},
+         {{Staple, ePDLStaple_None}, {Collate, ePDLCollate_Group}},
+         {DivideOutput, ePDLDivideOutput_True},
+         {{Staple, ePDLStaple_2Staple}, {Collate, ePDLCollate_Sort}},
+         Begins({DivideOutput, Staple})},
 
         // Wait modes and output method
         {"SecurePrintDropsSaveAndPrint",
-         {F<tCDOutputMethod>(ePDLOutputMethod_SaveInUBAndP)},
-         F<tCDWaitMode>(ePDLWaitMode_SecurePrint),
-         {F<tCDOutputMethod>(ePDLOutputMethod_Print)},
-         {"WaitMode", "OutputMethod"},
-         Exact},
+         {{OutputMethod, ePDLOutputMethod_SaveInUBAndP}},
+         {WaitMode, ePDLWaitMode_SecurePrint},
+         {{OutputMethod, ePDLOutputMethod_Print}},
+         {WaitMode, OutputMethod}},
         {"HoldPrintKeepsSaveAndPrint",
-         {F<tCDOutputMethod>(ePDLOutputMethod_SaveInUBAndP)},
-         F<tCDWaitMode>(ePDLWaitMode_HoldPrint),
-         {F<tCDOutputMethod>(ePDLOutputMethod_SaveInUBAndP)},
-         {"WaitMode"},
-         Exact},
+         {{OutputMethod, ePDLOutputMethod_SaveInUBAndP}},
+         {WaitMode, ePDLWaitMode_HoldPrint},
+         {{OutputMethod, ePDLOutputMethod_SaveInUBAndP}},
+         {WaitMode}},
         {"ProofModeDropsForm",
-         {F<tCDOutputMethod>(ePDLOutputMethod_Form)},
-         F<tCDWaitMode>(ePDLWaitMode_ProofMode),
-         {F<tCDOutputMethod>(ePDLOutputMethod_Print)},
-         {"WaitMode", "OutputMethod"},
-         Exact},
+         {{OutputMethod, ePDLOutputMethod_Form}},
+         {WaitMode, ePDLWaitMode_ProofMode},
+         {{OutputMethod, ePDLOutputMethod_Print}},
+         {WaitMode, OutputMethod}},
         {"SaveInUserBoxDropsWaitMode",
-         {F<tCDWaitMode>(ePDLWaitMode_HoldPrint)},
-         F<tCDOutputMethod>(ePDLOutputMethod_SaveInUB),
-         {F<tCDWaitMode>(ePDLWaitMode_None)},
-         {"OutputMethod", "WaitMode"},
-         Exact},
+         {{WaitMode, ePDLWaitMode_HoldPrint}},
+         {OutputMethod, ePDLOutputMethod_SaveInUB},
+         {{WaitMode, ePDLWaitMode_None}},
+         {OutputMethod, WaitMode}},
         {"SaveAndPrintKeepsHoldPrint",
-         {F<tCDWaitMode>(ePDLWaitMode_HoldPrint)},
-         F<tCDOutputMethod>(ePDLOutputMethod_SaveInUBAndP),
-         {F<tCDWaitMode>(ePDLWaitMode_HoldPrint)},
-         {"OutputMethod"},
-         Exact},
+         {{WaitMode, ePDLWaitMode_HoldPrint}},
+         {OutputMethod, ePDLOutputMethod_SaveInUBAndP},
+         {{WaitMode, ePDLWaitMode_HoldPrint}},
+         {OutputMethod}},
         {"FormClearsJobFormAndItsPageCount",
-         {F<tCDJobForm>(12), F<tCDJobFormPageCount>(4)},
-         F<tCDOutputMethod>(ePDLOutputMethod_Form),
-         {F<tCDJobForm>(kNone), F<tCDJobFormPageCount>(0)},
-         {"OutputMethod", "JobForm", "JobFormPageCount"},
-         Exact},
+         {{JobForm, 12}, {JobFormPageCount, 4}},
+         {OutputMethod, ePDLOutputMethod_Form},
+         {{JobForm, kNone}, {JobFormPageCount, 0}},
+         {OutputMethod, JobForm, JobFormPageCount}},
         {"FormWithoutJobFormKeepsPageCount",
-         {F<tCDJobFormPageCount>(4)},
-         F<tCDOutputMethod>(ePDLOutputMethod_Form),
-         {F<tCDJobFormPageCount>(4)},
-         {"OutputMethod"},
-         Exact},
+         {{JobFormPageCount, 4}},
+         {OutputMethod, ePDLOutputMethod_Form},
+         {{JobFormPageCount, 4}},
+         {OutputMethod}},
         {"FormKeepsJobFormAndCountWhenJobFormIsOrigin",
-         {F<tCDJobForm>(12), F<tCDJobFormPageCount>(4)},
-         F<tCDOutputMethod>(ePDLOutputMethod_Form),
-         {F<tCDJobForm>(12), F<tCDJobFormPageCount>(4)},
-         {"OutputMethod"},
-         Exact,
-         nullptr,
-         &FieldIn<tCDJobForm>},
+         {{JobForm, 12}, {JobFormPageCount, 4}},
+         {OutputMethod, ePDLOutputMethod_Form},
+         {{JobForm, 12}, {JobFormPageCount, 4}},
+         {OutputMethod},
+         JobForm},
         {"FormClearsStoredJobsAfterThenBefore",
-         {F<tCDPrepend>(3), F<tCDAppend>(5)},
-         F<tCDOutputMethod>(ePDLOutputMethod_Form),
-         {F<tCDPrepend>(kNone), F<tCDAppend>(kNone)},
-         {"OutputMethod", "Append", "Prepend"},
-         Exact},
+         {{Prepend, 3}, {Append, 5}},
+         {OutputMethod, ePDLOutputMethod_Form},
+         {{Prepend, kNone}, {Append, kNone}},
+         {OutputMethod, Append, Prepend}},
         {"FormEmptiesPageSpecificForms",
          {Forms(2)},
-         F<tCDOutputMethod>(ePDLOutputMethod_Form),
+         {OutputMethod, ePDLOutputMethod_Form},
          {Forms(0)},
-         {"OutputMethod", "PageSpecificForms"},
-         Exact},
+         {OutputMethod, PageSpecificForms}},
         {"FormWithEmptyPageSpecificFormsBuildsNothing",
          {},
-         F<tCDOutputMethod>(ePDLOutputMethod_Form),
+         {OutputMethod, ePDLOutputMethod_Form},
          {Forms(0)},
-         {"OutputMethod"},
-         Exact},
+         {OutputMethod}},
         {"PrintKeepsJobFormAndStoredJobs",
-         {F<tCDJobForm>(12), F<tCDPrepend>(3), Forms(1)},
-         F<tCDOutputMethod>(ePDLOutputMethod_Print),
-         {F<tCDJobForm>(12), F<tCDPrepend>(3), Forms(1)},
-         {"OutputMethod"},
-         Exact},
+         {{JobForm, 12}, {Prepend, 3}, Forms(1)},
+         {OutputMethod, ePDLOutputMethod_Print},
+         {{JobForm, 12}, {Prepend, 3}, Forms(1)},
+         {OutputMethod}},
 
         // Stored jobs before and after, the job's form
         {"PrependNoneChangesNothing",
-         {F<tCDLayout>(ePDLLayout_Booklet), F<tCDOutputMethod>(ePDLOutputMethod_Form)},
-         F<tCDPrepend>(kNone),
+         {{Layout, ePDLLayout_Booklet}, {OutputMethod, ePDLOutputMethod_Form}},
+         {Prepend, kNone},
          {},
-         {"Prepend"},
-         Exact},
+         {Prepend}},
         {"PrependDropsBooklet",
-         {F<tCDLayout>(ePDLLayout_Booklet)},
-         F<tCDPrepend>(3),
-         {F<tCDLayout>(ePDLLayout_None)},
-         {"Prepend", "Layout"},
-         Listed},
+         {{Layout, ePDLLayout_Booklet}},
+         {Prepend, 3},
+         {{Layout, ePDLLayout_None}},
+         Begins({Prepend, Layout})},
         {"PrependDropsForm",
-         {F<tCDOutputMethod>(ePDLOutputMethod_Form)},
-         F<tCDPrepend>(3),
-         {F<tCDOutputMethod>(ePDLOutputMethod_Print)},
-         {"Prepend", "OutputMethod"},
-         Exact},
+         {{OutputMethod, ePDLOutputMethod_Form}},
+         {Prepend, 3},
+         {{OutputMethod, ePDLOutputMethod_Print}},
+         {Prepend, OutputMethod}},
         {"AppendZeroDropsForm",
-         {F<tCDOutputMethod>(ePDLOutputMethod_Form)},
-         F<tCDAppend>(0),
-         {F<tCDOutputMethod>(ePDLOutputMethod_Print)},
-         {"Append", "OutputMethod"},
-         Exact},
+         {{OutputMethod, ePDLOutputMethod_Form}},
+         {Append, 0},
+         {{OutputMethod, ePDLOutputMethod_Print}},
+         {Append, OutputMethod}},
         {"JobFormDropsForm",
-         {F<tCDOutputMethod>(ePDLOutputMethod_Form)},
-         F<tCDJobForm>(12),
-         {F<tCDOutputMethod>(ePDLOutputMethod_Print)},
-         {"JobForm", "OutputMethod"},
-         Exact},
+         {{OutputMethod, ePDLOutputMethod_Form}},
+         {JobForm, 12},
+         {{OutputMethod, ePDLOutputMethod_Print}},
+         {JobForm, OutputMethod}},
         {"JobFormNoneKeepsForm",
-         {F<tCDOutputMethod>(ePDLOutputMethod_Form)},
-         F<tCDJobForm>(kNone),
-         {F<tCDOutputMethod>(ePDLOutputMethod_Form)},
-         {"JobForm"},
-         Exact},
+         {{OutputMethod, ePDLOutputMethod_Form}},
+         {JobForm, kNone},
+         {{OutputMethod, ePDLOutputMethod_Form}},
+         {JobForm}},
 
         // Print pattern and page count of the form
         {"ThreePageFormIsPrintedOnce",
-         {F<tCDFormPrintPattern>(ePDLFormPrintPattern_Repeated)},
-         F<tCDJobFormPageCount>(3),
-         {F<tCDFormPrintPattern>(ePDLFormPrintPattern_Once)},
-         {"JobFormPageCount", "FormPrintPattern"},
-         Exact},
+         {{FormPrintPattern, ePDLFormPrintPattern_Repeated}},
+         {JobFormPageCount, 3},
+         {{FormPrintPattern, ePDLFormPrintPattern_Once}},
+         {JobFormPageCount, FormPrintPattern}},
         {"TwoPageFormKeepsRepeated",
-         {F<tCDFormPrintPattern>(ePDLFormPrintPattern_Repeated)},
-         F<tCDJobFormPageCount>(2),
-         {F<tCDFormPrintPattern>(ePDLFormPrintPattern_Repeated)},
-         {"JobFormPageCount"},
-         Exact},
+         {{FormPrintPattern, ePDLFormPrintPattern_Repeated}},
+         {JobFormPageCount, 2},
+         {{FormPrintPattern, ePDLFormPrintPattern_Repeated}},
+         {JobFormPageCount}},
         {"RepeatedClearsThreePageForm",
-         {F<tCDJobForm>(12), F<tCDJobFormPageCount>(3), F<tCDFormPrintPattern>(ePDLFormPrintPattern_Once)},
-         F<tCDFormPrintPattern>(ePDLFormPrintPattern_Repeated),
-         {F<tCDJobForm>(kNone)},
-         {"FormPrintPattern", "JobForm"},
-         Exact},
+         {{JobForm, 12}, {JobFormPageCount, 3}, {FormPrintPattern, ePDLFormPrintPattern_Once}},
+         {FormPrintPattern, ePDLFormPrintPattern_Repeated},
+         {{JobForm, kNone}},
+         {FormPrintPattern, JobForm}},
         {"RepeatedKeepsTwoPageForm",
-         {F<tCDJobForm>(12), F<tCDJobFormPageCount>(2)},
-         F<tCDFormPrintPattern>(ePDLFormPrintPattern_Repeated),
-         {F<tCDJobForm>(12)},
-         {"FormPrintPattern"},
-         Exact},
+         {{JobForm, 12}, {JobFormPageCount, 2}},
+         {FormPrintPattern, ePDLFormPrintPattern_Repeated},
+         {{JobForm, 12}},
+         {FormPrintPattern}},
 
         // Page-specific forms
         {"EmptyPageSpecificFormsKeepForm",
-         {F<tCDOutputMethod>(ePDLOutputMethod_Form)},
+         {{OutputMethod, ePDLOutputMethod_Form}},
          Forms(0),
-         {F<tCDOutputMethod>(ePDLOutputMethod_Form)},
-         {"PageSpecificForms"},
-         Exact},
+         {{OutputMethod, ePDLOutputMethod_Form}},
+         {PageSpecificForms}},
         {"PageSpecificFormsDropForm",
-         {F<tCDOutputMethod>(ePDLOutputMethod_Form)},
+         {{OutputMethod, ePDLOutputMethod_Form}},
          Forms(2),
-         {F<tCDOutputMethod>(ePDLOutputMethod_Print)},
-         {"PageSpecificForms", "OutputMethod"},
-         Exact},
+         {{OutputMethod, ePDLOutputMethod_Print}},
+         {PageSpecificForms, OutputMethod}},
     };
 }
 
-// Failure messages name the case rather than dumping its bytes.
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class OutputRules : public ::testing::TestWithParam<Case> {};
+class OutputRules : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(OutputRules, SetsAndKeepsTheExpectedFields) {
-    const Case& c = GetParam();
-    PDCoreData record = DefaultRecordWith(c.start);
-
-    // What the record must hold afterwards when no other group's rules run.
-    PDCoreData expected = record;
-    c.set.put(expected, c.set.value);
-    for (const FieldValue& f : c.expect) f.put(expected, f.value);
-
-    ConstrainedChanges changes;
-    c.set.set(record, c.set.value, c.origin, &changes, c.opts);
-
-    // The fields the rules must set or keep; the field set keeps its new
-    // value unless the case expects a fallback (another origin).
-    const bool fallsBack = std::any_of(c.expect.begin(), c.expect.end(),
-                                       [&](const FieldValue& f) { return f.get == c.set.get; });
-    if (!fallsBack) {
-        EXPECT_EQ(c.set.get(record), c.set.value) << c.set.name;
-    }
-    for (const FieldValue& f : c.expect) EXPECT_EQ(f.get(record), f.value) << f.name;
-
-    // The change list: the field set first, then the rules' changes in order.
-    std::vector<std::string> names;
-    for (const ConstrainedData& d : changes) names.push_back(FieldName(record, d.field));
-    if (c.scope == Scope::Exact) {
-        EXPECT_EQ(names, c.changes);
-        EXPECT_EQ(DifferingFields(record, expected), std::vector<std::string>{});
-    } else {
-        ASSERT_GE(names.size(), c.changes.size());
-        EXPECT_EQ(
-            std::vector<std::string>(names.begin(), names.begin() + static_cast<long>(c.changes.size())),
-            c.changes);
-    }
-}
-
-std::string CaseName(const ::testing::TestParamInfo<Case>& param) {
-    return param.param.name;
+    ExpectRuleCase(GetParam(), Defaults());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OutputRules, ::testing::ValuesIn(Cases()), CaseName);

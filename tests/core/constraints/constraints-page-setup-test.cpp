@@ -2,60 +2,23 @@
 #include "constraints/constraints-page-setup.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "constraints-cases.h"
 #include "constraints/constraints-custom-papers.h"
 #include "record/record-defaults.h"
 #include "record/record-paper.h"
+#include "temp-folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A fresh folder below the system's temporary folder, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "tavel-pagesetup-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string Path(const std::string& relative) const { return path_ + "/" + relative; }
-
-private:
-    std::string path_;
-};
-
-// The default record of a metric host: A4, no custom size, portrait, Auto.
-PDCoreData DefaultRecord() { return PDMakeCoreDefaults(ePDLMeasureUnit_Metric, ePDLLanguage_USEnglish); }
-
-// Names of the fields in changes, in order.
-std::vector<std::string> Names(const PDCoreData& record, const ConstrainedChanges& changes) {
-    std::vector<std::string> names;
-    for (const ConstrainedData& change : changes) {
-        const char* name = "?";
-        PDForEachFeature([&](auto tag) {
-            using T = typename decltype(tag)::type;
-            if (PDIsField<T>(record, *change.field)) name = T::kName;
-        });
-        names.emplace_back(name);
-    }
-    return names;
-}
+using namespace constraints_test;
 
 // True when wanted appear in names in this order (others may come between).
 bool InOrder(const std::vector<std::string>& names, const std::vector<std::string>& wanted) {
@@ -68,10 +31,6 @@ bool InOrder(const std::vector<std::string>& names, const std::vector<std::strin
     return true;
 }
 
-bool Lists(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 PDPlatformData PageSetup(uint32_t pageSize, uint32_t width, uint32_t height, const char* name) {
     PDPlatformData setup;
     setup.pageSize = pageSize;
@@ -79,16 +38,6 @@ PDPlatformData PageSetup(uint32_t pageSize, uint32_t width, uint32_t height, con
     setup.height = height;
     std::strncpy(setup.name, name, sizeof setup.name - 1);
     return setup;
-}
-
-PDPageSizeData Paper(uint8_t fromEngine, uint32_t pageSize, uint32_t width, uint32_t height, const char* name) {
-    PDPageSizeData paper{};
-    paper.fromEngine = fromEngine;
-    paper.pageSize = pageSize;
-    paper.width = width;
-    paper.height = height;
-    std::strncpy(paper.name, name, sizeof paper.name - 1);
-    return paper;
 }
 
 // A custom-papers file at path with the given papers, filed under their names.
@@ -223,7 +172,7 @@ TEST(PlatformData2CoreData, StandardPaperSetsTheSizeOnlyWhenItDiffers) {
          {"PageSize", "CustomPageSizeWidth", "CustomPageSizeHeight", "PageSizeName", "PageSizeType"}},
     };
     for (const auto& c : cases) {
-        PDCoreData record = DefaultRecord();
+        PDCoreData record = MetricDefaults();
         record.PageSizeName.Set("Old engine paper");
         record.PageSizeType.Set(ePDLPageSizeType_FromEngine);
         c.start(record);
@@ -238,8 +187,8 @@ TEST(PlatformData2CoreData, StandardPaperSetsTheSizeOnlyWhenItDiffers) {
 
         PlatformData2CoreData(&record, &setup, nullptr, eInputSlotHandling_Keep, &changes);
 
-        EXPECT_EQ(Names(record, changes), c.changes) << c.meaning;
-        EXPECT_EQ(std::memcmp(record.Bytes(), expected.Bytes(), kPDCoreDataSize), 0)
+        EXPECT_EQ(ChangeNames(record, changes), c.changes) << c.meaning;
+        EXPECT_EQ(DifferingFields(record, expected), std::vector<std::string>{})
             << c.meaning << ": nothing else may change";
     }
 }
@@ -266,7 +215,7 @@ TEST(PlatformData2CoreData, InputSlotOnlyWithApplyAndAnInstalledTray) {
         {"the slot the record holds", eInputSlotHandling_Apply, 0, nullptr, ePDLInputSlot_Auto},
     };
     for (const auto& c : cases) {
-        PDCoreData record = DefaultRecord();
+        PDCoreData record = MetricDefaults();
         PDPlatformData setup = PageSetup(ePDLPageSize_A4, 0, 0, "");
         setup.paperFeed = c.paperFeed;
         ConstrainedChanges changes;
@@ -274,11 +223,11 @@ TEST(PlatformData2CoreData, InputSlotOnlyWithApplyAndAnInstalledTray) {
         PlatformData2CoreData(&record, &setup, c.opts, c.handling, &changes);
 
         EXPECT_EQ(record.InputSlot.Get(), c.slot) << c.meaning;
-        const std::vector<std::string> names = Names(record, changes);
+        const std::vector<std::string> names = ChangeNames(record, changes);
         const bool set = c.slot != ePDLInputSlot_Auto;
         EXPECT_EQ(!names.empty() && names.front() == "InputSlot", set) << c.meaning;
         if (!set) {
-            EXPECT_FALSE(Lists(names, "InputSlot")) << c.meaning;
+            EXPECT_FALSE(Lists(changes, record.InputSlot)) << c.meaning;
         }
     }
 }
@@ -298,7 +247,7 @@ TEST(PlatformData2CoreData, OrientationUnlessNotGiven) {
         {"portrait on portrait sets nothing", ePDLOrientation_Port, 0, ePDLOrientation_Port, false},
     };
     for (const auto& c : cases) {
-        PDCoreData record = DefaultRecord();
+        PDCoreData record = MetricDefaults();
         record.Orientation.Set(c.before);
         PDPlatformData setup = PageSetup(ePDLPageSize_A4, 0, 0, "");
         setup.orientation = c.orientation;
@@ -307,12 +256,12 @@ TEST(PlatformData2CoreData, OrientationUnlessNotGiven) {
         PlatformData2CoreData(&record, &setup, nullptr, eInputSlotHandling_Keep, &changes);
 
         EXPECT_EQ(record.Orientation.Get(), c.after) << c.meaning;
-        EXPECT_EQ(Lists(Names(record, changes), "Orientation"), c.set) << c.meaning;
+        EXPECT_EQ(Lists(changes, record.Orientation), c.set) << c.meaning;
     }
 }
 
 TEST(PlatformData2CoreData, NothingWithoutRecordOrPageSetup) {
-    PDCoreData record = DefaultRecord();
+    PDCoreData record = MetricDefaults();
     const PDCoreData before = record;
     const PDPlatformData setup = PageSetup(ePDLPageSize_A3, 0, 0, "");
     ConstrainedChanges changes;
@@ -321,7 +270,7 @@ TEST(PlatformData2CoreData, NothingWithoutRecordOrPageSetup) {
     PlatformData2CoreData(&record, nullptr, nullptr, eInputSlotHandling_Apply, &changes);
 
     EXPECT_TRUE(changes.empty());
-    EXPECT_EQ(std::memcmp(record.Bytes(), before.Bytes(), kPDCoreDataSize), 0);
+    EXPECT_TRUE(SameBytes(record, before)) << FirstDifference(record, before);
 }
 
 // ---------------------------------------------------------------------------
@@ -351,11 +300,11 @@ TEST(PlatformData2CoreData, CustomPaperAsksTheCustomPapersWhetherTheEngineOwnsIt
         {"unreadable custom-papers file", {}, garbage.c_str(), false, ePDLPageSizeType_FromEngine, false},
     };
     for (const auto& c : cases) {
-        TempFolder folder;
+        TempFolder folder("tavel-pagesetup");
         const std::string path = folder.Path("custompapers.plist");
         if (c.writePapers) WritePapers(path, c.papers);
         if (c.file) std::ofstream(path) << c.file;
-        PDCoreData record = DefaultRecord();
+        PDCoreData record = MetricDefaults();
         record.PageSizeType.Set(ePDLPageSizeType_FromEngine);
         const PDPlatformData setup = PageSetup(kCustom, 100000, 150000, "Engine 1");
         ConstrainedChanges changes;
@@ -367,10 +316,10 @@ TEST(PlatformData2CoreData, CustomPaperAsksTheCustomPapersWhetherTheEngineOwnsIt
         EXPECT_EQ(record.CustomPageSizeHeight.Get(), 150000u) << c.meaning;
         EXPECT_STREQ(record.PageSizeName.Get(), "Engine 1") << c.meaning;
         EXPECT_EQ(record.PageSizeType.Get(), c.type) << c.meaning;
-        const std::vector<std::string> names = Names(record, changes);
+        const std::vector<std::string> names = ChangeNames(record, changes);
         EXPECT_TRUE(InOrder(names, {"CustomPageSizeWidth", "CustomPageSizeHeight", "PageSize", "PageSizeName"}))
             << c.meaning;
-        EXPECT_EQ(Lists(names, "PageSizeType"), c.typeSet) << c.meaning;
+        EXPECT_EQ(Lists(changes, record.PageSizeType), c.typeSet) << c.meaning;
         if (c.typeSet) {
             EXPECT_EQ(names.back(), "PageSizeType") << c.meaning;
         }
@@ -378,10 +327,10 @@ TEST(PlatformData2CoreData, CustomPaperAsksTheCustomPapersWhetherTheEngineOwnsIt
 }
 
 TEST(PlatformData2CoreData, CustomPaperTheRecordHoldsSetsOnlyNameAndType) {
-    TempFolder folder;
+    TempFolder folder("tavel-pagesetup");
     const std::string path = folder.Path("custompapers.plist");
     WritePapers(path, {Paper(1, kCustom, 100000, 150000, "Engine 1")});
-    PDCoreData record = DefaultRecord();
+    PDCoreData record = MetricDefaults();
     record.CustomPageSizeWidth.Set(100000);
     record.CustomPageSizeHeight.Set(150000);
     record.PageSize.Set(ePDLPageSize_Custom);
@@ -390,7 +339,7 @@ TEST(PlatformData2CoreData, CustomPaperTheRecordHoldsSetsOnlyNameAndType) {
 
     PlatformData2CoreData(&record, &setup, nullptr, eInputSlotHandling_Keep, &changes, path);
 
-    EXPECT_EQ(Names(record, changes), (std::vector<std::string>{"PageSizeName", "PageSizeType"}));
+    EXPECT_EQ(ChangeNames(record, changes), (std::vector<std::string>{"PageSizeName", "PageSizeType"}));
     EXPECT_EQ(record.PageSizeType.Get(), ePDLPageSizeType_FromEngine);
 }
 
@@ -398,7 +347,7 @@ TEST(PlatformData2CoreData, CustomPaperNameIsCutBetweenCharacters) {
     // 64 two-byte characters fill all 128 bytes of the name without a terminator.
     PDPlatformData setup = PageSetup(kCustom, 100000, 150000, "");
     for (std::size_t i = 0; i < sizeof setup.name; i += 2) std::memcpy(setup.name + i, "\xC3\xA9", 2);
-    PDCoreData record = DefaultRecord();
+    PDCoreData record = MetricDefaults();
 
     PlatformData2CoreData(&record, &setup, nullptr, eInputSlotHandling_Keep, nullptr, "");
 

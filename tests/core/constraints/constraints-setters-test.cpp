@@ -6,20 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "constraints-cases.h"
 #include "constraints/constraints-private.h"
-#include "constraints/constraints-setters.h"
-#include "constraints-sweep.h"
-#include "record/record-defaults.h"
 
 namespace {
 
+using constraints_test::ChangedFields;
+using constraints_test::OriginFirst;
 using namespace constraints_detail;
-
-std::vector<const CDTrait*> Fields(const ConstrainedChanges& changes) {
-    std::vector<const CDTrait*> out;
-    for (const ConstrainedData& c : changes) out.push_back(c.field);
-    return out;
-}
 
 PDInstallableOptions Units(uint8_t paperSources) {
     PDInstallableOptions opts{};
@@ -44,38 +38,37 @@ TEST(ConstrainedSet, InstalledUnitsDecideWhetherATrayMayBeChosen) {
         {"Tray2 needs nothing", ePDLInputSlot_Tray2, true, 0, true},
     };
     for (const Case& c : cases) {
-        PDCoreData r = SweepDefaults();
+        PDCoreData r = Defaults();
         const PDCoreData before = r;
         ConstrainedChanges changes;
         const PDInstallableOptions units = Units(c.paperSources);
         ConstrainedSet<tCDInputSlot>(r, c.tray, &changes, c.withUnits ? &units : nullptr);
         if (c.stored) {
             EXPECT_EQ(r.InputSlot.Get(), c.tray) << c.what;
-            ASSERT_FALSE(changes.empty()) << c.what;
-            EXPECT_EQ(changes.front().field, &r.InputSlot) << c.what;
+            EXPECT_TRUE(OriginFirst(r, changes, r.InputSlot)) << c.what;
         } else {
             EXPECT_TRUE(changes.empty()) << c.what;
-            EXPECT_EQ(std::memcmp(r.Bytes(), before.Bytes(), kPDCoreDataSize), 0) << c.what;
+            EXPECT_TRUE(SameBytes(r, before)) << c.what << ": " << FirstDifference(r, before);
         }
     }
 }
 
 TEST(ConstrainedSet, SameValueStillRecordsTheField) {
-    PDCoreData r = SweepDefaults();
+    PDCoreData r = Defaults();
     ConstrainedChanges changes;
     ConstrainedSet<tCDZoom>(r, r.Zoom.Get(), &changes, nullptr);
-    EXPECT_EQ(Fields(changes), std::vector<const CDTrait*>{&r.Zoom});
+    EXPECT_EQ(ChangedFields(changes), std::vector<const CDTrait*>{&r.Zoom});
 }
 
 TEST(ConstrainedSet, NumbersAreStoredBigEndian) {
-    PDCoreData r = SweepDefaults();
+    PDCoreData r = Defaults();
     ConstrainedSet<tCDGutter>(r, -3000, nullptr, nullptr);
     const unsigned char expected[] = {0xFF, 0xFF, 0xF4, 0x48};
     EXPECT_EQ(std::memcmp(r.Bytes() + 189, expected, 4), 0);
 }
 
 TEST(ConstrainedSet, PageSizeNameIsCutToItsField) {
-    PDCoreData r = SweepDefaults();
+    PDCoreData r = Defaults();
     const std::string longName(200, 'n');
     ConstrainedSet<tCDPageSizeName>(r, longName.c_str(), nullptr, nullptr);
     EXPECT_EQ(std::string(r.PageSizeName.Get()), longName.substr(0, 127));
@@ -87,10 +80,10 @@ TEST(ConstrainedSet, PageSizeNameIsCutToItsField) {
 }
 
 TEST(ConstrainedSet, CustomHeightRunsNoCheckButCustomWidthDoes) {
-    PDCoreData r = SweepDefaults();
+    PDCoreData r = Defaults();
     ConstrainedChanges changes;
     ConstrainedSet<tCDCustomPageSizeHeight>(r, 297000, &changes, nullptr);
-    EXPECT_EQ(Fields(changes), std::vector<const CDTrait*>{&r.CustomPageSizeHeight});
+    EXPECT_EQ(ChangedFields(changes), std::vector<const CDTrait*>{&r.CustomPageSizeHeight});
 }
 
 TEST(ConstrainedSet, StandardPageSizeOnAWideTargetResetsTheTarget) {
@@ -104,7 +97,7 @@ TEST(ConstrainedSet, StandardPageSizeOnAWideTargetResetsTheTarget) {
         {"custom page keeps the wide target", ePDLPageSize_Custom, ePDLTargetPaperSize_JVA4W},
     };
     for (const Case& c : cases) {
-        PDCoreData r = SweepDefaults();
+        PDCoreData r = Defaults();
         r.CustomPageSizeWidth.Set(210000);
         r.CustomPageSizeHeight.Set(297000);
         r.TargetPaperSize.Set(ePDLTargetPaperSize_JVA4W);
@@ -131,11 +124,12 @@ TEST(RuleRows, FireOnCurrentValuesAndSkipTheOrigin) {
         int32_t gutter, creep;
     } cases[] = {
         {"all rows for True fire", true, false, ePDLStitch_False, ePDLTrim_False, 0, 500},
-        {"the while condition holds the trim row back", false, false, ePDLStitch_False, ePDLTrim_True, 0, 500},
+        {"the while condition holds the trim row back", false, false, ePDLStitch_False, ePDLTrim_True, 0,
+         500},
         {"the origin is skipped, later rows still run", true, true, ePDLStitch_True, ePDLTrim_False, 0, 500},
     };
     for (const Case& c : cases) {
-        PDCoreData r = SweepDefaults();
+        PDCoreData r = Defaults();
         r.Duplex.Set(ePDLDuplex_True);
         r.Fold.Set(c.foldCentre ? ePDLFold_CenterFold : ePDLFold_None);
         r.Stitch.Set(ePDLStitch_True);
@@ -155,7 +149,7 @@ TEST(RuleRows, FireOnCurrentValuesAndSkipTheOrigin) {
 
 #ifndef NDEBUG
 TEST(CascadeGuardDeathTest, RunawayCascadeStopsTheProgram) {
-    PDCoreData r = SweepDefaults();
+    PDCoreData r = Defaults();
     const SetterContext deep{r, EmptyCDTrait, nullptr, nullptr, kMaxCascadeDepth};
     EXPECT_DEATH(SetEx<tCDZoom>(deep, 50), "cycle");
 }

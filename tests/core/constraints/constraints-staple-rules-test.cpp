@@ -2,353 +2,195 @@
 // asks for, and the paper and media checks that follow.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <vector>
 
-#include "constraints-sweep.h"
-#include "constraints/constraints-private.h"
-#include "constraints/constraints-setters.h"
+#include "constraints-cases.h"
 
 namespace {
 
-using namespace constraints_detail;
+using namespace constraints_test;
 
-// Where the whole change began: the feature being set, or a field whose
-// own change led to it.
-enum class From { Self, Binding, InputSlot };
-
-template <class T>
-void Apply(PDCoreData& r, uint8_t value, From from, ConstrainedChanges* changes) {
-    const CDTrait* origin = &T::In(r);
-    if (from == From::Binding) origin = &r.Binding;
-    if (from == From::InputSlot) origin = &r.InputSlot;
-    ConstrainedSetEx<T>(r, value, *origin, changes, nullptr);
-}
-
-struct Expect {
-    const FieldRef* field;
-    int64_t value;
-};
-
-struct Case {
-    const char* what;
-    void (*prepare)(PDCoreData&);
-    void (*set)(PDCoreData&, uint8_t, From, ConstrainedChanges*);
-    uint8_t value;
-    From from;
-    std::vector<Expect> expect;
-    // The whole change list in order; empty when only its head matters.
-    std::vector<const FieldRef*> changes;
-};
-
-constexpr auto kStaple = &Apply<tCDStaple>;
-constexpr auto kPunch = &Apply<tCDPunch>;
-constexpr const FieldRef* kStapleField = &kField<tCDStaple>;
-constexpr const FieldRef* kPunchField = &kField<tCDPunch>;
-
-void RunCase(const Case& c) {
-    SCOPED_TRACE(c.what);
-    PDCoreData r = SweepDefaults();
-    c.prepare(r);
-    ConstrainedChanges changes;
-    c.set(r, c.value, c.from, &changes);
-
-    for (const Expect& e : c.expect) EXPECT_EQ(e.field->get(r), e.value) << e.field->name;
-
-    ASSERT_FALSE(changes.empty());
-    if (c.changes.empty()) return;
-    std::vector<const CDTrait*> expected, actual;
-    for (const FieldRef* f : c.changes) expected.push_back(&f->field(r));
-    for (const ConstrainedData& d : changes) actual.push_back(d.field);
-    EXPECT_EQ(actual, expected);
-}
-
-TEST(StapleAndPunchRules, Table) {
-    const Case cases[] = {
+// Each case starts from the default record; a case with an origin runs the
+// setter body as though the whole change began at that field.
+std::vector<RuleCase> Cases() {
+    return {
         // Binding edge of a staple.
         {"a corner staple turns a left binding to the top",
-         [](PDCoreData& r) { r.Binding.Set(ePDLBinding_Left); },
-         kStaple,
-         ePDLStaple_1StapleLeft,
-         From::Self,
-         {{&kField<tCDBinding>, ePDLBinding_Top}},
-         {kStapleField, &kField<tCDBinding>}},
+         {{Binding, ePDLBinding_Left}},
+         {Staple, ePDLStaple_1StapleLeft},
+         {{Binding, ePDLBinding_Top}},
+         {Staple, Binding}},
         {"a corner staple leaves the binding that started the change",
-         [](PDCoreData& r) { r.Binding.Set(ePDLBinding_Left); },
-         kStaple,
-         ePDLStaple_1StapleLeft,
-         From::Binding,
-         {{&kField<tCDBinding>, ePDLBinding_Left}},
-         {kStapleField}},
+         {{Binding, ePDLBinding_Left}},
+         {Staple, ePDLStaple_1StapleLeft},
+         {{Binding, ePDLBinding_Left}},
+         {Staple},
+         Binding},
         {"a right corner staple turns a right binding to the top",
-         [](PDCoreData& r) { r.Binding.Set(ePDLBinding_Right); },
-         kStaple,
-         ePDLStaple_1StapleRight,
-         From::Self,
-         {{&kField<tCDBinding>, ePDLBinding_Top}},
-         {}},
+         {{Binding, ePDLBinding_Right}},
+         {Staple, ePDLStaple_1StapleRight},
+         {{Binding, ePDLBinding_Top}}},
         {"a single staple at the top goes right after a right corner staple",
-         [](PDCoreData& r) {
-             r.Binding.Set(ePDLBinding_Top);
-             r.Staple.Set(ePDLStaple_1StapleRight);
-         },
-         kStaple,
-         ePDLStaple_1Staple,
-         From::Self,
-         {{&kField<tCDBinding>, ePDLBinding_Right}},
-         {}},
+         {{Binding, ePDLBinding_Top}, {Staple, ePDLStaple_1StapleRight}},
+         {Staple, ePDLStaple_1Staple},
+         {{Binding, ePDLBinding_Right}}},
         {"a single staple at the top goes left after no staple",
-         [](PDCoreData& r) { r.Binding.Set(ePDLBinding_Top); },
-         kStaple,
-         ePDLStaple_1Staple,
-         From::Self,
-         {{&kField<tCDBinding>, ePDLBinding_Left}},
-         {}},
+         {{Binding, ePDLBinding_Top}},
+         {Staple, ePDLStaple_1Staple},
+         {{Binding, ePDLBinding_Left}}},
         {"a single staple at the top goes left after a left corner staple",
-         [](PDCoreData& r) {
-             r.Binding.Set(ePDLBinding_Top);
-             r.Staple.Set(ePDLStaple_1StapleLeft);
-         },
-         kStaple,
-         ePDLStaple_1Staple,
-         From::Self,
-         {{&kField<tCDBinding>, ePDLBinding_Left}},
-         {}},
+         {{Binding, ePDLBinding_Top}, {Staple, ePDLStaple_1StapleLeft}},
+         {Staple, ePDLStaple_1Staple},
+         {{Binding, ePDLBinding_Left}}},
         {"a single staple at the top goes left after itself",
-         [](PDCoreData& r) {
-             r.Binding.Set(ePDLBinding_Top);
-             r.Staple.Set(ePDLStaple_1Staple);
-         },
-         kStaple,
-         ePDLStaple_1Staple,
-         From::Self,
-         {{&kField<tCDBinding>, ePDLBinding_Left}},
-         {}},
+         {{Binding, ePDLBinding_Top}, {Staple, ePDLStaple_1Staple}},
+         {Staple, ePDLStaple_1Staple},
+         {{Binding, ePDLBinding_Left}}},
         {"a single staple at the top goes left after two staples",
-         [](PDCoreData& r) {
-             r.Binding.Set(ePDLBinding_Top);
-             r.Staple.Set(ePDLStaple_2Staple);
-         },
-         kStaple,
-         ePDLStaple_1Staple,
-         From::Self,
-         {{&kField<tCDBinding>, ePDLBinding_Left}},
-         {}},
+         {{Binding, ePDLBinding_Top}, {Staple, ePDLStaple_2Staple}},
+         {Staple, ePDLStaple_1Staple},
+         {{Binding, ePDLBinding_Left}}},
         {"a single staple keeps a top binding that started the change",
-         [](PDCoreData& r) {
-             r.Binding.Set(ePDLBinding_Top);
-             r.Staple.Set(ePDLStaple_1StapleRight);
-         },
-         kStaple,
-         ePDLStaple_1Staple,
-         From::Binding,
-         {{&kField<tCDBinding>, ePDLBinding_Top}},
-         {}},
+         {{Binding, ePDLBinding_Top}, {Staple, ePDLStaple_1StapleRight}},
+         {Staple, ePDLStaple_1Staple},
+         {{Binding, ePDLBinding_Top}},
+         {},
+         Binding},
 
         // No stapling ends divided output.
         {"no staple ends divided output and resets its page count",
-         [](PDCoreData& r) {
-             r.Staple.Set(ePDLStaple_2Staple);
-             r.DivideOutput.Set(ePDLDivideOutput_True);
-             r.DivideOutputPages.Set(25);
-         },
-         kStaple,
-         ePDLStaple_None,
-         From::Self,
-         {{&kField<tCDDivideOutput>, ePDLDivideOutput_False}, {&kField<tCDDivideOutputPages>, 1}},
-         {kStapleField, &kField<tCDDivideOutput>, &kField<tCDDivideOutputPages>}},
+         {{Staple, ePDLStaple_2Staple}, {DivideOutput, ePDLDivideOutput_True}, {DivideOutputPages, 25}},
+         {Staple, ePDLStaple_None},
+         {{DivideOutput, ePDLDivideOutput_False}, {DivideOutputPages, 1}},
+         {Staple, DivideOutput, DivideOutputPages}},
         {"no staple leaves a page count of one alone",
-         [](PDCoreData& r) {
-             r.DivideOutput.Set(ePDLDivideOutput_True);
-             r.DivideOutputPages.Set(1);
-         },
-         kStaple,
-         ePDLStaple_None,
-         From::Self,
-         {{&kField<tCDDivideOutput>, ePDLDivideOutput_False}, {&kField<tCDDivideOutputPages>, 1}},
-         {kStapleField, &kField<tCDDivideOutput>}},
+         {{DivideOutput, ePDLDivideOutput_True}, {DivideOutputPages, 1}},
+         {Staple, ePDLStaple_None},
+         {{DivideOutput, ePDLDivideOutput_False}, {DivideOutputPages, 1}},
+         {Staple, DivideOutput}},
 
         // What stapling drops.
         {"stapling keeps the stapler's main tray",
-         [](PDCoreData& r) { r.OutputBin.Set(ePDLOutputBin_StaplerMain); },
-         kStaple,
-         ePDLStaple_2Staple,
-         From::Self,
-         {{&kField<tCDOutputBin>, ePDLOutputBin_StaplerMain}},
-         {kStapleField}},
+         {{OutputBin, ePDLOutputBin_StaplerMain}},
+         {Staple, ePDLStaple_2Staple},
+         {{OutputBin, ePDLOutputBin_StaplerMain}},
+         {Staple}},
         {"stapling leaves the stapler's sub tray",
-         [](PDCoreData& r) { r.OutputBin.Set(ePDLOutputBin_StaplerSub); },
-         kStaple,
-         ePDLStaple_2Staple,
-         From::Self,
-         {{&kField<tCDOutputBin>, ePDLOutputBin_Auto}},
-         {}},
+         {{OutputBin, ePDLOutputBin_StaplerSub}},
+         {Staple, ePDLStaple_2Staple},
+         {{OutputBin, ePDLOutputBin_Auto}}},
         {"a left corner staple keeps a Z-fold",
-         [](PDCoreData& r) { r.Fold.Set(ePDLFold_ZFold1); },
-         kStaple,
-         ePDLStaple_1StapleLeft,
-         From::Self,
-         {{&kField<tCDFold>, ePDLFold_ZFold1}},
-         {}},
+         {{Fold, ePDLFold_ZFold1}},
+         {Staple, ePDLStaple_1StapleLeft},
+         {{Fold, ePDLFold_ZFold1}}},
         {"a right corner staple keeps a Z-fold",
-         [](PDCoreData& r) { r.Fold.Set(ePDLFold_ZFold1); },
-         kStaple,
-         ePDLStaple_1StapleRight,
-         From::Self,
-         {{&kField<tCDFold>, ePDLFold_ZFold1}},
-         {}},
+         {{Fold, ePDLFold_ZFold1}},
+         {Staple, ePDLStaple_1StapleRight},
+         {{Fold, ePDLFold_ZFold1}}},
         {"a single staple keeps a Z-fold",
-         [](PDCoreData& r) { r.Fold.Set(ePDLFold_ZFold1); },
-         kStaple,
-         ePDLStaple_1Staple,
-         From::Self,
-         {{&kField<tCDFold>, ePDLFold_ZFold1}},
-         {kStapleField}},
+         {{Fold, ePDLFold_ZFold1}},
+         {Staple, ePDLStaple_1Staple},
+         {{Fold, ePDLFold_ZFold1}},
+         {Staple}},
         {"two staples keep a Z-fold",
-         [](PDCoreData& r) { r.Fold.Set(ePDLFold_ZFold1); },
-         kStaple,
-         ePDLStaple_2Staple,
-         From::Self,
-         {{&kField<tCDFold>, ePDLFold_ZFold1}},
-         {kStapleField}},
+         {{Fold, ePDLFold_ZFold1}},
+         {Staple, ePDLStaple_2Staple},
+         {{Fold, ePDLFold_ZFold1}},
+         {Staple}},
         {"stapling drops a centre fold",
-         [](PDCoreData& r) { r.Fold.Set(ePDLFold_CenterFold); },
-         kStaple,
-         ePDLStaple_1Staple,
-         From::Self,
-         {{&kField<tCDFold>, ePDLFold_None}},
-         {kStapleField, &kField<tCDFold>}},
+         {{Fold, ePDLFold_CenterFold}},
+         {Staple, ePDLStaple_1Staple},
+         {{Fold, ePDLFold_None}},
+         {Staple, Fold}},
         {"stapling drops stream punching, saddle finishing and a booklet",
-         [](PDCoreData& r) {
-             r.Punch.Set(ePDLPunch_GBCStreampunch);
-             r.Stitch.Set(ePDLStitch_True);
-             r.Trim.Set(ePDLTrim_True);
-             r.Layout.Set(ePDLLayout_Booklet);
-             r.FaceUp.Set(ePDLFaceUp_True);
-             r.PerfectBindMode.Set(ePDLPerfectBindMode_Blank);
-         },
-         kStaple,
-         ePDLStaple_1StapleLeft,
-         From::Self,
-         {{&kField<tCDPunch>, ePDLPunch_None},
-          {&kField<tCDStitch>, ePDLStitch_False},
-          {&kField<tCDTrim>, ePDLTrim_False},
-          {&kField<tCDLayout>, ePDLLayout_None},
-          {&kField<tCDFaceUp>, ePDLFaceUp_False},
-          {&kField<tCDPerfectBindMode>, ePDLPerfectBindMode_None}},
-         {}},
+         {{Punch, ePDLPunch_GBCStreampunch},
+          {Stitch, ePDLStitch_True},
+          {Trim, ePDLTrim_True},
+          {Layout, ePDLLayout_Booklet},
+          {FaceUp, ePDLFaceUp_True},
+          {PerfectBindMode, ePDLPerfectBindMode_Blank}},
+         {Staple, ePDLStaple_1StapleLeft},
+         {{Punch, ePDLPunch_None},
+          {Stitch, ePDLStitch_False},
+          {Trim, ePDLTrim_False},
+          {Layout, ePDLLayout_None},
+          {FaceUp, ePDLFaceUp_False},
+          {PerfectBindMode, ePDLPerfectBindMode_None}}},
         {"stapling keeps hole punching",
-         [](PDCoreData& r) { r.Punch.Set(ePDLPunch_2holes); },
-         kStaple,
-         ePDLStaple_2Staple,
-         From::Self,
-         {{&kField<tCDPunch>, ePDLPunch_2holes}},
-         {kStapleField}},
+         {{Punch, ePDLPunch_2holes}},
+         {Staple, ePDLStaple_2Staple},
+         {{Punch, ePDLPunch_2holes}},
+         {Staple}},
 
         // Punching against stapling and folds.
         {"hole punching keeps stapling",
-         [](PDCoreData& r) { r.Staple.Set(ePDLStaple_2Staple); },
-         kPunch,
-         ePDLPunch_2holes,
-         From::Self,
-         {{&kField<tCDStaple>, ePDLStaple_2Staple}},
-         {kPunchField}},
+         {{Staple, ePDLStaple_2Staple}},
+         {Punch, ePDLPunch_2holes},
+         {{Staple, ePDLStaple_2Staple}},
+         {Punch}},
         {"stream punching drops stapling",
-         [](PDCoreData& r) { r.Staple.Set(ePDLStaple_2Staple); },
-         kPunch,
-         ePDLPunch_GBCStreampunch,
-         From::Self,
-         {{&kField<tCDStaple>, ePDLStaple_None}},
-         {kPunchField, &kField<tCDStaple>}},
+         {{Staple, ePDLStaple_2Staple}},
+         {Punch, ePDLPunch_GBCStreampunch},
+         {{Staple, ePDLStaple_None}},
+         {Punch, Staple}},
         {"stream punching drops a Z-fold",
-         [](PDCoreData& r) { r.Fold.Set(ePDLFold_ZFold2); },
-         kPunch,
-         ePDLPunch_GBCStreampunch,
-         From::Self,
-         {{&kField<tCDFold>, ePDLFold_None}},
-         {}},
+         {{Fold, ePDLFold_ZFold2}},
+         {Punch, ePDLPunch_GBCStreampunch},
+         {{Fold, ePDLFold_None}}},
         {"four holes keep a Z-fold",
-         [](PDCoreData& r) { r.Fold.Set(ePDLFold_ZFold2); },
-         kPunch,
-         ePDLPunch_4holes,
-         From::Self,
-         {{&kField<tCDFold>, ePDLFold_ZFold2}},
-         {kPunchField}},
+         {{Fold, ePDLFold_ZFold2}},
+         {Punch, ePDLPunch_4holes},
+         {{Fold, ePDLFold_ZFold2}},
+         {Punch}},
         {"hole punching drops a letter fold and reverse order",
-         [](PDCoreData& r) {
-             r.Fold.Set(ePDLFold_LetterFold);
-             r.Nto1.Set(ePDLNto1_True);
-             r.FaceUp.Set(ePDLFaceUp_True);
-         },
-         kPunch,
-         ePDLPunch_3holes,
-         From::Self,
-         {{&kField<tCDFold>, ePDLFold_None}, {&kField<tCDNto1>, ePDLNto1_False}},
-         {}},
+         {{Fold, ePDLFold_LetterFold}, {Nto1, ePDLNto1_True}, {FaceUp, ePDLFaceUp_True}},
+         {Punch, ePDLPunch_3holes},
+         {{Fold, ePDLFold_None}, {Nto1, ePDLNto1_False}}},
         {"no punching runs nothing",
-         [](PDCoreData& r) { r.Fold.Set(ePDLFold_CenterFold); },
-         kPunch,
-         ePDLPunch_None,
-         From::Self,
-         {{&kField<tCDFold>, ePDLFold_CenterFold}},
-         {kPunchField}},
+         {{Fold, ePDLFold_CenterFold}},
+         {Punch, ePDLPunch_None},
+         {{Fold, ePDLFold_CenterFold}},
+         {Punch}},
 
         // Paper-size checks: three holes cannot be punched along the feed of
         // a top-bound portrait sheet, two holes can.
         {"three holes turn a top binding to the side",
-         [](PDCoreData& r) {
-             r.PageSize.Set(ePDLPageSize_A4);
-             r.Binding.Set(ePDLBinding_Top);
-         },
-         kPunch,
-         ePDLPunch_3holes,
-         From::Self,
-         {{&kField<tCDBinding>, ePDLBinding_Left}, {&kField<tCDTargetPaperSize>, ePDLTargetPaperSize_Auto}},
-         {kPunchField, &kField<tCDBinding>}},
+         {{PageSize, ePDLPageSize_A4}, {Binding, ePDLBinding_Top}},
+         {Punch, ePDLPunch_3holes},
+         {{Binding, ePDLBinding_Left}, {TargetPaperSize, ePDLTargetPaperSize_Auto}},
+         {Punch, Binding}},
         {"two holes keep a top binding",
-         [](PDCoreData& r) {
-             r.PageSize.Set(ePDLPageSize_A4);
-             r.Binding.Set(ePDLBinding_Top);
-         },
-         kPunch,
-         ePDLPunch_2holes,
-         From::Self,
-         {{&kField<tCDBinding>, ePDLBinding_Top}},
-         {kPunchField}},
+         {{PageSize, ePDLPageSize_A4}, {Binding, ePDLBinding_Top}},
+         {Punch, ePDLPunch_2holes},
+         {{Binding, ePDLBinding_Top}},
+         {Punch}},
 
         // Tray media checks: heavy paper in the chosen tray.
         {"punching on heavy paper from a newly chosen tray falls back to none",
-         [](PDCoreData& r) {
-             r.InputSlot.Set(ePDLInputSlot_Tray1);
-             r.MediaWeightTray1.Set(ePDLMediaWeight_Thick5);
-         },
-         kPunch,
-         ePDLPunch_2holes,
-         From::InputSlot,
-         {{&kField<tCDPunch>, ePDLPunch_None}, {&kField<tCDInputSlot>, ePDLInputSlot_Tray1}},
-         {kPunchField, kPunchField}},
+         {{InputSlot, ePDLInputSlot_Tray1}, {MediaWeightTray1, ePDLMediaWeight_Thick5}},
+         {Punch, ePDLPunch_2holes},
+         {{Punch, ePDLPunch_None}, {InputSlot, ePDLInputSlot_Tray1}},
+         {Punch, Punch},
+         InputSlot},
         {"punching on heavy paper moves the job to the automatic tray",
-         [](PDCoreData& r) {
-             r.InputSlot.Set(ePDLInputSlot_Tray1);
-             r.MediaWeightTray1.Set(ePDLMediaWeight_Thick5);
-         },
-         kPunch,
-         ePDLPunch_2holes,
-         From::Self,
-         {{&kField<tCDPunch>, ePDLPunch_2holes}, {&kField<tCDInputSlot>, ePDLInputSlot_Auto}},
-         {}},
+         {{InputSlot, ePDLInputSlot_Tray1}, {MediaWeightTray1, ePDLMediaWeight_Thick5}},
+         {Punch, ePDLPunch_2holes},
+         {{Punch, ePDLPunch_2holes}, {InputSlot, ePDLInputSlot_Auto}}},
         {"stapling takes the fifth thick weight",
-         [](PDCoreData& r) {
-             r.InputSlot.Set(ePDLInputSlot_Tray1);
-             r.MediaWeightTray1.Set(ePDLMediaWeight_Thick5);
-         },
-         kStaple,
-         ePDLStaple_2Staple,
-         From::InputSlot,
-         {{&kField<tCDStaple>, ePDLStaple_2Staple}, {&kField<tCDInputSlot>, ePDLInputSlot_Tray1}},
-         {kStapleField}},
+         {{InputSlot, ePDLInputSlot_Tray1}, {MediaWeightTray1, ePDLMediaWeight_Thick5}},
+         {Staple, ePDLStaple_2Staple},
+         {{Staple, ePDLStaple_2Staple}, {InputSlot, ePDLInputSlot_Tray1}},
+         {Staple},
+         InputSlot},
     };
-    for (const Case& c : cases) RunCase(c);
 }
+
+class StapleAndPunchRules : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(StapleAndPunchRules, LeavesTheRecordConsistent) {
+    ExpectRuleCase(GetParam(), Defaults());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StapleAndPunchRules, ::testing::ValuesIn(Cases()), CaseName);
 
 }  // namespace

@@ -1,16 +1,19 @@
 // Every enumerated feature set to every value, from the default record and
 // from a record with every finishing option on: the engine's promises hold
 // for each single change.
+#include "constraints-sweep.h"
+
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
+#include <vector>
 
-#include "constraints/constraints-setters.h"
-#include "constraints-sweep.h"
-#include "record/record-defaults.h"
+#include "constraints-cases.h"
 
 namespace {
+
+using constraints_test::OriginFirst;
+using constraints_test::UnlistedChanges;
 
 struct Start {
     const char* name;
@@ -30,23 +33,24 @@ void ExpectPromisesHold(const Start& start, uint8_t value) {
     const std::string what = std::string(start.name) + ": " + T::kName + " = " + std::to_string(value);
     if (opts && IsConstrainedToInstallableOptions<T>(value, *opts)) {
         EXPECT_TRUE(changes.empty()) << what;
-        EXPECT_EQ(std::memcmp(r.Bytes(), start.record.Bytes(), kPDCoreDataSize), 0) << what;
+        EXPECT_TRUE(SameBytes(r, start.record)) << what << ": " << FirstDifference(r, start.record);
         return;
     }
-    ASSERT_FALSE(changes.empty()) << what;
-    EXPECT_EQ(changes.front().field, &T::In(r)) << what << ": the origin comes first";
+    EXPECT_TRUE(OriginFirst(r, changes, T::In(r))) << what;
     EXPECT_EQ(T::In(r).Get(), value) << what << ": the origin keeps its value";
+    EXPECT_EQ(UnlistedChanges(start.record, r, changes), std::vector<std::string>{})
+        << what << ": changed without being in the change list";
     PDCoreData verified = r;
     EXPECT_TRUE(PDVerifyCoreData(verified)) << what;
-    EXPECT_EQ(std::memcmp(verified.Bytes(), r.Bytes(), kPDCoreDataSize), 0)
-        << what << ": verification had to repair the result";
+    EXPECT_TRUE(SameBytes(verified, r))
+        << what << ": verification had to repair " << FirstDifference(verified, r);
 }
 
 TEST(ConstraintSweep, EveryEnumeratedFeatureToEveryValue) {
     const Start starts[] = {
-        {"defaults", SweepDefaults(), false},
+        {"defaults", Defaults(), false},
         {"every finishing option on", SweepAllFinishingOn(), false},
-        {"defaults with few units", SweepDefaults(), true},
+        {"defaults with few units", Defaults(), true},
         {"finishing on with few units", SweepAllFinishingOn(), true},
     };
     for (const Start& start : starts) {

@@ -4,19 +4,12 @@
 #include <cstdint>
 
 #include "constraints/constraints-setters.h"
-#include "record/record-defaults.h"
-
-// The default record of this process.
-inline PDCoreData SweepDefaults() {
-    PDCoreData r;
-    PDGetCoreDefaults(r);
-    return r;
-}
+#include "record-support.h"
 
 // The default record with every finishing option switched on, written
 // directly (not through the engine), so the first change meets them all.
 inline PDCoreData SweepAllFinishingOn() {
-    PDCoreData r = SweepDefaults();
+    PDCoreData r = Defaults();
     r.Layout.Set(ePDLLayout_Booklet);
     r.Duplex.Set(ePDLDuplex_True);
     r.Collate.Set(ePDLCollate_Group);

@@ -1,0 +1,44 @@
+// The document structuring comments the filter acts on, and the sections
+// of a job whose comments belong to an embedded document or resource.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// True when line is at least as long as literal and begins with its bytes
+// (case-sensitive). An empty line never matches.
+bool LineStartsWith(std::string_view line, std::string_view literal);
+
+// What DSCSection::Test saw in a line.
+enum eDSCSectionTest { eDSCSectionTest_None = 0, eDSCSectionTest_Begin = 1, eDSCSectionTest_End = 2 };
+
+// A kind of section bracketed by a begin and an end comment, with the
+// nesting depth of the section being passed over.
+struct DSCSection {
+    std::string_view begin;
+    std::string_view end;
+    int depth = 0;
+
+    // Sets both comments; the depth starts at 0.
+    void Set(std::string_view beginComment, std::string_view endComment);
+
+    // Begin when line begins with the begin comment (depth up by one), else
+    // End when it begins with the end comment (depth down by one), else None.
+    eDSCSectionTest Test(std::string_view line);
+};
+
+// The number of section kinds.
+constexpr std::size_t kDSCSectionCount = 9;
+
+// The nine section kinds, in the order a line is tested against them:
+// embedded documents, resources, procedure sets, files, fonts, binary and
+// data blocks, custom colours and objects.
+struct DSCSections {
+    DSCSection kinds[kDSCSectionCount];
+
+    // All nine kinds at depth 0.
+    DSCSections();
+};
+
+// The longest comment the pass ever compares a line's start with.
+constexpr std::size_t kDSCLongestComment = 19;

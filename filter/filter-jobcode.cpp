@@ -1,0 +1,59 @@
+// The job's code and the filter's pass over the job.
+#include "filter/filter-jobcode.h"
+
+#include <cstdio>
+
+#include "filter/filter-ppd.h"
+#include "jobcode/jobcode-encrypt.h"
+#include "jobcode/jobcode-page.h"
+#include "jobcode/jobcode-pjl.h"
+#include "jobcode/jobcode-setup.h"
+
+namespace {
+
+// The PJL header, with the passwords when the key file gives a key.
+std::string PJLCode(const PDCoreData& record, const std::string& jobName, const std::string& owner,
+                    std::string& warning) {
+    warning.clear();
+    PDJobKey key;
+    const PDJobKeyStatus status = PDLoadJobKey(key);
+    if (status == PDJobKeyStatus::Ok) {
+        return PDGetPJLCode(record, jobName.c_str(), owner.c_str(), ePDLType_Job, &key, nullptr);
+    }
+
+    bool passwordsLeftOut = false;
+    std::string code = PDGetPJLCode(record, jobName.c_str(), owner.c_str(), ePDLType_Job, nullptr, &passwordsLeftOut);
+    if (passwordsLeftOut) {
+        warning = "WARNING: job key file " + PDJobKeyFilePath() + " " + PDJobKeyStatusText(status) +
+                  ": the job passwords were left out\n";
+    }
+    return code;
+}
+
+}  // namespace
+
+FilterJobCode BuildJobCode(const PDCoreData& record, const std::string& jobName, const std::string& owner,
+                           const ConstrainedChanges& changes, ppd_file_t* ppd, std::string& warning) {
+    // Neither the page setup nor the page trailer code depends on the page
+    // number, so one copy of each serves every page.
+    FilterJobCode code;
+    code.pjl = PJLCode(record, jobName, owner, warning);
+    code.comments = PDGetCommentsCode(record);
+    code.beginSetup = PDGetBeginSetupCode(record);
+    code.endSetup = PPDFeatureCode(record, changes, ppd) + PDGetEndSetupCode(record);
+    code.pageSetup = PDGetBeginPageSetupCode(record, 0);
+    code.pageTrailer = PDGetPageTrailerCode(record, 0);
+    code.trailer = PDGetTrailerCode(record, 0);
+    return code;
+}
+
+int ProcessJobStream(int inputFd, int outputFd, const PDCoreData& record, const std::string& jobName,
+                     const std::string& owner, const ConstrainedChanges& changes, ppd_file_t* ppd) {
+    std::string warning;
+    const FilterJobCode code = BuildJobCode(record, jobName, owner, changes, ppd, warning);
+    if (!warning.empty()) std::fputs(warning.c_str(), stderr);
+
+    LineReader input(inputFd);
+    FilterOutput output(outputFd);
+    return RunJobStreamPass(input, output, code);
+}

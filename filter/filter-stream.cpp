@@ -1,0 +1,191 @@
+// The job stream pass.
+#include "filter/filter-stream.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "filter/filter-dsc.h"
+
+namespace {
+
+// Local constants
+
+// Framing of the PJL header and of the end of the job.
+constexpr std::string_view kPJLStart = "\x1b%-12345X@PJL\n";
+constexpr std::string_view kPJLEnd = "@PJL ENTER LANGUAGE = POSTSCRIPT\n";
+constexpr std::string_view kEndOfJob = "\n\x1b%-12345X";
+
+// The two halves of the page trailer comment around the page number.
+constexpr std::string_view kPageTrailerCommentStart = "(%%[Page ";
+constexpr std::string_view kPageTrailerCommentEnd = "]%%) = \n%%PageTrailer\n";
+
+// The comments the pass acts on outside sections.
+constexpr std::string_view kEndComments = "%%EndComment";
+constexpr std::string_view kBeginSetup = "%%BeginSetup";
+constexpr std::string_view kEndSetup = "%%EndSetup";
+constexpr std::string_view kPageTrailer = "%%PageTrailer";
+constexpr std::string_view kPage = "%%Page:";
+constexpr std::string_view kTrailer = "%%Trailer";
+
+// Local types
+
+// The state of one pass over one job.
+class JobStreamPass {
+public:
+    JobStreamPass(FilterOutput& output, const FilterJobCode& code) : output_(output), code_(code) {}
+
+    // The PJL header, when the job has one.
+    void Start();
+
+    // One piece of a line: the code in front of its line, the piece itself,
+    // and the code after its line once the line's last piece is written.
+    void Piece(const LinePiece& piece);
+
+    // The end-of-job sequence, when the PJL header was written.
+    void Finish();
+
+private:
+    void LineStart(std::string_view line);
+    bool InSection(std::string_view line);
+    bool OpensSection(std::string_view line);
+    void ClosePage();
+    void WriteCode(const std::string& code);
+    void WritePageTrailerComment(unsigned long page);
+
+    FilterOutput& output_;
+    const FilterJobCode& code_;
+    DSCSections sections_;
+    DSCSection* active_ = nullptr;            // the section being passed over
+    bool endCommentsSeen_ = false;
+    bool beginSetupSeen_ = false;
+    bool endSetupSeen_ = false;
+    bool pageTrailerSeen_ = false;            // the job writes its own "%%PageTrailer" lines
+    unsigned long pages_ = 0;                 // "%%Page:" lines outside sections
+    unsigned long closedPage_ = 0;            // the last page whose trailer code was written
+    bool pjlWritten_ = false;
+    const std::string* pendingAfter_ = nullptr;  // code due when the current line ends
+};
+
+void JobStreamPass::Start() {
+    if (code_.pjl.empty()) return;
+    output_.WriteString(kPJLStart);
+    output_.WriteString(code_.pjl);
+    output_.WriteString(kPJLEnd);
+    pjlWritten_ = true;
+}
+
+void JobStreamPass::Piece(const LinePiece& piece) {
+    const std::string_view bytes(piece.data, piece.size);
+    if (piece.startsLine) LineStart(bytes);
+    output_.WriteString(bytes);
+    if (piece.endsLine && pendingAfter_ != nullptr) {
+        WriteCode(*pendingAfter_);
+        pendingAfter_ = nullptr;
+    }
+}
+
+void JobStreamPass::Finish() {
+    if (pjlWritten_) output_.WriteString(kEndOfJob);
+}
+
+void JobStreamPass::LineStart(std::string_view line) {
+    // Only comments matter, and most lines are none.
+    if (line.empty() || line[0] != '%') return;
+    if (InSection(line) || OpensSection(line)) return;
+
+    // The end of the header comments.
+    if (!endCommentsSeen_ && LineStartsWith(line, kEndComments)) {
+        endCommentsSeen_ = true;
+        WriteCode(code_.comments);
+        return;
+    }
+
+    // The document setup.
+    if (!beginSetupSeen_ && LineStartsWith(line, kBeginSetup)) {
+        beginSetupSeen_ = true;
+        pendingAfter_ = &code_.beginSetup;
+        return;
+    }
+    if (!endSetupSeen_ && LineStartsWith(line, kEndSetup)) {
+        endSetupSeen_ = true;
+        WriteCode(code_.endSetup);
+        return;
+    }
+
+    // The job's own page trailers make the pass's comment unnecessary.
+    if (!pageTrailerSeen_ && LineStartsWith(line, kPageTrailer)) {
+        pageTrailerSeen_ = true;
+        return;
+    }
+
+    // Pages and the trailer.
+    if (LineStartsWith(line, kPage)) {
+        ClosePage();
+        pendingAfter_ = &code_.pageSetup;
+        ++pages_;
+        return;
+    }
+    if (LineStartsWith(line, kTrailer)) {
+        ClosePage();
+        pendingAfter_ = &code_.trailer;
+    }
+}
+
+// True when a section is being passed over; the line may close it.
+bool JobStreamPass::InSection(std::string_view line) {
+    if (active_ == nullptr) return false;
+    active_->Test(line);
+    if (active_->depth <= 0) {
+        active_->depth = 0;
+        active_ = nullptr;
+    }
+    return true;
+}
+
+// True when the line opens a section. An end comment outside any section
+// is an ordinary line: it closes nothing and hides nothing that follows.
+bool JobStreamPass::OpensSection(std::string_view line) {
+    for (DSCSection& section : sections_.kinds) {
+        if (LineStartsWith(line, section.begin)) {
+            section.depth = 1;
+            active_ = &section;
+            return true;
+        }
+    }
+    return false;
+}
+
+void JobStreamPass::ClosePage() {
+    if (pages_ == 0 || closedPage_ == pages_) return;
+    closedPage_ = pages_;
+    if (!pageTrailerSeen_) WritePageTrailerComment(pages_);
+    WriteCode(code_.pageTrailer);
+}
+
+void JobStreamPass::WriteCode(const std::string& code) {
+    output_.WriteString(code);
+    output_.WriteString("\n");
+}
+
+void JobStreamPass::WritePageTrailerComment(unsigned long page) {
+    char digits[24];
+    const std::to_chars_result number = std::to_chars(digits, digits + sizeof(digits), page);
+    output_.WriteString(kPageTrailerCommentStart);
+    output_.WriteOut(digits, static_cast<std::size_t>(number.ptr - digits));
+    output_.WriteString(kPageTrailerCommentEnd);
+}
+
+}  // namespace
+
+int RunJobStreamPass(LineReader& input, FilterOutput& output, const FilterJobCode& code) {
+    JobStreamPass pass(output, code);
+    pass.Start();
+
+    LinePiece piece;
+    while (!output.Failed() && input.NextLine(piece)) pass.Piece(piece);
+    if (output.Failed()) return eFilterStatus_IOError;
+
+    pass.Finish();
+    const bool written = output.Flush();
+    return written && !input.Failed() ? eFilterStatus_Done : eFilterStatus_IOError;
+}

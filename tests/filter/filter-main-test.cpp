@@ -1,0 +1,195 @@
+// The filter program as CUPS runs it: its command line, its exit statuses,
+// the names in the PJL header and the warning about the job key.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "filter-test-support.h"
+#include "filter/filter-stream.h"
+#include "filter/filter-ticket.h"
+#include "record-support.h"
+
+extern char** environ;
+
+namespace {
+
+// What a run of the filter left behind.
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// A run of the filter.
+struct FilterRun {
+    std::vector<std::string> args;       // after the program name
+    std::string input;                   // standard input
+    std::vector<std::string> env;        // NAME=value added to (or replacing in) the environment
+    const char* outputPath = nullptr;    // standard output to this file instead of a temporary one
+};
+
+std::vector<std::string> Environment(const std::vector<std::string>& overrides) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry(*e);
+        const std::string name = entry.substr(0, entry.find('='));
+        bool replaced = false;
+        for (const std::string& o : overrides) replaced = replaced || o.compare(0, name.size() + 1, name + "=") == 0;
+        if (!replaced) env.push_back(entry);
+    }
+    env.insert(env.end(), overrides.begin(), overrides.end());
+    return env;
+}
+
+RunResult Execute(const FilterRun& run) {
+    TempFile in(run.input);
+    TempFile out;
+    TempFile err;
+    const int outFd = run.outputPath != nullptr ? ::open(run.outputPath, O_WRONLY | O_CLOEXEC) : out.Fd();
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in.Fd(), STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err.Fd(), STDERR_FILENO);
+
+    std::vector<std::string> args = {TAVELFILTER_PATH};
+    args.insert(args.end(), run.args.begin(), run.args.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env = Environment(run.env);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    RunResult result;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, TAVELFILTER_PATH, &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    if (run.outputPath != nullptr) ::close(outFd);
+    result.out = out.Read();
+    result.err = err.Read();
+    return result;
+}
+
+// The option text of a record, as the print ticket carries it.
+std::string OptionsOf(const PDCoreData& record) {
+    std::string text = std::string(kTicketVersionKey) + "=" + kTicketVersion;
+    for (const auto& chunk : TicketChunks(record)) text += " " + chunk.first + "=" + chunk.second;
+    return text;
+}
+
+// The PJL header part of a filter's output.
+std::string PJLOf(const std::string& output) { return output.substr(0, output.find("@PJL ENTER LANGUAGE")); }
+
+const std::string kJob = "%!PS-Adobe-3.0\n%%EndComments\n%%BeginSetup\n%%EndSetup\n%%Page: 1 1\nshowpage\n%%Trailer\n";
+const std::string kNoKeyFile = "TAVEL_JOB_KEY_FILE=/nonexistent/tavel-job-key";
+
+TEST(FilterProgram, ProgramNameAloneGivesTheVersionAndStatusTwo) {
+    const RunResult run = Execute({});
+    EXPECT_EQ(run.status, eFilterStatus_Refused);
+    EXPECT_EQ(run.out, "R2.0.272\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(FilterProgram, UnusableCommandLinesAreRefusedWithoutOutput) {
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"one argument", {"1"}},
+        {"four arguments", {"1", "u", "t", "1"}},
+        {"seven arguments", {"1", "u", "t", "1", "copies=1", "/dev/null", "x"}},
+        {"no options", {"1", "u", "t", "1", ""}},
+        {"only blanks", {"1", "u", "t", "1", "   "}},
+        {"missing file", {"1", "u", "t", "1", "copies=1", "/nonexistent/job.ps"}},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = Execute({c.args, kJob, {}});
+        EXPECT_EQ(run.status, eFilterStatus_Refused) << c.name;
+        EXPECT_EQ(run.out, "") << c.name;
+        EXPECT_EQ(run.err, "") << c.name;
+    }
+}
+
+TEST(FilterProgram, JobFromStandardInputOrFileIsPassedThrough) {
+    TempFile file(kJob);
+    const std::string path = "/proc/self/fd/" + std::to_string(file.Fd());
+    const RunResult fromStdin = Execute({{"1", "u", "t", "1", "copies=1"}, kJob, {kNoKeyFile}});
+    const RunResult fromFile = Execute({{"1", "u", "t", "1", "copies=1", path}, "", {kNoKeyFile}});
+    EXPECT_EQ(fromStdin.status, eFilterStatus_Done);
+    EXPECT_EQ(fromFile.status, eFilterStatus_Done);
+    EXPECT_EQ(fromStdin.out, fromFile.out);
+    EXPECT_EQ(fromStdin.out.rfind("\x1b%-12345X@PJL\n", 0), 0u);
+    EXPECT_NE(fromStdin.out.find("%%Page: 1 1\n"), std::string::npos);
+    EXPECT_EQ(fromStdin.err, "");
+}
+
+TEST(FilterProgram, WriteFailureGivesStatusOne) {
+    const RunResult run = Execute({{"1", "u", "t", "1", "copies=1"}, kJob, {kNoKeyFile}, "/dev/full"});
+    EXPECT_EQ(run.status, eFilterStatus_IOError);
+}
+
+TEST(FilterProgram, PJLUserIsTheAuthenticatedUserAndTheTitleNamesTheJob) {
+    const struct {
+        const char* name;
+        std::string options;
+        const char* jobLine;
+    } cases[] = {
+        {"title stands in for the job name", "copies=1", "@PJL SET JOBNAME=\"Quarterly report\"\r\n"},
+        {"job name option", "PMJobName=Draft", "@PJL SET JOBNAME=\"Draft\"\r\n"},
+        {"empty job name option", "PMJobName=''", "@PJL SET JOBNAME=\"\"\r\n"},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = Execute({{"7", "alice", "Quarterly report", "1", c.options + " PMJobOwner=mallory"}, kJob,
+                                 {kNoKeyFile}});
+        const std::string pjl = PJLOf(run.out);
+        EXPECT_NE(pjl.find("@PJL SET USERNAME=\"alice\"\r\n"), std::string::npos) << c.name;
+        EXPECT_EQ(pjl.find("mallory"), std::string::npos) << c.name;
+        EXPECT_NE(pjl.find(c.jobLine), std::string::npos) << c.name << "\n" << pjl;
+    }
+}
+
+TEST(FilterProgram, RecordFromTheOptionsReachesTheHeaderAndAMissingKeyIsReported) {
+    PDCoreData record = Defaults();
+    record.WaitMode.Set(ePDLWaitMode_SecurePrint);
+    record.WaitModeSecurePrintID.Set("4711");
+    record.WaitModePassword.Set("2468");
+    const RunResult run = Execute({{"1", "u", "t", "1", OptionsOf(record)}, kJob, {kNoKeyFile}});
+    EXPECT_EQ(run.status, eFilterStatus_Done);
+    const std::string pjl = PJLOf(run.out);
+    EXPECT_NE(pjl.find("@PJL SET JVJOBID=\"4711\"\r\n"), std::string::npos) << pjl;
+    EXPECT_EQ(pjl.find("HOLDKEY2"), std::string::npos) << pjl;
+    EXPECT_EQ(run.err.rfind("WARNING: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("/nonexistent/tavel-job-key"), std::string::npos) << run.err;
+
+    // Without passwords to protect the missing key does not matter.
+    const RunResult plain = Execute({{"1", "u", "t", "1", OptionsOf(Defaults())}, kJob, {kNoKeyFile}});
+    EXPECT_EQ(plain.err, "");
+}
+
+TEST(FilterProgram, PPDFeatureCodeNeedsAReadablePPD) {
+    const std::string options = "copies=1 media=Letter landscape";
+    const std::string feature = "%%BeginFeature: *JXOffset False\n";
+    const RunResult withPPD = Execute({{"1", "u", "t", "1", options}, kJob, {kNoKeyFile, "PPD=" TAVEL_SHIPPED_PPD}});
+    const RunResult unreadable = Execute({{"1", "u", "t", "1", options}, kJob, {kNoKeyFile, "PPD=/nonexistent.ppd"}});
+    EXPECT_NE(withPPD.out.find(feature), std::string::npos);
+    EXPECT_EQ(withPPD.out.find("%%BeginFeature: *PageSize"), std::string::npos);
+    EXPECT_EQ(unreadable.status, eFilterStatus_Done);
+    EXPECT_EQ(unreadable.out.find("%%BeginFeature"), std::string::npos);
+    EXPECT_NE(unreadable.out.find("Tavel_NupP0"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,290 @@
+// The job stream pass: where each piece of code goes, and that every byte
+// of the job comes through.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "filter-test-support.h"
+#include "filter/filter-stream.h"
+
+namespace {
+
+// The output's bytes with every piece the pass inserted taken out again.
+std::string WithoutInsertions(std::string output, const FilterJobCode& code, unsigned long pages) {
+    auto erase = [&output](const std::string& piece) {
+        for (std::size_t at = output.find(piece); at != std::string::npos; at = output.find(piece)) {
+            output.erase(at, piece.size());
+        }
+    };
+    erase(PJLHeader(code.pjl));
+    const std::string endComments = code.comments + "\n%%EndComment";
+    const std::size_t comments = output.find(endComments);
+    if (comments != std::string::npos) output.erase(comments, code.comments.size() + 1);
+    for (unsigned long page = 1; page <= pages; ++page) erase(PageTrailerComment(page));
+    for (const std::string* piece : {&code.beginSetup, &code.endSetup, &code.pageSetup, &code.pageTrailer,
+                                     &code.trailer}) {
+        erase(*piece + "\n");
+    }
+    const std::string end = EndOfJob();
+    if (output.size() >= end.size() && output.compare(output.size() - end.size(), end.size(), end) == 0) {
+        output.erase(output.size() - end.size());
+    }
+    return output;
+}
+
+// The number of times piece occurs in text.
+std::size_t Count(const std::string& text, const std::string& piece) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
+    return n;
+}
+
+const std::string kMinimalJob =
+    "%!PS-Adobe-3.0\n"
+    "%%Title: minimal\n"
+    "%%EndComments\n"
+    "%%BeginProlog\n"
+    "/x 1 def\n"
+    "%%EndProlog\n"
+    "%%BeginSetup\n"
+    "/y 2 def\n"
+    "%%EndSetup\n"
+    "%%Page: 1 1\n"
+    "(one) show showpage\n"
+    "%%Page: 2 2\n"
+    "(two) show showpage\n"
+    "%%Trailer\n"
+    "/z 3 def\n"
+    "%%EOF\n";
+
+TEST(JobStreamPass, MinimalJobGetsEveryPieceInItsPlace) {
+    const FilterJobCode code = MarkedCode();
+    const std::string expected = PJLHeader(code.pjl) +
+                                 "%!PS-Adobe-3.0\n"
+                                 "%%Title: minimal\n"
+                                 "\n"  // the comments code is empty; its line feed stays
+                                 "%%EndComments\n"
+                                 "%%BeginProlog\n"
+                                 "/x 1 def\n"
+                                 "%%EndProlog\n"
+                                 "%%BeginSetup\n" +
+                                 code.beginSetup + "\n" +
+                                 "/y 2 def\n" + code.endSetup + "\n" +
+                                 "%%EndSetup\n"
+                                 "%%Page: 1 1\n" +
+                                 code.pageSetup + "\n" +
+                                 "(one) show showpage\n" + PageTrailerComment(1) + code.pageTrailer + "\n" +
+                                 "%%Page: 2 2\n" + code.pageSetup + "\n" +
+                                 "(two) show showpage\n" + PageTrailerComment(2) + code.pageTrailer + "\n" +
+                                 "%%Trailer\n" + code.trailer + "\n" +
+                                 "/z 3 def\n"
+                                 "%%EOF\n" +
+                                 EndOfJob();
+    const PassResult result = RunPass(kMinimalJob, code);
+    EXPECT_EQ(result.status, eFilterStatus_Done);
+    EXPECT_EQ(result.output, expected);
+}
+
+TEST(JobStreamPass, SecondSetupCommentsAndHeaderEndGetNothing) {
+    const FilterJobCode code = MarkedCode();
+    const std::string job =
+        "%%EndComments\n%%EndComments\n%%BeginSetup\n%%EndSetup\n%%BeginSetup\n%%EndSetup\n";
+    const PassResult result = RunPass(job, code);
+    EXPECT_EQ(Count(result.output, code.beginSetup), 1u);
+    EXPECT_EQ(Count(result.output, code.endSetup), 1u);
+    EXPECT_EQ(result.output, PJLHeader(code.pjl) + "\n%%EndComments\n%%EndComments\n%%BeginSetup\n" +
+                                 code.beginSetup + "\n" + code.endSetup + "\n%%EndSetup\n%%BeginSetup\n%%EndSetup\n" +
+                                 EndOfJob());
+}
+
+// Each of the nine section kinds hides the comments inside it.
+class SectionKind : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(SectionKind, HidesPagesUntilItsEndComment) {
+    const FilterJobCode code = MarkedCode();
+    const std::string begin = GetParam().first;
+    const std::string end = GetParam().second;
+    const std::string job = begin + " x\n%%Page: 1 1\n%%Trailer\n" + end + "\n%%Page: 1 1\n";
+    const PassResult result = RunPass(job, code);
+    EXPECT_EQ(result.output,
+              PJLHeader(code.pjl) + begin + " x\n%%Page: 1 1\n%%Trailer\n" + end + "\n%%Page: 1 1\n" +
+                  code.pageSetup + "\n" + EndOfJob());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllNine, SectionKind,
+    ::testing::Values(std::make_pair("%%BeginDocument:", "%%EndDocument"),
+                      std::make_pair("%%BeginResource:", "%%EndResource"),
+                      std::make_pair("%%BeginProcSet:", "%%EndProcSet"),
+                      std::make_pair("%%BeginFile:", "%%EndFile"), std::make_pair("%%BeginFont:", "%%EndFont"),
+                      std::make_pair("%%BeginBinary:", "%%EndBinary"), std::make_pair("%%BeginData:", "%%EndData"),
+                      std::make_pair("%%BeginCustomColor:", "%%EndCustomColor"),
+                      std::make_pair("%%BeginObject:", "%%EndObject")));
+
+TEST(JobStreamPass, NestedDocumentsCloseOnlyAtTheMatchingEnd) {
+    const FilterJobCode code = MarkedCode();
+    const std::string job =
+        "%%BeginDocument: outer\n"
+        "%%BeginDocument: inner\n"
+        "%%Page: 1 1\n"
+        "%%BeginResource: font F\n"  // another kind inside: no depth of its own
+        "%%EndDocument\n"
+        "%%Page: 2 2\n"              // still in the outer document
+        "%%EndDocument\n"
+        "%%Page: 1 1\n";
+    const PassResult result = RunPass(job, code);
+    EXPECT_EQ(Count(result.output, code.pageSetup), 1u);
+    EXPECT_EQ(result.output, PJLHeader(code.pjl) + job + code.pageSetup + "\n" + EndOfJob());
+}
+
+TEST(JobStreamPass, StrayEndCommentIsAnOrdinaryLine) {
+    const FilterJobCode code = MarkedCode();
+    const std::string job = "%%EndDocument\n%%EndBinary\n%%Page: 1 1\n%%Trailer\n";
+    const PassResult result = RunPass(job, code);
+    EXPECT_EQ(result.output, PJLHeader(code.pjl) + "%%EndDocument\n%%EndBinary\n%%Page: 1 1\n" + code.pageSetup +
+                                 "\n" + PageTrailerComment(1) + code.pageTrailer + "\n%%Trailer\n" + code.trailer +
+                                 "\n" + EndOfJob());
+}
+
+TEST(JobStreamPass, JobWithOwnPageTrailersKeepsThemAndGetsTheCodeBeforeTheNextPage) {
+    const FilterJobCode code = MarkedCode();
+    const std::string job =
+        "%%Page: 1 1\n"
+        "%%PageTrailer\n"
+        "p1 trailer\n"
+        "%%Page: 2 2\n"
+        "%%PageTrailer\n"
+        "%%Trailer\n";
+    const PassResult result = RunPass(job, code);
+    EXPECT_EQ(result.output, PJLHeader(code.pjl) + "%%Page: 1 1\n" + code.pageSetup + "\n" +
+                                 "%%PageTrailer\np1 trailer\n" + code.pageTrailer + "\n" + "%%Page: 2 2\n" +
+                                 code.pageSetup + "\n" + "%%PageTrailer\n" + code.pageTrailer + "\n" +
+                                 "%%Trailer\n" + code.trailer + "\n" + EndOfJob());
+}
+
+TEST(JobStreamPass, TwoTrailersGetTheTrailerCodeEachAndThePageTrailerOnce) {
+    const FilterJobCode code = MarkedCode();
+    const std::string job = "%%Page: 1 1\n%%Trailer\n%%Trailer\n";
+    const PassResult result = RunPass(job, code);
+    EXPECT_EQ(result.output, PJLHeader(code.pjl) + "%%Page: 1 1\n" + code.pageSetup + "\n" + PageTrailerComment(1) +
+                                 code.pageTrailer + "\n%%Trailer\n" + code.trailer + "\n%%Trailer\n" + code.trailer +
+                                 "\n" + EndOfJob());
+}
+
+TEST(JobStreamPass, CRLFJobKeepsItsBytesAndTheCodeComesAfterTheCR) {
+    const FilterJobCode code = MarkedCode();
+    const std::string job = "%%BeginSetup\r\n%%EndSetup\r\n%%Page: 1 1\r\n%%Trailer\r\n";
+    const PassResult result = RunPass(job, code);
+    EXPECT_EQ(result.output, PJLHeader(code.pjl) + "%%BeginSetup\r" + code.beginSetup + "\n\n" + code.endSetup +
+                                 "\n%%EndSetup\r\n%%Page: 1 1\r" + code.pageSetup + "\n\n" +
+                                 PageTrailerComment(1) + code.pageTrailer + "\n%%Trailer\r" + code.trailer +
+                                 "\n\n" + EndOfJob());
+}
+
+// A larger job of every line-end kind and binary bytes: taking the
+// inserted pieces out of the output gives back the job byte for byte.
+TEST(JobStreamPass, OutputIsTheJobPlusTheInsertedPieces) {
+    const FilterJobCode code = MarkedCode();
+    for (const std::string eol : {"\n", "\r\n", "\r"}) {
+        std::string job = "%!PS-Adobe-3.0" + eol + "%%EndComments" + eol + "%%BeginSetup" + eol + "%%EndSetup" + eol;
+        for (int page = 1; page <= 50; ++page) {
+            job += "%%Page: " + std::to_string(page) + " " + std::to_string(page) + eol;
+            job += "%%BeginBinary: 6" + eol + std::string("\0\x1b\xff\r%%", 6) + eol + "%%EndBinary" + eol;
+            job += "(page) show showpage" + eol;
+        }
+        job += "%%Trailer" + eol + "%%EOF";
+        const PassResult result = RunPass(job, code, kLineReaderMinimumBlock, 100);
+        EXPECT_EQ(result.status, eFilterStatus_Done);
+        EXPECT_EQ(Count(result.output, code.pageSetup), 50u);
+        EXPECT_EQ(WithoutInsertions(result.output, code, 50), job) << "line end of " << eol.size() << " bytes";
+    }
+}
+
+TEST(JobStreamPass, JobThatIsNotDSCPassesUnchangedBetweenHeaderAndEnd) {
+    const FilterJobCode code = MarkedCode();
+    std::string job;
+    for (int i = 0; i < 4096; ++i) job += static_cast<char>((i * 37) & 0xFF);
+    const PassResult result = RunPass(job, code);
+    EXPECT_EQ(result.output, PJLHeader(code.pjl) + job + EndOfJob());
+}
+
+TEST(JobStreamPass, EmptyJobGetsHeaderAndEndOnly) {
+    const FilterJobCode code = MarkedCode();
+    EXPECT_EQ(RunPass("", code).output, PJLHeader(code.pjl) + EndOfJob());
+}
+
+TEST(JobStreamPass, EmptyPJLCodeMeansNoFraming) {
+    FilterJobCode code = MarkedCode();
+    code.pjl.clear();
+    EXPECT_EQ(RunPass("%%Trailer\n", code).output, "%%Trailer\n" + code.trailer + "\n");
+}
+
+TEST(JobStreamPass, LastLineWithoutLineEndStillGetsItsCode) {
+    const FilterJobCode code = MarkedCode();
+    EXPECT_EQ(RunPass("%%Page: 1 1", code).output, PJLHeader(code.pjl) + "%%Page: 1 1" + code.pageSetup + "\n" +
+                                                       EndOfJob());
+}
+
+TEST(JobStreamPass, CommentsMustMatchFromTheLineStartAndInFull) {
+    const FilterJobCode code = MarkedCode();
+    const std::string job = " %%Page: 1 1\n%%Page 1\n%%page: 1\n%%Pag\n%%Trailers\n";
+    const PassResult result = RunPass(job, code);
+    // Only "%%Trailers" begins with a comment the pass knows ("%%Trailer").
+    EXPECT_EQ(result.output, PJLHeader(code.pjl) + job + code.trailer + "\n" + EndOfJob());
+}
+
+// Lines longer than the reader's block come through in pieces; the code
+// that belongs after a line follows its last piece.
+TEST(JobStreamPass, LinesLongerThanTheBlockPassInPieces) {
+    const FilterJobCode code = MarkedCode();
+    const std::string longTail(1000, 'x');
+    const std::string job = "%%BeginSetup " + longTail + "\n%%Page: 1 " + longTail + "\r\n%%BeginBinary: 1\n" +
+                            longTail + "%%Page: 9\n%%EndBinary\n%%Trailer" + longTail;
+    const std::string expected = PJLHeader(code.pjl) + "%%BeginSetup " + longTail + "\n" + code.beginSetup + "\n" +
+                                 "%%Page: 1 " + longTail + "\r" + code.pageSetup + "\n\n%%BeginBinary: 1\n" +
+                                 longTail + "%%Page: 9\n%%EndBinary\n" + PageTrailerComment(1) + code.pageTrailer +
+                                 "\n%%Trailer" + longTail + code.trailer + "\n" + EndOfJob();
+    for (std::size_t block : {kLineReaderMinimumBlock, std::size_t{100}, std::size_t{4096}}) {
+        const PassResult result = RunPass(job, code, block, 64);
+        EXPECT_EQ(result.output, expected) << "block " << block;
+    }
+}
+
+TEST(JobStreamPass, LineOfSeveralBlocksWithTheRealBlockSizes) {
+    const FilterJobCode code = MarkedCode();
+    std::string line(3 * kLineReaderBlock + 12345, '\0');
+    for (std::size_t i = 0; i < line.size(); ++i) line[i] = static_cast<char>('A' + i % 26);
+    const std::string job = "%%Page: 1 1\n" + line + "\n%%Trailer\n";
+    const PassResult result = RunPass(job, code);
+    EXPECT_EQ(result.output, PJLHeader(code.pjl) + "%%Page: 1 1\n" + code.pageSetup + "\n" + line + "\n" +
+                                 PageTrailerComment(1) + code.pageTrailer + "\n%%Trailer\n" + code.trailer + "\n" +
+                                 EndOfJob());
+}
+
+TEST(JobStreamPass, WriteFailureEndsThePassWithAnError) {
+    TempFile in(kMinimalJob);
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    LineReader reader(in.Fd());
+    FilterOutput output(full, 16);
+    EXPECT_EQ(RunJobStreamPass(reader, output, MarkedCode()), eFilterStatus_IOError);
+    EXPECT_TRUE(output.Failed());
+    ::close(full);
+}
+
+TEST(JobStreamPass, ReadFailureIsReportedAfterTheEndOfJob) {
+    const int directory = ::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(directory, 0);
+    TempFile out;
+    LineReader reader(directory);
+    FilterOutput output(out.Fd());
+    const FilterJobCode code = MarkedCode();
+    EXPECT_EQ(RunJobStreamPass(reader, output, code), eFilterStatus_IOError);
+    EXPECT_EQ(out.Read(), PJLHeader(code.pjl) + EndOfJob());
+    ::close(directory);
+}
+
+}  // namespace
