@@ -14,8 +14,7 @@
 
 namespace {
 
-void BM_Baseline_RecordCopy(benchmark::State& state)
-{
+void BM_Baseline_RecordCopy(benchmark::State& state) {
     const PDCoreData start = ps_test::WorstCaseRecord();
     for (auto _ : state) {
         PDCoreData r = start;
@@ -25,16 +24,14 @@ void BM_Baseline_RecordCopy(benchmark::State& state)
 BENCHMARK(BM_Baseline_RecordCopy);
 
 // The document setup code, with the engine duplex list.
-void BM_BeginSetupCode(benchmark::State& state)
-{
+void BM_BeginSetupCode(benchmark::State& state) {
     const PDCoreData record = ps_test::WorstCaseRecord();
     for (auto _ : state) benchmark::DoNotOptimize(PDGetBeginSetupCode(record));
 }
 BENCHMARK(BM_BeginSetupCode)->Unit(benchmark::kMillisecond);
 
 // The end-setup code, with the tab-sheet procedure set.
-void BM_EndSetupCode(benchmark::State& state)
-{
+void BM_EndSetupCode(benchmark::State& state) {
     const PDCoreData record = ps_test::WorstCaseRecord();
     for (auto _ : state) benchmark::DoNotOptimize(PDGetEndSetupCode(record));
 }
@@ -42,8 +39,7 @@ BENCHMARK(BM_EndSetupCode)->Unit(benchmark::kMillisecond);
 
 // Everything the filter asks for one job of one page: the PJL header
 // (without a key file, so without passwords) and the five PostScript pieces.
-void BM_WholeJobCode(benchmark::State& state)
-{
+void BM_WholeJobCode(benchmark::State& state) {
     const PDCoreData record = ps_test::WorstCaseRecord();
     for (auto _ : state) {
         std::string code = PDGetPJLCode(record, "job", "user", ePDLType_Job, nullptr, nullptr);

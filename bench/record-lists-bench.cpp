@@ -9,8 +9,7 @@
 namespace {
 
 // A tab sheet of the first kind with a short text.
-PDTabSubData Sheet(uint8_t insert, const std::string& text)
-{
+PDTabSubData Sheet(uint8_t insert, const std::string& text) {
     PDTabSubData sheet;
     sheet.Insert = insert;
     sheet.SetText(text.c_str());
@@ -19,39 +18,37 @@ PDTabSubData Sheet(uint8_t insert, const std::string& text)
 
 // A realistic mix: paper changes, tab pages, tabs with sheets inserted
 // before and after, one entry every other page.
-PDTraysEntry MixedEntry(int i)
-{
+PDTraysEntry MixedEntry(int i) {
     PDTraysEntry entry;
     const auto page = static_cast<uint16_t>(1 + 2 * i);
     entry.Pages.emplace_back(page, page);
     switch (i % 4) {
-    case 0:
-        entry.Data.PrintType = ePDLPPSPrintType_PrintDoubleSided;
-        entry.Data.Source = ePDLPPSSource_Tray2;
-        entry.Data.PaperName = "Coated 120";
-        break;
-    case 1:
-        entry.Data.PrintType = ePDLPPSPrintType_Tab;
-        entry.Data.TabSub = Sheet(ePDLTPPSInsert_Off, "Chapter " + std::to_string(i));
-        break;
-    case 2:
-        entry.Data.PrintType = ePDLPPSPrintType_Tab;
-        entry.Data.TabSub = Sheet(ePDLTPPSInsert_Before, "Section " + std::to_string(i));
-        for (int k = 0; k < 3; ++k) entry.Data.Insertions.push_back(Sheet(ePDLTPPSInsert_Off, "Sheet"));
-        break;
-    default:
-        entry.Data.PrintType = ePDLPPSPrintType_Tab;
-        entry.Data.TabSub = Sheet(ePDLTPPSInsert_After, "Appendix");
-        for (int k = 0; k < 2; ++k) entry.Data.Insertions.push_back(Sheet(ePDLTPPSInsert_Off, "Sheet"));
-        break;
+        case 0:
+            entry.Data.PrintType = ePDLPPSPrintType_PrintDoubleSided;
+            entry.Data.Source = ePDLPPSSource_Tray2;
+            entry.Data.PaperName = "Coated 120";
+            break;
+        case 1:
+            entry.Data.PrintType = ePDLPPSPrintType_Tab;
+            entry.Data.TabSub = Sheet(ePDLTPPSInsert_Off, "Chapter " + std::to_string(i));
+            break;
+        case 2:
+            entry.Data.PrintType = ePDLPPSPrintType_Tab;
+            entry.Data.TabSub = Sheet(ePDLTPPSInsert_Before, "Section " + std::to_string(i));
+            for (int k = 0; k < 3; ++k) entry.Data.Insertions.push_back(Sheet(ePDLTPPSInsert_Off, "Sheet"));
+            break;
+        default:
+            entry.Data.PrintType = ePDLPPSPrintType_Tab;
+            entry.Data.TabSub = Sheet(ePDLTPPSInsert_After, "Appendix");
+            for (int k = 0; k < 2; ++k) entry.Data.Insertions.push_back(Sheet(ePDLTPPSInsert_Off, "Sheet"));
+            break;
     }
     return entry;
 }
 
 // The smallest entries, as many as fit, all with equal settings so that the
 // merging of the job header joins every one of them.
-PDTraysEntry SmallEntry(int i)
-{
+PDTraysEntry SmallEntry(int i) {
     PDTraysEntry entry;
     const auto page = static_cast<uint16_t>(1 + 2 * i);
     entry.Pages.emplace_back(page, page);
@@ -61,8 +58,7 @@ PDTraysEntry SmallEntry(int i)
 
 // A record whose trays list is filled to the end of its 21,202 bytes.
 template <class MakeEntry>
-PDCoreData FullRecord(MakeEntry make)
-{
+PDCoreData FullRecord(MakeEntry make) {
     PDTraysList list;
     for (int i = 0; i < 4000; ++i) list.push_back(make(i));
     PDCoreData record;
@@ -72,8 +68,7 @@ PDCoreData FullRecord(MakeEntry make)
 }
 
 template <class MakeEntry>
-void CorrectFullList(benchmark::State& state, MakeEntry make)
-{
+void CorrectFullList(benchmark::State& state, MakeEntry make) {
     const PDCoreData record = FullRecord(make);
     const auto type = static_cast<ePPSCorrectionType>(state.range(0));
     for (auto _ : state) {
@@ -84,18 +79,11 @@ void CorrectFullList(benchmark::State& state, MakeEntry make)
     state.counters["stored"] = static_cast<double>(PDGetCount(record.PageSpecificTrays));
 }
 
-void BM_CorrectMixedTraysList(benchmark::State& state)
-{
-    CorrectFullList(state, MixedEntry);
-}
+void BM_CorrectMixedTraysList(benchmark::State& state) { CorrectFullList(state, MixedEntry); }
 
-void BM_CorrectSmallestEntriesTraysList(benchmark::State& state)
-{
-    CorrectFullList(state, SmallEntry);
-}
+void BM_CorrectSmallestEntriesTraysList(benchmark::State& state) { CorrectFullList(state, SmallEntry); }
 
-void BM_DecodeMixedTraysList(benchmark::State& state)
-{
+void BM_DecodeMixedTraysList(benchmark::State& state) {
     const PDCoreData record = FullRecord(MixedEntry);
     for (auto _ : state) {
         PDTraysList list;

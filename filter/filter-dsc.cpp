@@ -10,10 +10,10 @@ struct SectionComments {
 };
 
 constexpr SectionComments kSectionComments[kDSCSectionCount] = {
-    {"%%BeginDocument:", "%%EndDocument"},   {"%%BeginResource:", "%%EndResource"},
-    {"%%BeginProcSet:", "%%EndProcSet"},     {"%%BeginFile:", "%%EndFile"},
-    {"%%BeginFont:", "%%EndFont"},           {"%%BeginBinary:", "%%EndBinary"},
-    {"%%BeginData:", "%%EndData"},           {"%%BeginCustomColor:", "%%EndCustomColor"},
+    {"%%BeginDocument:", "%%EndDocument"}, {"%%BeginResource:", "%%EndResource"},
+    {"%%BeginProcSet:", "%%EndProcSet"},   {"%%BeginFile:", "%%EndFile"},
+    {"%%BeginFont:", "%%EndFont"},         {"%%BeginBinary:", "%%EndBinary"},
+    {"%%BeginData:", "%%EndData"},         {"%%BeginCustomColor:", "%%EndCustomColor"},
     {"%%BeginObject:", "%%EndObject"},
 };
 

@@ -22,7 +22,8 @@ std::string PJLCode(const PDCoreData& record, const std::string& jobName, const 
     }
 
     bool passwordsLeftOut = false;
-    std::string code = PDGetPJLCode(record, jobName.c_str(), owner.c_str(), ePDLType_Job, nullptr, &passwordsLeftOut);
+    std::string code =
+        PDGetPJLCode(record, jobName.c_str(), owner.c_str(), ePDLType_Job, nullptr, &passwordsLeftOut);
     if (passwordsLeftOut) {
         warning = "WARNING: job key file " + PDJobKeyFilePath() + " " + PDJobKeyStatusText(status) +
                   ": the job passwords were left out\n";

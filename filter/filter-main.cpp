@@ -58,8 +58,8 @@ private:
 // The job's input: standard input, or the named file (closed at the end).
 class JobInput {
 public:
-    explicit JobInput(const char* path) : fd_(path == nullptr ? STDIN_FILENO : ::open(path, O_RDONLY | O_CLOEXEC)),
-                                          owned_(path != nullptr) {}
+    explicit JobInput(const char* path)
+        : fd_(path == nullptr ? STDIN_FILENO : ::open(path, O_RDONLY | O_CLOEXEC)), owned_(path != nullptr) {}
     ~JobInput() {
         if (owned_ && fd_ >= 0) ::close(fd_);
     }

@@ -14,7 +14,16 @@ namespace {
 enum class NameTest { Whole, Prefix, Contains };
 
 // The kinds of option the filter reads, in the order they are tested.
-enum class OptionKind { Version, Chunk, PMOrientation, OrientationRequested, Owner, JobName, Media, Landscape };
+enum class OptionKind {
+    Version,
+    Chunk,
+    PMOrientation,
+    OrientationRequested,
+    Owner,
+    JobName,
+    Media,
+    Landscape
+};
 
 // One row of the option table.
 struct OptionRule {
@@ -39,12 +48,12 @@ constexpr OptionRule kOptionRules[] = {
 // True when the option name passes the rule's name test.
 bool NameMatches(const char* name, const OptionRule& rule) {
     switch (rule.test) {
-    case NameTest::Whole:
-        return std::strcmp(name, rule.name) == 0;
-    case NameTest::Prefix:
-        return std::strncmp(name, rule.name, std::strlen(rule.name)) == 0;
-    case NameTest::Contains:
-        return std::strstr(name, rule.name) != nullptr;
+        case NameTest::Whole:
+            return std::strcmp(name, rule.name) == 0;
+        case NameTest::Prefix:
+            return std::strncmp(name, rule.name, std::strlen(rule.name)) == 0;
+        case NameTest::Contains:
+            return std::strstr(name, rule.name) != nullptr;
     }
     return false;
 }
@@ -59,31 +68,31 @@ eFilterOrientation OrientationOf(const char* value, int landscape1, int landscap
 // Keeps what an option of the given kind says.
 void Apply(OptionKind kind, const cups_option_t& option, FilterJobOptions& result) {
     switch (kind) {
-    case OptionKind::Version:
-        result.versionAccepted = std::strcmp(option.value, kTicketVersion) == 0;
-        break;
-    case OptionKind::Chunk:
-        result.chunks.emplace_back(option.name, option.value);
-        break;
-    case OptionKind::PMOrientation:
-        result.orientation = OrientationOf(option.value, 2, 4);
-        break;
-    case OptionKind::OrientationRequested:
-        result.orientation = OrientationOf(option.value, 4, 5);
-        break;
-    case OptionKind::Owner:
-        result.owner = option.value;
-        break;
-    case OptionKind::JobName:
-        result.jobName = option.value;
-        result.jobNameGiven = true;
-        break;
-    case OptionKind::Media:
-        result.media = option.value;
-        break;
-    case OptionKind::Landscape:
-        result.orientation = eFilterOrientation_Landscape;
-        break;
+        case OptionKind::Version:
+            result.versionAccepted = std::strcmp(option.value, kTicketVersion) == 0;
+            break;
+        case OptionKind::Chunk:
+            result.chunks.emplace_back(option.name, option.value);
+            break;
+        case OptionKind::PMOrientation:
+            result.orientation = OrientationOf(option.value, 2, 4);
+            break;
+        case OptionKind::OrientationRequested:
+            result.orientation = OrientationOf(option.value, 4, 5);
+            break;
+        case OptionKind::Owner:
+            result.owner = option.value;
+            break;
+        case OptionKind::JobName:
+            result.jobName = option.value;
+            result.jobNameGiven = true;
+            break;
+        case OptionKind::Media:
+            result.media = option.value;
+            break;
+        case OptionKind::Landscape:
+            result.orientation = eFilterOrientation_Landscape;
+            break;
     }
 }
 

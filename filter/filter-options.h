@@ -18,13 +18,13 @@ enum eFilterOrientation : uint32_t {
 
 // What the scan keeps of a job's options.
 struct FilterJobOptions {
-    bool versionAccepted = false;                              // the record layout option said "272"
-    std::vector<std::pair<std::string, std::string>> chunks;   // record chunks (name, value), option order
+    bool versionAccepted = false;                             // the record layout option said "272"
+    std::vector<std::pair<std::string, std::string>> chunks;  // record chunks (name, value), option order
     eFilterOrientation orientation = eFilterOrientation_NotGiven;
-    std::string owner;        // "PMJobOwner"; the filter does not trust it (see filter-main.cpp)
-    std::string jobName;      // "PMJobName"
+    std::string owner;    // "PMJobOwner"; the filter does not trust it (see filter-main.cpp)
+    std::string jobName;  // "PMJobName"
     bool jobNameGiven = false;
-    std::string media;        // "media"
+    std::string media;  // "media"
 };
 
 // Scans count options once, in their order. For each option the first of

@@ -21,7 +21,8 @@ PDFieldFilter ChangedFieldsWithoutPageSize(const PDCoreData& record, const Const
 }
 
 // Appends the feature block of one keyword and option with the PPD's code.
-void AppendFeature(const std::string& keyword, const std::string& option, const char* code, std::string& text) {
+void AppendFeature(const std::string& keyword, const std::string& option, const char* code,
+                   std::string& text) {
     const std::string choiceCode(code);
     text += "mark {\n%%BeginFeature: *";
     text += keyword;

@@ -55,13 +55,13 @@ private:
     FilterOutput& output_;
     const FilterJobCode& code_;
     DSCSections sections_;
-    DSCSection* active_ = nullptr;            // the section being passed over
+    DSCSection* active_ = nullptr;  // the section being passed over
     bool endCommentsSeen_ = false;
     bool beginSetupSeen_ = false;
     bool endSetupSeen_ = false;
-    bool pageTrailerSeen_ = false;            // the job writes its own "%%PageTrailer" lines
-    unsigned long pages_ = 0;                 // "%%Page:" lines outside sections
-    unsigned long closedPage_ = 0;            // the last page whose trailer code was written
+    bool pageTrailerSeen_ = false;  // the job writes its own "%%PageTrailer" lines
+    unsigned long pages_ = 0;       // "%%Page:" lines outside sections
+    unsigned long closedPage_ = 0;  // the last page whose trailer code was written
     bool pjlWritten_ = false;
     const std::string* pendingAfter_ = nullptr;  // code due when the current line ends
 };

@@ -15,9 +15,9 @@
 
 // Exit statuses of the filter.
 enum eFilterStatus : int {
-    eFilterStatus_Done = 0,      // the whole job was read and written
-    eFilterStatus_IOError = 1,   // reading the job or writing it failed
-    eFilterStatus_Refused = 2,   // the command line or the input is unusable
+    eFilterStatus_Done = 0,     // the whole job was read and written
+    eFilterStatus_IOError = 1,  // reading the job or writing it failed
+    eFilterStatus_Refused = 2,  // the command line or the input is unusable
 };
 
 // The code one job gets, each piece built once per job. The pass writes one

@@ -19,8 +19,7 @@ namespace {
 
 // True when text is two or three lower-case ASCII letters: the shape of a
 // language code in a locale name. "C" and "POSIX" fail it.
-bool IsLanguageCode(std::string_view text)
-{
+bool IsLanguageCode(std::string_view text) {
     if (text.size() < 2 || text.size() > 3) {
         return false;
     }
@@ -28,8 +27,7 @@ bool IsLanguageCode(std::string_view text)
 }
 
 // The Chinese code for a territory: the script its users read.
-std::string ChineseCodeFor(std::string_view territory)
-{
+std::string ChineseCodeFor(std::string_view territory) {
     if (territory == "CN" || territory == "SG") {
         return "zh-Hans";
     }
@@ -41,8 +39,7 @@ std::string ChineseCodeFor(std::string_view territory)
 
 // The language code of one locale name language[_territory][.codeset]
 // [@modifier], or the empty text when the name names no language.
-std::string LanguageCodeOf(std::string_view localeName)
-{
+std::string LanguageCodeOf(std::string_view localeName) {
     // Drop the codeset and the modifier; they say nothing of the language.
     const std::size_t end = localeName.find_first_of(".@");
     const std::string_view name = localeName.substr(0, end);
@@ -63,8 +60,7 @@ std::string LanguageCodeOf(std::string_view localeName)
 }
 
 // Appends the code of localeName to codes unless it is empty or already there.
-void AddLanguageOf(std::string_view localeName, std::vector<std::string>& codes)
-{
+void AddLanguageOf(std::string_view localeName, std::vector<std::string>& codes) {
     std::string code = LanguageCodeOf(localeName);
     if (code.empty() || std::find(codes.begin(), codes.end(), code) != codes.end()) {
         return;
@@ -73,16 +69,12 @@ void AddLanguageOf(std::string_view localeName, std::vector<std::string>& codes)
 }
 
 // True when text is neither null nor empty.
-bool HasText(const char* text)
-{
-    return text != nullptr && text[0] != '\0';
-}
+bool HasText(const char* text) { return text != nullptr && text[0] != '\0'; }
 
 }  // namespace
 
 std::vector<std::string> PlatformLanguagesFrom(const char* language, const char* lcAll,
-                                               const char* lcMessages, const char* lang)
-{
+                                               const char* lcMessages, const char* lang) {
     std::vector<std::string> codes;
 
     // The LANGUAGE list, in its own order; empty entries name nothing.
@@ -106,20 +98,18 @@ std::vector<std::string> PlatformLanguagesFrom(const char* language, const char*
     return codes;
 }
 
-std::string PlatformMeasurementFrom(int nlValue)
-{
+std::string PlatformMeasurementFrom(int nlValue) {
     switch (nlValue) {
-    case 1:
-        return "Metric";
-    case 2:
-        return "U.S.";
-    default:
-        return {};
+        case 1:
+            return "Metric";
+        case 2:
+            return "U.S.";
+        default:
+            return {};
     }
 }
 
-int PlatformMeasurementValueOf(const char* localeName)
-{
+int PlatformMeasurementValueOf(const char* localeName) {
     if (localeName == nullptr) {
         return 0;
     }
@@ -141,8 +131,7 @@ int PlatformMeasurementValueOf(const char* localeName)
 }
 
 // The environment is read once; the C and POSIX locales give no language.
-const std::vector<std::string>& PDSystemPreferredLanguages()
-{
+const std::vector<std::string>& PDSystemPreferredLanguages() {
     static const std::vector<std::string> languages = PlatformLanguagesFrom(
         std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     return languages;
@@ -151,8 +140,7 @@ const std::vector<std::string>& PDSystemPreferredLanguages()
 // Read once. With no locale variable set the C library's C locale answers,
 // and it says metric, so that user gets "Metric"; a named locale that is not
 // installed gives the empty text.
-const std::string& PDSystemMeasurementSystem()
-{
+const std::string& PDSystemMeasurementSystem() {
     static const std::string system = PlatformMeasurementFrom(PlatformMeasurementValueOf(""));
     return system;
 }

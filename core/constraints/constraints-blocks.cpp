@@ -15,7 +15,7 @@ struct MediaFields {
 };
 
 #define TAVEL_TRAY_FIELDS(Tray) \
-    {&r.MediaType##Tray, &r.MediaWeight##Tray, &r.MediaColor##Tray, &r.MediaPrepunched##Tray}
+    { &r.MediaType##Tray, &r.MediaWeight##Tray, &r.MediaColor##Tray, &r.MediaPrepunched##Tray }
 
 MediaFields CurrentTrayFields(const PDCoreData& r) {
     const MediaFields trays[] = {
@@ -33,20 +33,32 @@ MediaFields CurrentTrayFields(const PDCoreData& r) {
 PDMediaData OnlyMember(const PDMediaData& m, int member) {
     PDMediaData only{ePDLMediaType_Any, ePDLMediaWeight_Any, ePDLMediaColor_Any, ePDLMediaPrepunched_Any};
     switch (member) {
-        case 0: only.type = m.type; break;
-        case 1: only.weight = m.weight; break;
-        case 2: only.color = m.color; break;
-        default: only.prepunched = m.prepunched; break;
+        case 0:
+            only.type = m.type;
+            break;
+        case 1:
+            only.weight = m.weight;
+            break;
+        case 2:
+            only.color = m.color;
+            break;
+        default:
+            only.prepunched = m.prepunched;
+            break;
     }
     return only;
 }
 
 uint32_t Member(const PDMediaData& m, int member) {
     switch (member) {
-        case 0: return m.type;
-        case 1: return m.weight;
-        case 2: return m.color;
-        default: return m.prepunched;
+        case 0:
+            return m.type;
+        case 1:
+            return m.weight;
+        case 2:
+            return m.color;
+        default:
+            return m.prepunched;
     }
 }
 
@@ -68,10 +80,9 @@ void PaperSizeTest(const SetterContext& ctx, ePaperSizeConstraintListType list) 
     if (ctx.IsOrigin<tCDBinding>()) return;
     if (IsPageSizeAllowed(PDGetFinalPageSize(r), list)) return;
 
-    const ePDLBinding side =
-        PDGetBestOtherBindingSide(static_cast<ePDLBinding>(r.Binding.Get()),
-                                  static_cast<ePDLStaple>(r.Staple.Get()),
-                                  static_cast<ePDLImposDir>(r.ImposDir.Get()));
+    const ePDLBinding side = PDGetBestOtherBindingSide(static_cast<ePDLBinding>(r.Binding.Get()),
+                                                       static_cast<ePDLStaple>(r.Staple.Get()),
+                                                       static_cast<ePDLImposDir>(r.ImposDir.Get()));
     if (IsBindingAllowed(side, r, list)) SetEx<tCDBinding>(ctx, side);
 }
 

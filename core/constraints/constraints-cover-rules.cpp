@@ -25,12 +25,11 @@ constexpr ValueSet kBackCoverFromTray = Between(ePDLBackCoverTray_Tray1, ePDLBac
 constexpr ValueSet kFrontCoverInserted = Between(ePDLPIFrontCoverTray_PITray1, ePDLPIFrontCoverTray_PFUTray3);
 constexpr ValueSet kBackCoverInserted = Between(ePDLPIBackCoverTray_PITray1, ePDLPIBackCoverTray_PFUTray3);
 constexpr ValueSet kBackCoverFromInserter = Is({ePDLPIBackCoverTray_PITray1, ePDLPIBackCoverTray_PITray2});
-constexpr ValueSet kBackCoverFromFeeder =
-    Between(ePDLPIBackCoverTray_PFUTray1, ePDLPIBackCoverTray_PFUTray3);
+constexpr ValueSet kBackCoverFromFeeder = Between(ePDLPIBackCoverTray_PFUTray1, ePDLPIBackCoverTray_PFUTray3);
 
 // The folds that turn sheets into one folded unit.
-constexpr ValueSet kSheetFolds = Is({ePDLFold_CenterFold, ePDLFold_LetterFold, ePDLFold_ZigZag,
-                                     ePDLFold_DoubleParallel, ePDLFold_GateFold});
+constexpr ValueSet kSheetFolds = Is(
+    {ePDLFold_CenterFold, ePDLFold_LetterFold, ePDLFold_ZigZag, ePDLFold_DoubleParallel, ePDLFold_GateFold});
 // Perfect binding with a printed cover.
 constexpr ValueSet kPrintedPerfectBind =
     Is({ePDLPerfectBindMode_1In1, ePDLPerfectBindMode_2In1, ePDLPerfectBindMode_3In1});
@@ -46,7 +45,8 @@ constexpr RuleRow kBackCoverTrayRows[] = {
         ePDLBackCoverPrinted_False),
     Row(kBackCoverFromTray, kField<tCDFold>, OneOf(Is({ePDLFold_MultiLetterFold})), ePDLFold_None),
     Row(kBackCoverFromTray, kField<tCDCollate>, OneOf(Is({ePDLCollate_Group})), ePDLCollate_Sort),
-    Row(kBackCoverFromTray, kField<tCDPerfectBindMode>, OneOf(kPrintedPerfectBind), ePDLPerfectBindMode_Blank),
+    Row(kBackCoverFromTray, kField<tCDPerfectBindMode>, OneOf(kPrintedPerfectBind),
+        ePDLPerfectBindMode_Blank),
     RowWhile(kBackCoverFromTray, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
              kField<tCDPerfectBindTray>, OneOf(kAllButBinderTray), ePDLPerfectBindTray_PBTray),
     Row(kBackCoverFromTray, kField<tCDLayout>, OneOf(Is({ePDLLayout_AdhBinding, ePDLLayout_2in1})),
@@ -67,7 +67,8 @@ constexpr RuleRow kFrontCoverTrayRows[] = {
     RowWhile(kFrontCoverFromTray, kField<tCDFold>, Is({ePDLFold_MultiLetterFold}), kField<tCDFoldDirection>,
              OneOf(Is({ePDLFoldDirection_Inside})), ePDLFoldDirection_Outside),
     Row(kFrontCoverFromTray, kField<tCDCollate>, OneOf(Is({ePDLCollate_Group})), ePDLCollate_Sort),
-    Row(kFrontCoverFromTray, kField<tCDPerfectBindMode>, OneOf(kPrintedPerfectBind), ePDLPerfectBindMode_Blank),
+    Row(kFrontCoverFromTray, kField<tCDPerfectBindMode>, OneOf(kPrintedPerfectBind),
+        ePDLPerfectBindMode_Blank),
     RowWhile(kFrontCoverFromTray, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
              kField<tCDPerfectBindTray>, OneOf(kAllButBinderTray), ePDLPerfectBindTray_PBTray),
     Row(kFrontCoverFromTray, kField<tCDLayout>, OneOf(Is({ePDLLayout_AdhBinding, ePDLLayout_2in1})),
@@ -91,7 +92,8 @@ constexpr RuleRow kPIFrontCoverTrayRows[] = {
              OneOf(Is({ePDLFold_MultiLetterFold})), ePDLFold_None),
     Row(kFrontCoverInserted, kField<tCDLayout>, OneOf(Is({ePDLLayout_AdhBinding})), ePDLLayout_None),
     Row(kFrontCoverInserted, kField<tCDNto1>, OneOf(Is({ePDLNto1_True})), ePDLNto1_False),
-    Row(kFrontCoverInserted, kField<tCDPerfectBindMode>, OneOf(kPrintedPerfectBind), ePDLPerfectBindMode_Blank),
+    Row(kFrontCoverInserted, kField<tCDPerfectBindMode>, OneOf(kPrintedPerfectBind),
+        ePDLPerfectBindMode_Blank),
     RowWhile(kFrontCoverInserted, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
              kField<tCDPerfectBindTray>, OneOf(kAllButBinderTray), ePDLPerfectBindTray_PBTray),
     Row(Is({ePDLPIFrontCoverTray_None}), kField<tCDPIFrontSheets>, AnyBut(1), 1),
@@ -106,7 +108,8 @@ constexpr RuleRow kPIBackCoverTrayRows[] = {
     Row(kBackCoverFromInserter, kField<tCDFold>, OneOf(Is({ePDLFold_MultiLetterFold})), ePDLFold_None),
     Row(kBackCoverFromInserter, kField<tCDLayout>, OneOf(Is({ePDLLayout_AdhBinding})), ePDLLayout_None),
     Row(kBackCoverFromInserter, kField<tCDNto1>, OneOf(Is({ePDLNto1_True})), ePDLNto1_False),
-    Row(kBackCoverInserted, kField<tCDPerfectBindMode>, OneOf(kPrintedPerfectBind), ePDLPerfectBindMode_Blank),
+    Row(kBackCoverInserted, kField<tCDPerfectBindMode>, OneOf(kPrintedPerfectBind),
+        ePDLPerfectBindMode_Blank),
     RowWhile(kBackCoverInserted, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
              kField<tCDPerfectBindTray>, OneOf(kAllButBinderTray), ePDLPerfectBindTray_PBTray),
     Row(Is({ePDLPIBackCoverTray_None}), kField<tCDPIBackSheets>, AnyBut(1), 1),
@@ -116,14 +119,21 @@ constexpr RuleRow kPIBackCoverTrayRows[] = {
 // and the feeder trays against 16. Both inserted covers share the value
 // list, so one table serves both.
 constexpr PaperCheck kInsertedCoverPaperChecks[] = {
-    {ePDLPIFrontCoverTray_PITray1, ePaperSizeConstraintList_15},  {ePDLPIFrontCoverTray_PITray2, ePaperSizeConstraintList_15},
-    {ePDLPIFrontCoverTray_PFUTray1, ePaperSizeConstraintList_15}, {ePDLPIFrontCoverTray_PFUTray2, ePaperSizeConstraintList_15},
-    {ePDLPIFrontCoverTray_PFUTray3, ePaperSizeConstraintList_15}, {ePDLPIFrontCoverTray_PITray1, ePaperSizeConstraintList_14},
-    {ePDLPIFrontCoverTray_PITray2, ePaperSizeConstraintList_14},  {ePDLPIFrontCoverTray_PFUTray1, ePaperSizeConstraintList_16},
-    {ePDLPIFrontCoverTray_PFUTray2, ePaperSizeConstraintList_16}, {ePDLPIFrontCoverTray_PFUTray3, ePaperSizeConstraintList_16},
+    {ePDLPIFrontCoverTray_PITray1, ePaperSizeConstraintList_15},
+    {ePDLPIFrontCoverTray_PITray2, ePaperSizeConstraintList_15},
+    {ePDLPIFrontCoverTray_PFUTray1, ePaperSizeConstraintList_15},
+    {ePDLPIFrontCoverTray_PFUTray2, ePaperSizeConstraintList_15},
+    {ePDLPIFrontCoverTray_PFUTray3, ePaperSizeConstraintList_15},
+    {ePDLPIFrontCoverTray_PITray1, ePaperSizeConstraintList_14},
+    {ePDLPIFrontCoverTray_PITray2, ePaperSizeConstraintList_14},
+    {ePDLPIFrontCoverTray_PFUTray1, ePaperSizeConstraintList_16},
+    {ePDLPIFrontCoverTray_PFUTray2, ePaperSizeConstraintList_16},
+    {ePDLPIFrontCoverTray_PFUTray3, ePaperSizeConstraintList_16},
 };
-static_assert(static_cast<int>(ePDLPIFrontCoverTray_PFUTray3) == static_cast<int>(ePDLPIBackCoverTray_PFUTray3) &&
-                  static_cast<int>(ePDLPIFrontCoverTray_PITray1) == static_cast<int>(ePDLPIBackCoverTray_PITray1),
+static_assert(static_cast<int>(ePDLPIFrontCoverTray_PFUTray3) ==
+                      static_cast<int>(ePDLPIBackCoverTray_PFUTray3) &&
+                  static_cast<int>(ePDLPIFrontCoverTray_PITray1) ==
+                      static_cast<int>(ePDLPIBackCoverTray_PITray1),
               "both inserted covers share one value list");
 
 }  // namespace

@@ -77,9 +77,9 @@ bool ElementFromName(const char* name, Element& out) {
         const char* name;
         Element element;
     } kElements[] = {
-        {"plist", Element::Plist}, {"dict", Element::Dict},     {"array", Element::Array},
-        {"key", Element::Key},     {"string", Element::String}, {"real", Element::Real},
-        {"integer", Element::Integer}, {"true", Element::True}, {"false", Element::False},
+        {"plist", Element::Plist},     {"dict", Element::Dict},     {"array", Element::Array},
+        {"key", Element::Key},         {"string", Element::String}, {"real", Element::Real},
+        {"integer", Element::Integer}, {"true", Element::True},     {"false", Element::False},
     };
     for (const auto& e : kElements) {
         if (std::strcmp(name, e.name) == 0) {
@@ -99,11 +99,11 @@ bool IsContainer(Element e) { return e == Element::Plist || e == Element::Dict |
 // One open element while parsing.
 struct Frame {
     Element element;
-    PDPlistValue value;       // the container being filled
-    std::string text;         // character data of a text element
-    std::string pendingKey;   // in a dict: the key waiting for its value
+    PDPlistValue value;      // the container being filled
+    std::string text;        // character data of a text element
+    std::string pendingKey;  // in a dict: the key waiting for its value
     bool hasKey = false;
-    bool hasValue = false;    // in the plist element: its one value arrived
+    bool hasValue = false;  // in the plist element: its one value arrived
 };
 
 // Builds the value tree from expat's events; any error stops the parser.
@@ -158,7 +158,9 @@ void XMLCALL PlistReader::OnStart(void* self, const XML_Char* name, const XML_Ch
     static_cast<PlistReader*>(self)->Start(name);
 }
 
-void XMLCALL PlistReader::OnEnd(void* self, const XML_Char* /*name*/) { static_cast<PlistReader*>(self)->End(); }
+void XMLCALL PlistReader::OnEnd(void* self, const XML_Char* /*name*/) {
+    static_cast<PlistReader*>(self)->End();
+}
 
 void XMLCALL PlistReader::OnText(void* self, const XML_Char* text, int length) {
     static_cast<PlistReader*>(self)->Text(std::string_view(text, static_cast<std::size_t>(length)));
@@ -206,28 +208,28 @@ void PlistReader::Text(std::string_view text) {
 
 std::optional<PDPlistValue> PlistReader::ValueOf(Frame& frame) {
     switch (frame.element) {
-    case Element::Dict:
-    case Element::Array:
-        return std::move(frame.value);
-    case Element::String:
-        return PDPlistValue(std::move(frame.text));
-    case Element::Real: {
-        double real = 0;
-        if (!ParseNumber(frame.text, real)) return std::nullopt;
-        return PDPlistValue(real);
-    }
-    case Element::Integer: {
-        long long integer = 0;
-        if (!ParseNumber(frame.text, integer)) return std::nullopt;
-        return PDPlistValue(integer);
-    }
-    case Element::True:
-        return PDPlistValue(true);
-    case Element::False:
-        return PDPlistValue(false);
-    case Element::Plist:
-    case Element::Key:
-        break;
+        case Element::Dict:
+        case Element::Array:
+            return std::move(frame.value);
+        case Element::String:
+            return PDPlistValue(std::move(frame.text));
+        case Element::Real: {
+            double real = 0;
+            if (!ParseNumber(frame.text, real)) return std::nullopt;
+            return PDPlistValue(real);
+        }
+        case Element::Integer: {
+            long long integer = 0;
+            if (!ParseNumber(frame.text, integer)) return std::nullopt;
+            return PDPlistValue(integer);
+        }
+        case Element::True:
+            return PDPlistValue(true);
+        case Element::False:
+            return PDPlistValue(false);
+        case Element::Plist:
+        case Element::Key:
+            break;
     }
     return std::nullopt;
 }
@@ -260,20 +262,20 @@ void PlistReader::End() {
 bool PlistReader::Attach(PDPlistValue value) {
     Frame& parent = stack_.back();
     switch (parent.element) {
-    case Element::Plist:
-        parent.value = std::move(value);
-        parent.hasValue = true;
-        return true;
-    case Element::Dict:
-        parent.value.As<PDPlistDict>()->Set(std::move(parent.pendingKey), std::move(value));
-        parent.pendingKey.clear();
-        parent.hasKey = false;
-        return true;
-    case Element::Array:
-        parent.value.As<PDPlistArray>()->push_back(std::move(value));
-        return true;
-    default:
-        return false;
+        case Element::Plist:
+            parent.value = std::move(value);
+            parent.hasValue = true;
+            return true;
+        case Element::Dict:
+            parent.value.As<PDPlistDict>()->Set(std::move(parent.pendingKey), std::move(value));
+            parent.pendingKey.clear();
+            parent.hasKey = false;
+            return true;
+        case Element::Array:
+            parent.value.As<PDPlistArray>()->push_back(std::move(value));
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -286,11 +288,20 @@ bool NextCodePoint(std::string_view text, std::size_t& i, char32_t& out) {
     const unsigned char lead = byte(i);
     std::size_t length = 0;
     char32_t cp = 0;
-    if (lead < 0x80) { length = 1; cp = lead; }
-    else if (lead >= 0xC2 && lead <= 0xDF) { length = 2; cp = lead & 0x1Fu; }
-    else if (lead >= 0xE0 && lead <= 0xEF) { length = 3; cp = lead & 0x0Fu; }
-    else if (lead >= 0xF0 && lead <= 0xF4) { length = 4; cp = lead & 0x07u; }
-    else return false;
+    if (lead < 0x80) {
+        length = 1;
+        cp = lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        cp = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        cp = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        cp = lead & 0x07u;
+    } else
+        return false;
     if (i + length > text.size()) return false;
     for (std::size_t k = 1; k < length; ++k) {
         if ((byte(i + k) & 0xC0u) != 0x80u) return false;
@@ -305,8 +316,8 @@ bool NextCodePoint(std::string_view text, std::size_t& i, char32_t& out) {
 
 // True for the characters an XML 1.0 document may hold.
 bool IsXMLChar(char32_t cp) {
-    return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) || (cp >= 0xE000 && cp <= 0xFFFD) ||
-           (cp >= 0x10000 && cp <= 0x10FFFF);
+    return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) ||
+           (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
 }
 
 // Appends text to out with the markup characters escaped; a carriage
@@ -317,11 +328,21 @@ bool AppendEscaped(std::string_view text, std::string& out) {
         char32_t cp = 0;
         if (!NextCodePoint(text, i, cp) || !IsXMLChar(cp)) return false;
         switch (cp) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '\r': out += "&#13;"; break;
-        default: out.append(text.substr(start, i - start)); break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '\r':
+                out += "&#13;";
+                break;
+            default:
+                out.append(text.substr(start, i - start));
+                break;
         }
     }
     return true;

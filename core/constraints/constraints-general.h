@@ -10,24 +10,22 @@
 // True when the record allows settings per page: output collated by sets
 // (Collate Sort) and no fold that turns sheets into one folded unit
 // (CenterFold, LetterFold, ZigZag, DoubleParallel, GateFold).
-inline bool ArePerPageSettingsGenerallyAllowed(const PDCoreData& record)
-{
+inline bool ArePerPageSettingsGenerallyAllowed(const PDCoreData& record) {
     if (record.Collate.Get() != ePDLCollate_Sort) return false;
     switch (record.Fold.Get()) {
-    case ePDLFold_CenterFold:
-    case ePDLFold_LetterFold:
-    case ePDLFold_ZigZag:
-    case ePDLFold_DoubleParallel:
-    case ePDLFold_GateFold:
-        return false;
-    default:
-        return true;
+        case ePDLFold_CenterFold:
+        case ePDLFold_LetterFold:
+        case ePDLFold_ZigZag:
+        case ePDLFold_DoubleParallel:
+        case ePDLFold_GateFold:
+            return false;
+        default:
+            return true;
     }
 }
 
 // True when the record allows tab sheets: the same test as
 // ArePerPageSettingsGenerallyAllowed.
-inline bool AreTabsGenerallyAllowed(const PDCoreData& record)
-{
+inline bool AreTabsGenerallyAllowed(const PDCoreData& record) {
     return ArePerPageSettingsGenerallyAllowed(record);
 }

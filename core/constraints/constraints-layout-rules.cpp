@@ -238,9 +238,7 @@ constexpr RuleRow kBindingOrientationRows[] = {
 // ---------------------------------------------------------------------------
 
 // True for the layouts whose sheets are bound at one edge.
-bool IsBoundLayout(int64_t layout) {
-    return layout == ePDLLayout_AdhBinding || layout == ePDLLayout_Booklet;
-}
+bool IsBoundLayout(int64_t layout) { return layout == ePDLLayout_AdhBinding || layout == ePDLLayout_Booklet; }
 
 // True when a bound layout's binding edge does not suit the orientation:
 // portrait binds at a side, landscape at the top.

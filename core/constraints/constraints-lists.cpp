@@ -14,12 +14,8 @@ constexpr PaperSizeConstraintEntry Forbid(uint32_t targetSize, uint32_t feed = 0
 }
 
 // The same size forbidden in feed direction 1 or 2 only.
-constexpr PaperSizeConstraintEntry Feed1(uint32_t targetSize) {
-    return Forbid(targetSize, 1);
-}
-constexpr PaperSizeConstraintEntry Feed2(uint32_t targetSize) {
-    return Forbid(targetSize, 2);
-}
+constexpr PaperSizeConstraintEntry Feed1(uint32_t targetSize) { return Forbid(targetSize, 1); }
+constexpr PaperSizeConstraintEntry Feed2(uint32_t targetSize) { return Forbid(targetSize, 2); }
 
 // Every custom size: its box is empty, so no custom sheet fits it.
 constexpr PaperSizeConstraintEntry kCustomRow = Forbid(ePDLTargetPaperSize_Custom);
@@ -395,9 +391,7 @@ static_assert(sizeof kMediaLists / sizeof kMediaLists[0] == eMediaDataConstraint
               "one media list per selector");
 
 // True when member m of the media, unless "any", equals that of the row.
-constexpr bool Hits(uint32_t m, uint32_t rowValue, uint32_t any) {
-    return m != any && m == rowValue;
-}
+constexpr bool Hits(uint32_t m, uint32_t rowValue, uint32_t any) { return m != any && m == rowValue; }
 
 }  // namespace
 

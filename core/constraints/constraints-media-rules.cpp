@@ -19,7 +19,8 @@ namespace {
 // ---------------------------------------------------------------------------
 
 // The weights that book and rough paper cannot have.
-constexpr ValueSet kHeaviestWeights = Is({ePDLMediaWeight_Thick5, ePDLMediaWeight_Thick6, ePDLMediaWeight_Thick7});
+constexpr ValueSet kHeaviestWeights =
+    Is({ePDLMediaWeight_Thick5, ePDLMediaWeight_Thick6, ePDLMediaWeight_Thick7});
 constexpr ValueSet kBookOrRough = Is({ePDLMediaType_Book, ePDLMediaType_Rough});
 
 // A type's rows: book or rough paper clears the heaviest weights of the
@@ -87,14 +88,14 @@ void RunRules<tCDMediaWeightAuto>(const SetterContext& ctx, const SetValues&) {
 // The paper trays.
 // ---------------------------------------------------------------------------
 
-#define TAVEL_TRAY_MEDIA_RULES(N)                                                              \
-    template <>                                                                                \
-    void RunRules<tCDMediaTypeTray##N>(const SetterContext& ctx, const SetValues&) {           \
-        MediaTypeRules<tCDMediaTypeTray##N, tCDMediaWeightTray##N>(ctx);                      \
-    }                                                                                          \
-    template <>                                                                                \
-    void RunRules<tCDMediaWeightTray##N>(const SetterContext& ctx, const SetValues&) {         \
-        MediaWeightRules<tCDMediaTypeTray##N, tCDMediaWeightTray##N>(ctx, N);                 \
+#define TAVEL_TRAY_MEDIA_RULES(N)                                                      \
+    template <>                                                                        \
+    void RunRules<tCDMediaTypeTray##N>(const SetterContext& ctx, const SetValues&) {   \
+        MediaTypeRules<tCDMediaTypeTray##N, tCDMediaWeightTray##N>(ctx);               \
+    }                                                                                  \
+    template <>                                                                        \
+    void RunRules<tCDMediaWeightTray##N>(const SetterContext& ctx, const SetValues&) { \
+        MediaWeightRules<tCDMediaTypeTray##N, tCDMediaWeightTray##N>(ctx, N);          \
     }
 TAVEL_TRAY_MEDIA_RULES(1)
 TAVEL_TRAY_MEDIA_RULES(2)

@@ -39,8 +39,8 @@ constexpr Match kSubTrayFolds =
     OneOf(Is({ePDLFold_LetterFold, ePDLFold_ZigZag, ePDLFold_DoubleParallel, ePDLFold_GateFold,
               ePDLFold_MultiLetterFold, ePDLFold_MultiCenterFold}));
 // The folds that turn the sheets into one folded unit.
-constexpr Match kSingleFolds = OneOf(Is({ePDLFold_CenterFold, ePDLFold_DoubleParallel, ePDLFold_GateFold,
-                                         ePDLFold_LetterFold, ePDLFold_ZigZag}));
+constexpr Match kSingleFolds = OneOf(Is(
+    {ePDLFold_CenterFold, ePDLFold_DoubleParallel, ePDLFold_GateFold, ePDLFold_LetterFold, ePDLFold_ZigZag}));
 // Every fold but the Z-folds.
 constexpr Match kOffsetFolds =
     OneOf(Is({ePDLFold_CenterFold, ePDLFold_DoubleParallel, ePDLFold_GateFold, ePDLFold_LetterFold,
@@ -51,10 +51,9 @@ constexpr Match kFoldsFaceUpCannotTake =
 constexpr Match kAnyInserterTray =
     OneOf(Between(ePDLPIFrontCoverTray_PITray1, ePDLPIFrontCoverTray_PFUTray3));
 // The trays that offset stacking cannot reach.
-constexpr Match kTraysWithoutOffset =
-    OneOf(Is({ePDLOutputBin_MultiFoldMain, ePDLOutputBin_PunchFoldSub, ePDLOutputBin_Stacker1Sub,
-              ePDLOutputBin_Stacker2Sub, ePDLOutputBin_SaddleSub, ePDLOutputBin_StaplerSub,
-              ePDLOutputBin_BinderSub}));
+constexpr Match kTraysWithoutOffset = OneOf(Is(
+    {ePDLOutputBin_MultiFoldMain, ePDLOutputBin_PunchFoldSub, ePDLOutputBin_Stacker1Sub,
+     ePDLOutputBin_Stacker2Sub, ePDLOutputBin_SaddleSub, ePDLOutputBin_StaplerSub, ePDLOutputBin_BinderSub}));
 
 constexpr ValueSet Bin(ePDLOutputBin bin) { return Is({bin}); }
 // The two values of the on/off features.
@@ -458,8 +457,8 @@ void RunRules<tCDOffsetPagesCount>(const SetterContext& ctx, const SetValues&) {
 template <>
 void RunRules<tCDCollate>(const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDCollate>, kCollateRows);
-    OutputChecks<tCDCollate>(ctx, ePDLCollate_Group, ePaperSizeConstraintList_11,
-                             eBestSizeFlags_FourStandard, eMediaDataConstraintList_3, ePDLCollate_Sort);
+    OutputChecks<tCDCollate>(ctx, ePDLCollate_Group, ePaperSizeConstraintList_11, eBestSizeFlags_FourStandard,
+                             eMediaDataConstraintList_3, ePDLCollate_Sort);
 }
 
 template <>

@@ -61,7 +61,8 @@ void ApplyOrientation(const PageSetupTarget& t, const PDPlatformData& setup) {
 void ApplyStandardPaper(const PageSetupTarget& t, const PDPlatformData& setup) {
     const uint8_t pageSize = LowByte(setup.pageSize);
     const PDCoreData& r = t.record;
-    if (r.CustomPageSizeWidth.Get() != 0 || r.CustomPageSizeHeight.Get() != 0 || r.PageSize.Get() != pageSize) {
+    if (r.CustomPageSizeWidth.Get() != 0 || r.CustomPageSizeHeight.Get() != 0 ||
+        r.PageSize.Get() != pageSize) {
         t.Set<tCDPageSize>(pageSize);
         t.Set<tCDCustomPageSizeWidth>(0);
         t.Set<tCDCustomPageSizeHeight>(0);
@@ -89,12 +90,15 @@ std::optional<ePDLPageSizeType> CustomPaperType(const PDPlatformData& setup, con
 // A custom paper: its lengths and name, and whether the printer engine owns
 // it. The filter runs as a user without custom papers; there the record's
 // own answer is kept instead of being overwritten with "not from engine".
-void ApplyCustomPaper(const PageSetupTarget& t, const PDPlatformData& setup, const std::string& customPapersPath) {
+void ApplyCustomPaper(const PageSetupTarget& t, const PDPlatformData& setup,
+                      const std::string& customPapersPath) {
     // Lengths in the record's unit.
-    const auto width = static_cast<uint32_t>(PDConvertFactor(
-        static_cast<unsigned long>(setup.width), 1000ul, static_cast<unsigned long>(sPDLCustomPageSizeWidth.divisor)));
-    const auto height = static_cast<uint32_t>(PDConvertFactor(
-        static_cast<unsigned long>(setup.height), 1000ul, static_cast<unsigned long>(sPDLCustomPageSizeHeight.divisor)));
+    const auto width =
+        static_cast<uint32_t>(PDConvertFactor(static_cast<unsigned long>(setup.width), 1000ul,
+                                              static_cast<unsigned long>(sPDLCustomPageSizeWidth.divisor)));
+    const auto height =
+        static_cast<uint32_t>(PDConvertFactor(static_cast<unsigned long>(setup.height), 1000ul,
+                                              static_cast<unsigned long>(sPDLCustomPageSizeHeight.divisor)));
 
     // The size, unless the record holds it already.
     const PDCoreData& r = t.record;
@@ -143,8 +147,13 @@ bool PDPlatformData::Convert(const PDPageSizeData* paper) {
     PDutf8cpy_s(name, NameOf(paper->name).c_str(), sizeof name);
     pageSize = paper->pageSize;
     const bool hasLengths = paper->fromEngine != 0 || paper->pageSize == kCustomPageSize;
-    height = hasLengths ? static_cast<uint32_t>(PDConvertFactor(static_cast<unsigned long>(paper->height), 1000ul, 1000ul)) : 0;
-    width = hasLengths ? static_cast<uint32_t>(PDConvertFactor(static_cast<unsigned long>(paper->width), 1000ul, 1000ul)) : 0;
+    height = hasLengths ? static_cast<uint32_t>(
+                              PDConvertFactor(static_cast<unsigned long>(paper->height), 1000ul, 1000ul))
+                        : 0;
+    width =
+        hasLengths
+            ? static_cast<uint32_t>(PDConvertFactor(static_cast<unsigned long>(paper->width), 1000ul, 1000ul))
+            : 0;
     return true;
 }
 
@@ -181,17 +190,18 @@ bool PDPlatformData::IsPageSizeEqual(unsigned long givenWidth, unsigned long giv
 // PlatformData2CoreData.
 // ---------------------------------------------------------------------------
 
-void PlatformData2CoreData(PDCoreData* record, const PDPlatformData* pageSetup, const PDInstallableOptions* opts,
-                           eInputSlotHandling handling, ConstrainedChanges* changes) {
+void PlatformData2CoreData(PDCoreData* record, const PDPlatformData* pageSetup,
+                           const PDInstallableOptions* opts, eInputSlotHandling handling,
+                           ConstrainedChanges* changes) {
     // Only a custom paper needs the file; the password database is not asked otherwise.
     const bool custom = pageSetup && pageSetup->pageSize == kCustomPageSize;
     PlatformData2CoreData(record, pageSetup, opts, handling, changes,
                           custom ? CreateCustomPapersPlistPath() : std::string());
 }
 
-void PlatformData2CoreData(PDCoreData* record, const PDPlatformData* pageSetup, const PDInstallableOptions* opts,
-                           eInputSlotHandling handling, ConstrainedChanges* changes,
-                           const std::string& customPapersPath) {
+void PlatformData2CoreData(PDCoreData* record, const PDPlatformData* pageSetup,
+                           const PDInstallableOptions* opts, eInputSlotHandling handling,
+                           ConstrainedChanges* changes, const std::string& customPapersPath) {
     if (!record || !pageSetup) return;
     const PageSetupTarget target{*record, opts, changes};
 

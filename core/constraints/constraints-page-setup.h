@@ -24,16 +24,16 @@ constexpr std::size_t kPDPaperNameSize = 128;
 // settings record and the page setup.
 #pragma pack(push, 1)
 struct PDPageSizeData {
-    uint8_t fromEngine;            // 1 for one of the printer engine's own custom papers
-    uint32_t pageSize;             // ePDLPageSize index; 35 for every custom paper
-    uint32_t height;               // micrometres
-    uint32_t width;                // micrometres
-    char name[kPDPaperNameSize];   // UTF-8, zero-terminated
-    int32_t left;                  // margins, micrometres
+    uint8_t fromEngine;           // 1 for one of the printer engine's own custom papers
+    uint32_t pageSize;            // ePDLPageSize index; 35 for every custom paper
+    uint32_t height;              // micrometres
+    uint32_t width;               // micrometres
+    char name[kPDPaperNameSize];  // UTF-8, zero-terminated
+    int32_t left;                 // margins, micrometres
     int32_t right;
     int32_t top;
     int32_t bottom;
-    int32_t paperNumber;           // the settings application's number of the paper
+    int32_t paperNumber;  // the settings application's number of the paper
 };
 #pragma pack(pop)
 static_assert(sizeof(PDPageSizeData) == 161, "PDPageSizeData travels as 161 bytes");
@@ -100,11 +100,12 @@ enum eInputSlotHandling : int { eInputSlotHandling_Keep = 0, eInputSlotHandling_
 // and whether it is an engine paper, which the user's custom-papers file
 // tells. When that file cannot be read the record keeps its PageSizeType.
 // Does nothing when record or pageSetup is null.
-void PlatformData2CoreData(PDCoreData* record, const PDPlatformData* pageSetup, const PDInstallableOptions* opts,
-                           eInputSlotHandling handling, ConstrainedChanges* changes);
+void PlatformData2CoreData(PDCoreData* record, const PDPlatformData* pageSetup,
+                           const PDInstallableOptions* opts, eInputSlotHandling handling,
+                           ConstrainedChanges* changes);
 
 // The same, with the custom-papers file at customPapersPath (empty: no
 // file) instead of the user's.
-void PlatformData2CoreData(PDCoreData* record, const PDPlatformData* pageSetup, const PDInstallableOptions* opts,
-                           eInputSlotHandling handling, ConstrainedChanges* changes,
-                           const std::string& customPapersPath);
+void PlatformData2CoreData(PDCoreData* record, const PDPlatformData* pageSetup,
+                           const PDInstallableOptions* opts, eInputSlotHandling handling,
+                           ConstrainedChanges* changes, const std::string& customPapersPath);

@@ -30,7 +30,8 @@ constexpr ValueSet kTraysButBinderTray = Between(ePDLPerfectBindTray_Tray1, ePDL
 
 constexpr ValueSet kAnyFrontCoverTray = Between(ePDLFrontCoverTray_Tray1, ePDLFrontCoverTray_Tray8);
 constexpr ValueSet kAnyBackCoverTray = Between(ePDLBackCoverTray_Tray1, ePDLBackCoverTray_Tray8);
-constexpr ValueSet kAnyPIFrontCoverTray = Between(ePDLPIFrontCoverTray_PITray1, ePDLPIFrontCoverTray_PFUTray3);
+constexpr ValueSet kAnyPIFrontCoverTray =
+    Between(ePDLPIFrontCoverTray_PITray1, ePDLPIFrontCoverTray_PFUTray3);
 constexpr ValueSet kAnyPIBackCoverTray = Between(ePDLPIBackCoverTray_PITray1, ePDLPIBackCoverTray_PFUTray3);
 
 constexpr ValueSet kAnyOutputBinButAuto = Between(ePDLOutputBin_StackerAuto, ePDLOutputBin_BinderSub);
@@ -91,8 +92,8 @@ void CoverTrayMediaTests(const SetterContext& ctx) {
 constexpr RuleRow kModeRows[] = {
     Row(Is({ePDLPerfectBindMode_Blank, ePDLPerfectBindMode_1In1}), kField<tCDPerfectBindTrimSpine>,
         AnyBut(kStandardSpine), kStandardSpine),
-    Row(Is({ePDLPerfectBindMode_Blank}), kField<tCDPerfectBindDuplex>, OneOf(Is({ePDLPerfectBindDuplex_True})),
-        ePDLPerfectBindDuplex_False),
+    Row(Is({ePDLPerfectBindMode_Blank}), kField<tCDPerfectBindDuplex>,
+        OneOf(Is({ePDLPerfectBindDuplex_True})), ePDLPerfectBindDuplex_False),
     Row(kAnyMode, kField<tCDOutputBin>, OneOf(kAnyOutputBinButAuto), ePDLOutputBin_Auto),
     Row(kPrintedModes, kField<tCDPerfectBindTray>, OneOf(kTraysButPaperTrays), ePDLPerfectBindTray_Tray1),
 
@@ -127,13 +128,16 @@ constexpr RuleRow kModeRows[] = {
     // What each mode leaves no choice about.
     Row(Is({ePDLPerfectBindMode_None}), kField<tCDPerfectBindTrim>, OneOf(Is({ePDLPerfectBindTrim_True})),
         ePDLPerfectBindTrim_False),
-    Row(Is({ePDLPerfectBindMode_None}), kField<tCDPerfectBindTrimSpine>, AnyBut(kStandardSpine), kStandardSpine),
+    Row(Is({ePDLPerfectBindMode_None}), kField<tCDPerfectBindTrimSpine>, AnyBut(kStandardSpine),
+        kStandardSpine),
     Row(Is({ePDLPerfectBindMode_None}), kField<tCDPerfectBindDuplex>, OneOf(Is({ePDLPerfectBindDuplex_True})),
         ePDLPerfectBindDuplex_False),
-    Row(Is({ePDLPerfectBindMode_Blank}), kField<tCDPerfectBindTrimSpine>, AnyBut(kStandardSpine), kStandardSpine),
-    Row(Is({ePDLPerfectBindMode_Blank}), kField<tCDPerfectBindDuplex>, OneOf(Is({ePDLPerfectBindDuplex_True})),
-        ePDLPerfectBindDuplex_False),
-    Row(Is({ePDLPerfectBindMode_1In1}), kField<tCDPerfectBindTrimSpine>, AnyBut(kStandardSpine), kStandardSpine),
+    Row(Is({ePDLPerfectBindMode_Blank}), kField<tCDPerfectBindTrimSpine>, AnyBut(kStandardSpine),
+        kStandardSpine),
+    Row(Is({ePDLPerfectBindMode_Blank}), kField<tCDPerfectBindDuplex>,
+        OneOf(Is({ePDLPerfectBindDuplex_True})), ePDLPerfectBindDuplex_False),
+    Row(Is({ePDLPerfectBindMode_1In1}), kField<tCDPerfectBindTrimSpine>, AnyBut(kStandardSpine),
+        kStandardSpine),
 };
 
 constexpr PaperCheck kModePaperChecks[] = {
@@ -155,8 +159,10 @@ constexpr MediaCheck kModeMediaChecks[] = {
 // ---------------------------------------------------------------------------
 
 constexpr PaperCheck kTrayPaperChecks[] = {
-    {ePDLPerfectBindTray_PITray1, ePaperSizeConstraintList_14},  {ePDLPerfectBindTray_PITray2, ePaperSizeConstraintList_14},
-    {ePDLPerfectBindTray_PFUTray1, ePaperSizeConstraintList_16}, {ePDLPerfectBindTray_PFUTray2, ePaperSizeConstraintList_16},
+    {ePDLPerfectBindTray_PITray1, ePaperSizeConstraintList_14},
+    {ePDLPerfectBindTray_PITray2, ePaperSizeConstraintList_14},
+    {ePDLPerfectBindTray_PFUTray1, ePaperSizeConstraintList_16},
+    {ePDLPerfectBindTray_PFUTray2, ePaperSizeConstraintList_16},
     {ePDLPerfectBindTray_PFUTray3, ePaperSizeConstraintList_16},
 };
 
@@ -174,7 +180,9 @@ constexpr RuleRow kTrayRows[] = {
              kField<tCDPIBackCoverTray>, OneOf(kAnyPIBackCoverTray), ePDLPIBackCoverTray_None),
 };
 
-bool IsPaperTray(int64_t tray) { return tray >= ePDLPerfectBindTray_Tray1 && tray <= ePDLPerfectBindTray_Tray8; }
+bool IsPaperTray(int64_t tray) {
+    return tray >= ePDLPerfectBindTray_Tray1 && tray <= ePDLPerfectBindTray_Tray8;
+}
 
 // A paper tray asked for by another rule becomes the paper tray that suits
 // the cover best; "no tray" is kept as the binder's tray. Only the binder
@@ -184,7 +192,8 @@ bool IsPaperTray(int64_t tray) { return tray >= ePDLPerfectBindTray_Tray1 && tra
 void StoreTrayForCover(const SetterContext& ctx, int64_t requested) {
     int64_t tray = requested;
     if (!ctx.IsOrigin<tCDPerfectBindTray>() && IsPaperTray(requested)) {
-        tray = GetBestNormalPerfectBindTray(ctx.record, ctx.opts, static_cast<ePDLPerfectBindTray>(requested));
+        tray =
+            GetBestNormalPerfectBindTray(ctx.record, ctx.opts, static_cast<ePDLPerfectBindTray>(requested));
     }
     if (tray == kNoCoverTray) tray = ePDLPerfectBindTray_PBTray;
     if (tray != requested) ctx.record.PerfectBindTray.Set(static_cast<uint8_t>(tray));
@@ -234,7 +243,8 @@ void CoverTrayMediaTest(const SetterContext& ctx, int tray) {
     if (tray < 1 || tray > kPaperTrays) return;
     if (r.PerfectBindMode.Get() == ePDLPerfectBindMode_None) return;
     if (r.PerfectBindTray.Get() != tray - 1) return;
-    if (IsMediaDataAllowed(PDGetMediaData(static_cast<ePDLInputSlot>(tray), r), eMediaDataConstraintList_13)) return;
+    if (IsMediaDataAllowed(PDGetMediaData(static_cast<ePDLInputSlot>(tray), r), eMediaDataConstraintList_13))
+        return;
 
     // The user's own choice of tray stays; the paper in it goes instead.
     if (ctx.IsOrigin<tCDPerfectBindTray>()) {

@@ -108,8 +108,8 @@ constexpr ValueSet Between(int first, int last) {
 
 // Which values of a field make a row fire.
 struct Match {
-    ValueSet values;    // one of these (enumerated fields)
-    bool allBut;        // or: any value but `except` (numeric fields)
+    ValueSet values;  // one of these (enumerated fields)
+    bool allBut;      // or: any value but `except` (numeric fields)
     int64_t except;
     bool above = false;  // or: any value above `except` (numeric fields)
 

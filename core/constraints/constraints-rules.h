@@ -8,18 +8,30 @@
 namespace constraints_detail {
 
 // Bodies of the setters without rule tables (constraints-setters.cpp).
-template <> void RunRules<tCDCustomPageSizeWidth>(const SetterContext&, const SetValues&);
-template <> void RunRules<tCDTargetPaperSize>(const SetterContext&, const SetValues&);
-template <> void RunRules<tCDPageSize>(const SetterContext&, const SetValues&);
-template <> void RunRules<tCDMediaPrepunchedAuto>(const SetterContext&, const SetValues&);
-template <> void RunRules<tCDMediaPrepunchedTray1>(const SetterContext&, const SetValues&);
-template <> void RunRules<tCDMediaPrepunchedTray2>(const SetterContext&, const SetValues&);
-template <> void RunRules<tCDMediaPrepunchedTray3>(const SetterContext&, const SetValues&);
-template <> void RunRules<tCDMediaPrepunchedTray4>(const SetterContext&, const SetValues&);
-template <> void RunRules<tCDMediaPrepunchedTray5>(const SetterContext&, const SetValues&);
-template <> void RunRules<tCDMediaPrepunchedTray6>(const SetterContext&, const SetValues&);
-template <> void RunRules<tCDMediaPrepunchedTray7>(const SetterContext&, const SetValues&);
-template <> void RunRules<tCDMediaPrepunchedTray8>(const SetterContext&, const SetValues&);
+template <>
+void RunRules<tCDCustomPageSizeWidth>(const SetterContext&, const SetValues&);
+template <>
+void RunRules<tCDTargetPaperSize>(const SetterContext&, const SetValues&);
+template <>
+void RunRules<tCDPageSize>(const SetterContext&, const SetValues&);
+template <>
+void RunRules<tCDMediaPrepunchedAuto>(const SetterContext&, const SetValues&);
+template <>
+void RunRules<tCDMediaPrepunchedTray1>(const SetterContext&, const SetValues&);
+template <>
+void RunRules<tCDMediaPrepunchedTray2>(const SetterContext&, const SetValues&);
+template <>
+void RunRules<tCDMediaPrepunchedTray3>(const SetterContext&, const SetValues&);
+template <>
+void RunRules<tCDMediaPrepunchedTray4>(const SetterContext&, const SetValues&);
+template <>
+void RunRules<tCDMediaPrepunchedTray5>(const SetterContext&, const SetValues&);
+template <>
+void RunRules<tCDMediaPrepunchedTray6>(const SetterContext&, const SetValues&);
+template <>
+void RunRules<tCDMediaPrepunchedTray7>(const SetterContext&, const SetValues&);
+template <>
+void RunRules<tCDMediaPrepunchedTray8>(const SetterContext&, const SetValues&);
 
 }  // namespace constraints_detail
 

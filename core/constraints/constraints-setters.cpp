@@ -38,8 +38,10 @@ void Store(PDCoreData& record, typename T::tConstParameter value) {
         std::memset(field.text + n, 0, T::kWidth - n);
     } else if constexpr (T::kKind == PDFieldKind::List) {
         if (value == field.bytes) return;
-        if (value) std::memmove(field.bytes, value, T::kWidth);
-        else std::memset(field.bytes, 0, T::kWidth);
+        if (value)
+            std::memmove(field.bytes, value, T::kWidth);
+        else
+            std::memset(field.bytes, 0, T::kWidth);
     } else {
         field.Set(value);
     }
@@ -138,10 +140,10 @@ void RunRules<tCDPageSize>(const SetterContext& ctx, const SetValues&) {
     SetUnlessOrigin<tCDTargetPaperSize>(ctx, ePDLTargetPaperSize_Auto);
 }
 
-#define TAVEL_PREPUNCHED_CHECK(Tray)                                                    \
-    template <>                                                                         \
+#define TAVEL_PREPUNCHED_CHECK(Tray)                                                      \
+    template <>                                                                           \
     void RunRules<tCDMediaPrepunched##Tray>(const SetterContext& ctx, const SetValues&) { \
-        CheckMediaDataConstraints(ctx);                                                 \
+        CheckMediaDataConstraints(ctx);                                                   \
     }
 TAVEL_PREPUNCHED_CHECK(Auto)
 TAVEL_PREPUNCHED_CHECK(Tray1)
@@ -167,7 +169,7 @@ void ConstrainedSetEx(PDCoreData& record, typename T::tConstParameter value, con
     constraints_detail::RunBody<T>(ctx, value);
 }
 
-#define TAVEL_FEATURE(Name, Kind, Offset, Width)                                                      \
+#define TAVEL_FEATURE(Name, Kind, Offset, Width)                                                       \
     template void ConstrainedSetEx<tCD##Name>(PDCoreData&, tCD##Name::tConstParameter, const CDTrait&, \
                                               ConstrainedChanges*, const PDInstallableOptions*);       \
     template void constraints_detail::SetEx<tCD##Name>(const constraints_detail::SetterContext&,       \

@@ -1,15 +1,15 @@
 // Job-password encryption and the key file it takes its key from.
 #include "jobcode/jobcode-encrypt.h"
 
+#include <mbedtls/aes.h>
+#include <mbedtls/platform_util.h>
+#include <mbedtls/sha256.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <vector>
-
-#include <mbedtls/aes.h>
-#include <mbedtls/platform_util.h>
-#include <mbedtls/sha256.h>
 
 #include "record/record-encoding.h"
 
@@ -31,8 +31,7 @@ constexpr std::size_t kMaxKeyFileSize = 4096;
 // ---- Key-file text ----------------------------------------------------------
 
 // text without leading and trailing blanks, tabs and carriage returns.
-std::string Trimmed(const std::string& text)
-{
+std::string Trimmed(const std::string& text) {
     const char* blanks = " \t\r";
     const std::size_t first = text.find_first_not_of(blanks);
     if (first == std::string::npos) return std::string();
@@ -41,14 +40,10 @@ std::string Trimmed(const std::string& text)
 }
 
 // Value of one decimal digit, or -1.
-int DecimalDigit(char c)
-{
-    return (c >= '0' && c <= '9') ? c - '0' : -1;
-}
+int DecimalDigit(char c) { return (c >= '0' && c <= '9') ? c - '0' : -1; }
 
 // Value of one hexadecimal digit (either case), or -1.
-int HexDigit(char c)
-{
+int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -56,8 +51,7 @@ int HexDigit(char c)
 }
 
 // Parses "p0,p1,...,p19", each a decimal number 0 to 19.
-bool ParsePositions(const std::string& value, std::array<uint32_t, kPDJobKeySize>& positions)
-{
+bool ParsePositions(const std::string& value, std::array<uint32_t, kPDJobKeySize>& positions) {
     std::size_t count = 0;
     std::size_t start = 0;
     while (start <= value.size()) {
@@ -81,8 +75,7 @@ bool ParsePositions(const std::string& value, std::array<uint32_t, kPDJobKeySize
 }
 
 // Parses exactly 40 hexadecimal digits into 20 bytes.
-bool ParseBytes(const std::string& value, std::array<unsigned char, kPDJobKeySize>& bytes)
-{
+bool ParseBytes(const std::string& value, std::array<unsigned char, kPDJobKeySize>& bytes) {
     if (value.size() != 2 * kPDJobKeySize) return false;
     for (std::size_t i = 0; i < kPDJobKeySize; ++i) {
         const int high = HexDigit(value[2 * i]);
@@ -96,8 +89,7 @@ bool ParseBytes(const std::string& value, std::array<unsigned char, kPDJobKeySiz
 // ---- Cipher -------------------------------------------------------------------
 
 // The 20 bytes of key material: byte i of the table at its position.
-std::array<unsigned char, kPDJobKeySize> KeyMaterial(const PDJobKey& key)
-{
+std::array<unsigned char, kPDJobKeySize> KeyMaterial(const PDJobKey& key) {
     std::array<unsigned char, kPDJobKeySize> material{};
     for (std::size_t i = 0; i < kPDJobKeySize; ++i) {
         if (key.positions[i] < kPDJobKeySize) material[key.positions[i]] = key.bytes[i];
@@ -106,8 +98,7 @@ std::array<unsigned char, kPDJobKeySize> KeyMaterial(const PDJobKey& key)
 }
 
 // SHA-256 of count bytes at data into digest; false when the library fails.
-bool Sha256(const unsigned char* data, std::size_t count, unsigned char (&digest)[kDigestSize])
-{
+bool Sha256(const unsigned char* data, std::size_t count, unsigned char (&digest)[kDigestSize]) {
     mbedtls_sha256_context context;
     mbedtls_sha256_init(&context);
     const bool ok = mbedtls_sha256_starts_ret(&context, 0) == 0 &&
@@ -118,8 +109,7 @@ bool Sha256(const unsigned char* data, std::size_t count, unsigned char (&digest
 }
 
 // The plain text followed by p bytes of value p - 1, p = 16 - (n mod 16).
-std::vector<unsigned char> Padded(const std::string& plain)
-{
+std::vector<unsigned char> Padded(const std::string& plain) {
     const std::size_t pad = kBlockSize - plain.size() % kBlockSize;
     std::vector<unsigned char> padded(plain.size() + pad, static_cast<unsigned char>(pad - 1));
     std::copy(plain.begin(), plain.end(), padded.begin());
@@ -128,8 +118,7 @@ std::vector<unsigned char> Padded(const std::string& plain)
 
 // CBC encryption of text (whole blocks) under the 256-bit key and iv.
 bool EncryptCbc(const std::vector<unsigned char>& text, const unsigned char (&key)[kDigestSize],
-                const unsigned char* iv, std::vector<unsigned char>& cipher)
-{
+                const unsigned char* iv, std::vector<unsigned char>& cipher) {
     mbedtls_aes_context aes;
     mbedtls_aes_init(&aes);
     bool ok = mbedtls_aes_setkey_enc(&aes, key, 8 * kDigestSize) == 0;
@@ -152,15 +141,13 @@ bool EncryptCbc(const std::vector<unsigned char>& text, const unsigned char (&ke
 
 // ---- Key file -----------------------------------------------------------------
 
-std::string PDJobKeyFilePath()
-{
+std::string PDJobKeyFilePath() {
     const char* fromEnvironment = std::getenv("TAVEL_JOB_KEY_FILE");
     if (fromEnvironment && *fromEnvironment) return fromEnvironment;
     return TAVEL_JOB_KEY_FILE;
 }
 
-PDJobKeyStatus PDParseJobKey(const std::string& text, PDJobKey& key)
-{
+PDJobKeyStatus PDParseJobKey(const std::string& text, PDJobKey& key) {
     PDJobKey parsed;
     bool havePositions = false;
     bool haveBytes = false;
@@ -194,8 +181,7 @@ PDJobKeyStatus PDParseJobKey(const std::string& text, PDJobKey& key)
     return PDJobKeyStatus::Ok;
 }
 
-PDJobKeyStatus PDReadJobKeyFile(const std::string& path, PDJobKey& key)
-{
+PDJobKeyStatus PDReadJobKeyFile(const std::string& path, PDJobKey& key) {
     // At most one byte more than a key file may have
     std::ifstream file(path, std::ios::binary);
     if (path.empty() || !file) return PDJobKeyStatus::Unreadable;
@@ -210,30 +196,25 @@ PDJobKeyStatus PDReadJobKeyFile(const std::string& path, PDJobKey& key)
     return status;
 }
 
-PDJobKeyStatus PDLoadJobKey(PDJobKey& key)
-{
-    return PDReadJobKeyFile(PDJobKeyFilePath(), key);
-}
+PDJobKeyStatus PDLoadJobKey(PDJobKey& key) { return PDReadJobKeyFile(PDJobKeyFilePath(), key); }
 
-void PDClearJobKey(PDJobKey& key)
-{
-    mbedtls_platform_zeroize(&key, sizeof(key));
-}
+void PDClearJobKey(PDJobKey& key) { mbedtls_platform_zeroize(&key, sizeof(key)); }
 
-const char* PDJobKeyStatusText(PDJobKeyStatus status)
-{
+const char* PDJobKeyStatusText(PDJobKeyStatus status) {
     switch (status) {
-    case PDJobKeyStatus::Ok: return "is usable";
-    case PDJobKeyStatus::Unreadable: return "cannot be read";
-    case PDJobKeyStatus::Malformed: return "is malformed";
+        case PDJobKeyStatus::Ok:
+            return "is usable";
+        case PDJobKeyStatus::Unreadable:
+            return "cannot be read";
+        case PDJobKeyStatus::Malformed:
+            return "is malformed";
     }
     return "is unusable";
 }
 
 // ---- Encryption ------------------------------------------------------------------
 
-std::string JVEncrypt(const std::string& plain, const PDJobKey& key)
-{
+std::string JVEncrypt(const std::string& plain, const PDJobKey& key) {
     // Key = SHA-256 of the first half of the material, IV = the first 16
     // bytes of SHA-256 of the second half
     std::array<unsigned char, kPDJobKeySize> material = KeyMaterial(key);
@@ -256,8 +237,7 @@ std::string JVEncrypt(const std::string& plain, const PDJobKey& key)
     return PDHexEncode(cipher.data(), static_cast<unsigned long>(cipher.size()));
 }
 
-std::string JVEncrypt(const std::string& plain)
-{
+std::string JVEncrypt(const std::string& plain) {
     PDJobKey key;
     if (PDLoadJobKey(key) != PDJobKeyStatus::Ok) return std::string();
     std::string result = JVEncrypt(plain, key);

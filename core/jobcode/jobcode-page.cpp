@@ -15,15 +15,13 @@ constexpr const char* kTabProcedureCall =
     "/Tavel_TP1 get exec } if } if\r\n";
 
 // The guarded call of a printer-side procedure without arguments.
-std::string Call(bool& dictCreated, const char* name)
-{
+std::string Call(bool& dictCreated, const char* name) {
     std::string arguments;
     return PDPSFeatureCall(dictCreated, name, arguments);
 }
 
 // The page-trailer marker as a PostScript hexadecimal string.
-const std::string& HexMarker()
-{
+const std::string& HexMarker() {
     static const std::string marker =
         "<" +
         PDHexEncode(reinterpret_cast<const unsigned char*>(PDPSPageTrailerMarker().data()),
@@ -34,14 +32,12 @@ const std::string& HexMarker()
 
 }  // namespace
 
-const std::string& PDPSPageTrailerMarker()
-{
+const std::string& PDPSPageTrailerMarker() {
     static const std::string marker = "%%TAVELPAGETRAILER%%";
     return marker;
 }
 
-std::string PDGetEndSetupCode(const PDCoreData& record)
-{
+std::string PDGetEndSetupCode(const PDCoreData& record) {
     bool dictCreated = false;
     std::string code = PDPSFeatureDef(dictCreated, "Tavel_V11", HexMarker());
     code += Call(dictCreated, "Tavel_NupP0");
@@ -49,8 +45,7 @@ std::string PDGetEndSetupCode(const PDCoreData& record)
     return code;
 }
 
-std::string PDGetBeginPageSetupCode(const PDCoreData& record, unsigned long)
-{
+std::string PDGetBeginPageSetupCode(const PDCoreData& record, unsigned long) {
     bool dictCreated = false;
     std::string code = kTabProcedureCall;
     code += Call(dictCreated, "Tavel_P4");
@@ -59,8 +54,7 @@ std::string PDGetBeginPageSetupCode(const PDCoreData& record, unsigned long)
     return code;
 }
 
-std::string PDGetPageTrailerCode(const PDCoreData&, unsigned long)
-{
+std::string PDGetPageTrailerCode(const PDCoreData&, unsigned long) {
     bool dictCreated = false;
     std::string code = "\r\n";
     code += Call(dictCreated, "Tavel_NupP3");
@@ -69,8 +63,7 @@ std::string PDGetPageTrailerCode(const PDCoreData&, unsigned long)
     return code;
 }
 
-std::string PDGetTrailerCode(const PDCoreData&, unsigned long)
-{
+std::string PDGetTrailerCode(const PDCoreData&, unsigned long) {
     bool dictCreated = false;
     std::string code = kTabProcedureCall;
     code += Call(dictCreated, "Tavel_P6");

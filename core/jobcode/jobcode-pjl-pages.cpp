@@ -18,95 +18,112 @@ namespace {
 // ---- Fields of a per-page value ----------------------------------------------
 
 // A blank sheet or printed pages.
-const char* KindWord(unsigned int printType)
-{
+const char* KindWord(unsigned int printType) {
     const bool blank = printType == ePDLPPSPrintType_InsertBlankSheet ||
                        printType == ePDLPPSPrintType_InsertBlankBeforeFstPage;
     return blank ? "BLANK" : "PRINT";
 }
 
 // Two-sided by the print type, or as the job when it is the body's.
-const char* TwoSidedWord(unsigned int printType, const PDCoreData& record)
-{
+const char* TwoSidedWord(unsigned int printType, const PDCoreData& record) {
     switch (printType) {
-    case ePDLPPSPrintType_PrintDoubleSided: return "ON";
-    case ePDLPPSPrintType_InsertBlankSheet:
-    case ePDLPPSPrintType_InsertBlankBeforeFstPage:
-    case ePDLPPSPrintType_PrintSingleSided:
-    case ePDLPPSPrintType_Tab: return "OFF";
-    default: return record.Duplex.Get() == ePDLDuplex_True ? "ON" : "OFF";
+        case ePDLPPSPrintType_PrintDoubleSided:
+            return "ON";
+        case ePDLPPSPrintType_InsertBlankSheet:
+        case ePDLPPSPrintType_InsertBlankBeforeFstPage:
+        case ePDLPPSPrintType_PrintSingleSided:
+        case ePDLPPSPrintType_Tab:
+            return "OFF";
+        default:
+            return record.Duplex.Get() == ePDLDuplex_True ? "ON" : "OFF";
     }
 }
 
 // The prepunched flag of the trays that have media fields.
-const char* PrepunchedWord(unsigned int trayCode, const PDCoreData& record)
-{
+const char* PrepunchedWord(unsigned int trayCode, const PDCoreData& record) {
     if (trayCode > ePDLTrayCode_Tray8) return "OFF";
     const PDMediaData media = PDGetMediaData(static_cast<ePDLInputSlot>(trayCode), record);
     return media.prepunched == ePDLMediaPrepunched_True ? "ON" : "OFF";
 }
 
 // The tab field: "TAB" and the number of tabs of the tab kind, or "NOSET".
-std::string TabWord(unsigned int printType, unsigned int tabKind, const PDCoreData& record)
-{
+std::string TabWord(unsigned int printType, unsigned int tabKind, const PDCoreData& record) {
     if (printType != ePDLPPSPrintType_Tab || tabKind > ePDLTPPSTabType_Tab2) return "NOSET";
-    const unsigned int tabs = tabKind == ePDLTPPSTabType_Tab1 ? record.Tab1NumOfTabs.Get() : record.Tab2NumOfTabs.Get();
+    const unsigned int tabs =
+        tabKind == ePDLTPPSTabType_Tab1 ? record.Tab1NumOfTabs.Get() : record.Tab2NumOfTabs.Get();
     return tabs > 1 ? "TAB" + PDtoString(tabs) : "TAB";
 }
 
 // The staple word of the job's single staple: on the binding side.
-const char* SingleStapleWord(const PDCoreData& record)
-{
+const char* SingleStapleWord(const PDCoreData& record) {
     return record.Binding.Get() == ePDLBinding_Right ? "RIGHT1POINT" : "LEFT1POINT";
 }
 
 // The staple word of the job's own stapling (saddle stitching counts).
-const char* JobStapleWord(const PDCoreData& record)
-{
+const char* JobStapleWord(const PDCoreData& record) {
     switch (record.Staple.Get()) {
-    case ePDLStaple_1StapleLeft: return "LEFT1POINT";
-    case ePDLStaple_1StapleRight: return "RIGHT1POINT";
-    case ePDLStaple_1Staple: return SingleStapleWord(record);
-    case ePDLStaple_2Staple: return "ANY2POINT";
-    default: return record.Stitch.Get() == ePDLStitch_True ? "CENTER" : "OFF";
+        case ePDLStaple_1StapleLeft:
+            return "LEFT1POINT";
+        case ePDLStaple_1StapleRight:
+            return "RIGHT1POINT";
+        case ePDLStaple_1Staple:
+            return SingleStapleWord(record);
+        case ePDLStaple_2Staple:
+            return "ANY2POINT";
+        default:
+            return record.Stitch.Get() == ePDLStitch_True ? "CENTER" : "OFF";
     }
 }
 
 // The entry's stapling, or the job's.
-const char* StapleWord(unsigned int staple, const PDCoreData& record)
-{
+const char* StapleWord(unsigned int staple, const PDCoreData& record) {
     switch (staple) {
-    case ePDLPPSStaple_None: return "OFF";
-    case ePDLPPSStaple_1StapleLeft: return "LEFT1POINT";
-    case ePDLPPSStaple_1StapleRight: return "RIGHT1POINT";
-    case ePDLPPSStaple_2Staple: return "ANY2POINT";
-    case ePDLPPSStaple_1Staple: return SingleStapleWord(record);
-    default: return JobStapleWord(record);
+        case ePDLPPSStaple_None:
+            return "OFF";
+        case ePDLPPSStaple_1StapleLeft:
+            return "LEFT1POINT";
+        case ePDLPPSStaple_1StapleRight:
+            return "RIGHT1POINT";
+        case ePDLPPSStaple_2Staple:
+            return "ANY2POINT";
+        case ePDLPPSStaple_1Staple:
+            return SingleStapleWord(record);
+        default:
+            return JobStapleWord(record);
     }
 }
 
 // The punch word of the job's own punching.
-const char* JobPunchWord(const PDCoreData& record)
-{
+const char* JobPunchWord(const PDCoreData& record) {
     switch (record.Punch.Get()) {
-    case ePDLPunch_2holes: return "2";
-    case ePDLPunch_3holes: return "3";
-    case ePDLPunch_4holes: return "4";
-    case ePDLPunch_GBCStreampunch: return "10";
-    default: return "OFF";
+        case ePDLPunch_2holes:
+            return "2";
+        case ePDLPunch_3holes:
+            return "3";
+        case ePDLPunch_4holes:
+            return "4";
+        case ePDLPunch_GBCStreampunch:
+            return "10";
+        default:
+            return "OFF";
     }
 }
 
 // The entry's punching, or the job's.
-const char* PunchWord(unsigned int punch, const PDCoreData& record)
-{
+const char* PunchWord(unsigned int punch, const PDCoreData& record) {
     switch (punch) {
-    case ePDLPPSPunch_None: return "OFF";
-    case ePDLPPSPunch_2holes: return "2";
-    case ePDLPPSPunch_3holes: return "3";
-    case ePDLPPSPunch_4holes: return "4";
-    case ePDLPPSPunch_GBCStreampunch: return "10";
-    default: return JobPunchWord(record);
+        case ePDLPPSPunch_None:
+            return "OFF";
+        case ePDLPPSPunch_2holes:
+            return "2";
+        case ePDLPPSPunch_3holes:
+            return "3";
+        case ePDLPPSPunch_4holes:
+            return "4";
+        case ePDLPPSPunch_GBCStreampunch:
+            return "10";
+        default:
+            return JobPunchWord(record);
     }
 }
 
@@ -116,8 +133,7 @@ const char* PunchWord(unsigned int punch, const PDCoreData& record)
 // field filled by taking, again and again, the largest remaining range whose
 // text still fits. Ranges waiting are kept by text length, so each step looks
 // at one candidate per length instead of walking the whole list.
-std::vector<std::string> PackedSuffixes(const PDPageRangeList& ranges)
-{
+std::vector<std::string> PackedSuffixes(const PDPageRangeList& ranges) {
     // Sorted work list, each range's text, the waiting ranges by text length
     std::vector<PDPageRange> work(ranges.begin(), ranges.end());
     std::stable_sort(work.begin(), work.end());
@@ -157,8 +173,7 @@ std::vector<std::string> PackedSuffixes(const PDPageRangeList& ranges)
 }
 
 // Appends the decimal text of number.
-void AppendNumber(std::string& text, unsigned long number)
-{
+void AppendNumber(std::string& text, unsigned long number) {
     char digits[24];
     const auto result = std::to_chars(digits, digits + sizeof(digits), number);
     text.append(digits, result.ptr);
@@ -171,8 +186,7 @@ struct PageNumbers {
     std::vector<std::size_t> start;  // start[p] for 1 <= p <= kPDMaxPage + 1
 };
 
-const PageNumbers& AllPageNumbers()
-{
+const PageNumbers& AllPageNumbers() {
     static const PageNumbers numbers = [] {
         PageNumbers built;
         built.start.assign(kPDMaxPage + 2ul, 0);
@@ -188,8 +202,7 @@ const PageNumbers& AllPageNumbers()
 }
 
 // Appends every page from first to last, joined by ",".
-void AppendPages(std::string& text, unsigned long first, unsigned long last)
-{
+void AppendPages(std::string& text, unsigned long first, unsigned long last) {
     // Valid pages are one piece of the ready text
     if (first >= 1 && last <= kPDMaxPage) {
         const PageNumbers& numbers = AllPageNumbers();
@@ -210,8 +223,7 @@ void AppendPages(std::string& text, unsigned long first, unsigned long last)
 // Splits the list at every chapter start. Splitting at a page is idempotent
 // and splits commute, so the chapters are merged first and each page is
 // visited once however much the stored ranges overlap.
-void SplitAtChapters(PDEngineDuplexList& list, PDPageRangeList chapters)
-{
+void SplitAtChapters(PDEngineDuplexList& list, PDPageRangeList chapters) {
     PDNormalizeRanges(chapters);
     for (const PDPageRange& range : chapters) {
         const unsigned long first = std::max<unsigned long>(range.From, 1);
@@ -222,18 +234,18 @@ void SplitAtChapters(PDEngineDuplexList& list, PDPageRangeList chapters)
 
 // Applies one page-specific entry: a blank sheet splits the two-sided runs
 // around it; other paper or other sides give its pages entries of their own.
-void ApplyTraysEntry(PDEngineDuplexList& list, const PDTraysEntry& entry, bool documentDuplex)
-{
+void ApplyTraysEntry(PDEngineDuplexList& list, const PDTraysEntry& entry, bool documentDuplex) {
     // Only entries that change the engine's sides or tray count
     if (entry.Pages.empty()) return;
     const unsigned int type = entry.Data.PrintType;
     const bool sidesDiffer = (type == ePDLPPSPrintType_PrintDoubleSided && !documentDuplex) ||
                              (type == ePDLPPSPrintType_PrintSingleSided && documentDuplex);
-    if (type != ePDLPPSPrintType_InsertBlankSheet && entry.Data.Source == ePDLPPSSource_Auto && !sidesDiffer) return;
+    if (type != ePDLPPSPrintType_InsertBlankSheet && entry.Data.Source == ePDLPPSSource_Auto && !sidesDiffer)
+        return;
 
     // Each of its ranges in list order
-    const bool duplex = type == ePDLPPSPrintType_PrintDoubleSided ||
-                        (type == ePDLPPSPrintType_SameAsBody && documentDuplex);
+    const bool duplex =
+        type == ePDLPPSPrintType_PrintDoubleSided || (type == ePDLPPSPrintType_SameAsBody && documentDuplex);
     for (const PDPageRange& range : entry.Pages) {
         if (type == ePDLPPSPrintType_InsertBlankSheet) {
             PDSplitForBlankSheet(list, range.From, range.To);
@@ -249,8 +261,7 @@ void ApplyTraysEntry(PDEngineDuplexList& list, const PDTraysEntry& entry, bool d
 // entry's first page to the one before its last can split it, so only they
 // are visited.
 void SplitEntryForBlankSheet(PDEngineDuplexList& list, PDEngineDuplexList::const_iterator entry,
-                             unsigned long lo, unsigned long hi)
-{
+                             unsigned long lo, unsigned long hi) {
     const unsigned long first = entry->second.firstPage;
     const unsigned long bottom = std::max(first, lo);
     const unsigned long top = std::min(entry->second.lastPage - 1, hi);
@@ -267,8 +278,7 @@ void SplitEntryForBlankSheet(PDEngineDuplexList& list, PDEngineDuplexList::const
 
 std::string PDGetPerPageSetValue(unsigned int printType, const char* bindingWord, unsigned int trayCode,
                                  unsigned int tabKind, unsigned int staple, unsigned int punch,
-                                 unsigned int endFlag, const char* suffix, const PDCoreData& record)
-{
+                                 unsigned int endFlag, const char* suffix, const PDCoreData& record) {
     // Binding and pages must be there, the pages within their length
     if (!bindingWord || !*bindingWord) return std::string();
     if (!suffix || ::strnlen(suffix, kPDMaxPerPageSuffix + 1) > kPDMaxPerPageSuffix) return std::string();
@@ -299,21 +309,19 @@ std::string PDGetPerPageSetValue(unsigned int printType, const char* bindingWord
 void PDAppendPerPageSetValue(const char* bindingWord, unsigned int printType, unsigned int trayCode,
                              unsigned int tabKind, unsigned int staple, unsigned int punch,
                              unsigned int endFlag, const char* suffix, const PDCoreData& record,
-                             std::vector<std::string>& values)
-{
-    std::string value =
-        PDGetPerPageSetValue(printType, bindingWord, trayCode, tabKind, staple, punch, endFlag, suffix, record);
+                             std::vector<std::string>& values) {
+    std::string value = PDGetPerPageSetValue(printType, bindingWord, trayCode, tabKind, staple, punch,
+                                             endFlag, suffix, record);
     if (!value.empty()) values.push_back(std::move(value));
 }
 
 void PDGetPerPageSetValues(unsigned int printType, const char* bindingWord, unsigned int trayCode,
-                           unsigned int tabKind, unsigned int staple, unsigned int punch, unsigned int endFlag,
-                           const PDPageRangeList& ranges, const PDCoreData& record,
-                           std::vector<std::string>& values)
-{
+                           unsigned int tabKind, unsigned int staple, unsigned int punch,
+                           unsigned int endFlag, const PDPageRangeList& ranges, const PDCoreData& record,
+                           std::vector<std::string>& values) {
     const auto append = [&](const std::string& suffix) {
-        PDAppendPerPageSetValue(bindingWord, printType, trayCode, tabKind, staple, punch, endFlag, suffix.c_str(),
-                                record, values);
+        PDAppendPerPageSetValue(bindingWord, printType, trayCode, tabKind, staple, punch, endFlag,
+                                suffix.c_str(), record, values);
     };
 
     // No pages, no value; a sheet before the first page needs none
@@ -335,19 +343,18 @@ void PDGetPerPageSetValues(unsigned int printType, const char* bindingWord, unsi
 
 // ---- Chapters ----------------------------------------------------------------------
 
-PDPageRangeList PDReadChapterPages(const PDCoreData& record)
-{
+PDPageRangeList PDReadChapterPages(const PDCoreData& record) {
     PDPageRangeList chapters;
     unsigned long position = 0;
     PDReadRangeFromBuffer(record.ChapterPages.Get(), tCDChapterPages::kWidth, position, chapters);
     return chapters;
 }
 
-std::string PDGetChapterValue(const PDPageRangeList& chapters)
-{
+std::string PDGetChapterValue(const PDPageRangeList& chapters) {
     // Room for every page: at most four digits and a comma each
     std::size_t pages = 0;
-    for (const PDPageRange& range : chapters) pages += static_cast<std::size_t>(std::abs(range.To - range.From)) + 1;
+    for (const PDPageRange& range : chapters)
+        pages += static_cast<std::size_t>(std::abs(range.To - range.From)) + 1;
     std::string value;
     value.reserve(5 * pages);
 
@@ -360,8 +367,7 @@ std::string PDGetChapterValue(const PDPageRangeList& chapters)
 
 // ---- Engine duplex list ------------------------------------------------------------
 
-PDEngineDuplexList::PDEngineDuplexList(bool duplex)
-{
+PDEngineDuplexList::PDEngineDuplexList(bool duplex) {
     sEngineTrayChangeData document;
     document.fromDocument = true;
     document.firstPage = 1;
@@ -370,35 +376,30 @@ PDEngineDuplexList::PDEngineDuplexList(bool duplex)
     Add(document);
 }
 
-PDEngineDuplexList::const_iterator PDEngineDuplexList::Find(unsigned long page) const
-{
+PDEngineDuplexList::const_iterator PDEngineDuplexList::Find(unsigned long page) const {
     auto entry = entries_.upper_bound(page);
     if (entry == entries_.begin()) return entries_.end();
     --entry;
     return page <= entry->second.lastPage ? entry : entries_.end();
 }
 
-PDEngineDuplexList::Entries::iterator PDEngineDuplexList::Add(const sEngineTrayChangeData& entry)
-{
+PDEngineDuplexList::Entries::iterator PDEngineDuplexList::Add(const sEngineTrayChangeData& entry) {
     const auto added = entries_.emplace(entry.firstPage, entry).first;
     Index(added->second);
     return added;
 }
 
-PDEngineDuplexList::Entries::iterator PDEngineDuplexList::Remove(Entries::iterator entry)
-{
+PDEngineDuplexList::Entries::iterator PDEngineDuplexList::Remove(Entries::iterator entry) {
     splittable_.erase(entry->first);
     return entries_.erase(entry);
 }
 
-void PDEngineDuplexList::SetLast(Entries::iterator entry, unsigned long last)
-{
+void PDEngineDuplexList::SetLast(Entries::iterator entry, unsigned long last) {
     entry->second.lastPage = last;
     Index(entry->second);
 }
 
-void PDEngineDuplexList::SetFirst(Entries::iterator entry, unsigned long first)
-{
+void PDEngineDuplexList::SetFirst(Entries::iterator entry, unsigned long first) {
     splittable_.erase(entry->first);
     auto node = entries_.extract(entry);
     node.key() = first;
@@ -406,8 +407,7 @@ void PDEngineDuplexList::SetFirst(Entries::iterator entry, unsigned long first)
     Index(entries_.insert(std::move(node)).position->second);
 }
 
-void PDEngineDuplexList::Index(const sEngineTrayChangeData& entry)
-{
+void PDEngineDuplexList::Index(const sEngineTrayChangeData& entry) {
     if (entry.duplex && !entry.fromDocument && entry.firstPage < entry.lastPage) {
         splittable_.insert(entry.firstPage);
     } else {
@@ -415,9 +415,8 @@ void PDEngineDuplexList::Index(const sEngineTrayChangeData& entry)
     }
 }
 
-PDEngineDuplexList::const_iterator SplitRange(PDEngineDuplexList& list, PDEngineDuplexList::const_iterator entry,
-                                              unsigned long page)
-{
+PDEngineDuplexList::const_iterator SplitRange(PDEngineDuplexList& list,
+                                              PDEngineDuplexList::const_iterator entry, unsigned long page) {
     // Only a page after the entry's first and within it splits it
     if (entry == list.end()) return entry;
     const auto target = list.entries_.erase(entry, entry);
@@ -431,8 +430,7 @@ PDEngineDuplexList::const_iterator SplitRange(PDEngineDuplexList& list, PDEngine
     return target;
 }
 
-void SeperateAndInsertRange(PDEngineDuplexList& list, unsigned long first, unsigned long last, bool duplex)
-{
+void SeperateAndInsertRange(PDEngineDuplexList& list, unsigned long first, unsigned long last, bool duplex) {
     // The range, within the pages the list covers
     const unsigned long lo = std::max(std::min(first, last), 1ul);
     const unsigned long hi = std::min<unsigned long>(std::max(first, last), kPDMaxPage);
@@ -487,8 +485,7 @@ void SeperateAndInsertRange(PDEngineDuplexList& list, unsigned long first, unsig
     list.Add(added);
 }
 
-void PDSplitForBlankSheet(PDEngineDuplexList& list, unsigned long first, unsigned long last)
-{
+void PDSplitForBlankSheet(PDEngineDuplexList& list, unsigned long first, unsigned long last) {
     // Only entries of the index can split, and only from the one whose pages
     // go past lo up to the one starting at hi
     const unsigned long lo = std::min(first, last);
@@ -509,15 +506,15 @@ void PDSplitForBlankSheet(PDEngineDuplexList& list, unsigned long first, unsigne
     }
 }
 
-PDEngineDuplexList PDGetEngineDuplexList(const PDCoreData& record)
-{
+PDEngineDuplexList PDGetEngineDuplexList(const PDCoreData& record) {
     // The document's own sides for every page
     const bool documentDuplex = record.Duplex.Get() == ePDLDuplex_True;
     PDEngineDuplexList list(documentDuplex);
 
     // Each chapter starts an entry
     const PDPageRangeList chapters = PDReadChapterPages(record);
-    if (!chapters.empty() && record.ChapterMode.Get() != ePDLChapterMode_False) SplitAtChapters(list, chapters);
+    if (!chapters.empty() && record.ChapterMode.Get() != ePDLChapterMode_False)
+        SplitAtChapters(list, chapters);
 
     // The page-specific entries, as the printed output numbers its pages
     PDTraysList trays;
@@ -526,8 +523,7 @@ PDEngineDuplexList PDGetEngineDuplexList(const PDCoreData& record)
     return list;
 }
 
-std::string PDEngineDuplexListText(const PDEngineDuplexList& list)
-{
+std::string PDEngineDuplexListText(const PDEngineDuplexList& list) {
     if (list.size() == 0) return std::string();
     std::string text = "[ ";
     for (const auto& item : list) {
@@ -538,8 +534,7 @@ std::string PDEngineDuplexListText(const PDEngineDuplexList& list)
     return text + " ]";
 }
 
-std::string PDGetEngineDuplexListValue(const PDCoreData& record)
-{
+std::string PDGetEngineDuplexListValue(const PDCoreData& record) {
     if (record.Layout.Get() != ePDLLayout_2RepeatReverse) return std::string();
     return PDEngineDuplexListText(PDGetEngineDuplexList(record));
 }

@@ -46,8 +46,8 @@ void PDAppendPerPageSetValue(const char* bindingWord, unsigned int printType, un
 // sheet before the first page (print type 2) gives one value for "F"; no
 // ranges give no value otherwise.
 void PDGetPerPageSetValues(unsigned int printType, const char* bindingWord, unsigned int trayCode,
-                           unsigned int tabKind, unsigned int staple, unsigned int punch, unsigned int endFlag,
-                           const PDPageRangeList& ranges, const PDCoreData& record,
+                           unsigned int tabKind, unsigned int staple, unsigned int punch,
+                           unsigned int endFlag, const PDPageRangeList& ranges, const PDCoreData& record,
                            std::vector<std::string>& values);
 
 // ---- Chapters --------------------------------------------------------------------
@@ -116,8 +116,8 @@ private:
 // page - 1 and a copy of its settings covers page to its old last page.
 // Returns the entry (its first piece), or entry unchanged when nothing was
 // split or entry is the end.
-PDEngineDuplexList::const_iterator SplitRange(PDEngineDuplexList& list, PDEngineDuplexList::const_iterator entry,
-                                              unsigned long page);
+PDEngineDuplexList::const_iterator SplitRange(PDEngineDuplexList& list,
+                                              PDEngineDuplexList::const_iterator entry, unsigned long page);
 
 // Gives pages first to last (either order) a page-specific entry of their own
 // with the duplex flag, shortening or removing the entries they overlap.

@@ -39,27 +39,24 @@ constexpr uint32_t kNoJob = 0xFFFFFFFFu;
 
 // The word of value in table, or fallback outside it.
 template <std::size_t N>
-std::string Word(const char* const (&table)[N], unsigned int value, const char* fallback)
-{
+std::string Word(const char* const (&table)[N], unsigned int value, const char* fallback) {
     return (value < N && table[value]) ? table[value] : fallback;
 }
 
 // True for an ASCII letter or digit, whatever the locale.
-bool IsLetterOrDigit(char c)
-{
+bool IsLetterOrDigit(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
 // True for a byte that would end or break a quoted PJL value.
-bool IsUnsafeInValue(char c)
-{
+bool IsUnsafeInValue(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return c == '"' || byte < 0x20 || byte == 0x7F;
 }
 
 // Appends the SET line of PDPJLSetLine to text, without a copy of the line.
-void AppendSetLine(std::string& text, const std::string& variable, const std::string& value, bool alwaysQuote)
-{
+void AppendSetLine(std::string& text, const std::string& variable, const std::string& value,
+                   bool alwaysQuote) {
     if (variable.empty()) return;
 
     // Quoted when asked, or when what stays of the value is more than
@@ -87,8 +84,7 @@ void AppendSetLine(std::string& text, const std::string& variable, const std::st
 
 // The text of a text field, up to its first zero byte, never beyond the field.
 template <class T>
-std::string Text(const PDCoreData& core)
-{
+std::string Text(const PDCoreData& core) {
     return PDtoString(T::In(core).Get(), static_cast<unsigned long>(T::kWidth));
 }
 
@@ -96,8 +92,7 @@ std::string Text(const PDCoreData& core)
 // descriptor's divisor to its scale (a 0 counts as 1); lengths become
 // hundredths of an inch, counts stay as they are.
 template <class T>
-auto Scaled(const PDCoreData& core)
-{
+auto Scaled(const PDCoreData& core) {
     const auto& range = T::Descriptor();
     const unsigned long from = range.divisor ? range.divisor : 1;
     const unsigned long to = range.scale ? range.scale : 1;
@@ -110,15 +105,13 @@ auto Scaled(const PDCoreData& core)
 
 // The scaled value of a numeric field as decimal text.
 template <class T>
-std::string ScaledText(const PDCoreData& core)
-{
+std::string ScaledText(const PDCoreData& core) {
     return PDtoString(Scaled<T>(core));
 }
 
 // A copy of a name as UTF-8: unchanged when valid, "?" for every byte above
 // 127 when not.
-std::string CopiedName(const char* name)
-{
+std::string CopiedName(const char* name) {
     const std::size_t size = std::strlen(name) + 1;
     std::string buffer(size, '\0');
     PDutf8cpy_s(&buffer[0], name, static_cast<unsigned long>(size));
@@ -129,11 +122,10 @@ std::string CopiedName(const char* name)
 
 // The orientation, turned over for layouts and N-up counts that turn
 // the sheet.
-const char* OrientationWord(const PDCoreData& core)
-{
+const char* OrientationWord(const PDCoreData& core) {
     const unsigned int nUp = core.NUpCount.Get();
-    const bool turned = core.Layout.Get() != ePDLLayout_None || nUp == ePDLNUpCount_2 || nUp == ePDLNUpCount_6 ||
-                        nUp == ePDLNUpCount_8;
+    const bool turned = core.Layout.Get() != ePDLLayout_None || nUp == ePDLNUpCount_2 ||
+                        nUp == ePDLNUpCount_6 || nUp == ePDLNUpCount_8;
     unsigned int orientation = core.Orientation.Get();
     if (turned && orientation == ePDLOrientation_Port) {
         orientation = ePDLOrientation_Land;
@@ -144,29 +136,33 @@ const char* OrientationWord(const PDCoreData& core)
 }
 
 // The binding side, also the binding word of every per-page value.
-const char* BindingWord(const PDCoreData& core)
-{
+const char* BindingWord(const PDCoreData& core) {
     switch (core.Binding.Get()) {
-    case ePDLBinding_Right: return "RIGHT";
-    case ePDLBinding_Top: return "TOP";
-    default: return "LEFT";
+        case ePDLBinding_Right:
+            return "RIGHT";
+        case ePDLBinding_Top:
+            return "TOP";
+        default:
+            return "LEFT";
     }
 }
 
 // The screening.
-const char* ScreenWord(const PDCoreData& core)
-{
+const char* ScreenWord(const PDCoreData& core) {
     switch (core.Screening.Get()) {
-    case ePDLScreening_Photo: return "AMPHOTO";
-    case ePDLScreening_Text: return "AMTEXT";
-    case ePDLScreening_Dot: return "DOTSCREEN";
-    default: return "AMPHOTOTEXT";
+        case ePDLScreening_Photo:
+            return "AMPHOTO";
+        case ePDLScreening_Text:
+            return "AMTEXT";
+        case ePDLScreening_Dot:
+            return "DOTSCREEN";
+        default:
+            return "AMPHOTOTEXT";
     }
 }
 
 // Front and back shifts in hundredths of an inch: hf,vf,0,0,hb,vb,0,0.
-std::string ImageShiftInfo(const PDCoreData& core)
-{
+std::string ImageShiftInfo(const PDCoreData& core) {
     long hf = 0, vf = 0, hb = 0, vb = 0;
     if (core.ImageShiftType.Get() == ePDLImageShiftType_DriverSettings) {
         hf = Scaled<tCDHorizontalShift>(core);
@@ -185,36 +181,34 @@ std::string ImageShiftInfo(const PDCoreData& core)
 }
 
 // The perfect binding mode.
-const char* PerfectBindModeWord(const PDCoreData& core)
-{
+const char* PerfectBindModeWord(const PDCoreData& core) {
     static const char* const kWords[] = {nullptr, "BLANK", "1IN1", "2IN1", "3IN1"};
     const unsigned int mode = core.PerfectBindMode.Get();
     return (mode < std::size(kWords) && kWords[mode]) ? kWords[mode] : "OFF";
 }
 
 // Tray, media type, weight and colour of a tray, joined by ",".
-std::string TrayAndMedia(unsigned int trayCode, const PDCoreData& core)
-{
+std::string TrayAndMedia(unsigned int trayCode, const PDCoreData& core) {
     return PDGetPJLTrayName(trayCode) + "," + PDGetPJLMediaTypeOfTray(trayCode, core) + "," +
            PDGetPJLMediaWeightOfTray(trayCode, core) + "," + PDGetPJLMediaColorOfTray(trayCode, core);
 }
 
 // The form on every page, "number:pattern"; empty when the pattern
 // is neither Once nor Repeated.
-std::string OverlayAll(const PDCoreData& core)
-{
+std::string OverlayAll(const PDCoreData& core) {
     const std::string prefix = PDtoString(static_cast<unsigned long>(core.JobForm.Get())) + ":";
     switch (core.FormPrintPattern.Get()) {
-    case ePDLFormPrintPattern_Once: return prefix + "0";
-    case ePDLFormPrintPattern_Repeated:
-        return prefix + PDtoString(std::min<unsigned long>(Scaled<tCDJobFormPageCount>(core), 2));
-    default: return std::string();
+        case ePDLFormPrintPattern_Once:
+            return prefix + "0";
+        case ePDLFormPrintPattern_Repeated:
+            return prefix + PDtoString(std::min<unsigned long>(Scaled<tCDJobFormPageCount>(core), 2));
+        default:
+            return std::string();
     }
 }
 
 // The timing word of a notice, or null when it is off.
-const char* TimingWord(unsigned int mode)
-{
+const char* TimingWord(unsigned int mode) {
     static_assert(unsigned{ePDLSendEMail_OnError} == unsigned{ePDLSendWindowsMessage_OnError} &&
                       unsigned{ePDLSendEMail_Always} == unsigned{ePDLSendWindowsMessage_Always},
                   "both notices share their timing values");
@@ -231,8 +225,7 @@ public:
     HeaderWriter(const PDCoreData& core, const PDJobKey* key) : core_(core), key_(key) {}
 
     // The whole header for the two names (either may be null).
-    std::string Write(const char* jobName, const char* userName)
-    {
+    std::string Write(const char* jobName, const char* userName) {
         Names(jobName, userName);
         Page();
         Output();
@@ -253,12 +246,15 @@ public:
     bool PasswordsLeftOut() const { return passwordsLeftOut_; }
 
 private:
-    void Set(const std::string& variable, const std::string& value) { AppendSetLine(text_, variable, value, false); }
-    void Quoted(const std::string& variable, const std::string& value) { AppendSetLine(text_, variable, value, true); }
+    void Set(const std::string& variable, const std::string& value) {
+        AppendSetLine(text_, variable, value, false);
+    }
+    void Quoted(const std::string& variable, const std::string& value) {
+        AppendSetLine(text_, variable, value, true);
+    }
 
     // A password line: its encrypted text, or nothing without a key.
-    void Password(const char* variable, const std::string& plain)
-    {
+    void Password(const char* variable, const std::string& plain) {
         const std::string encrypted = key_ ? JVEncrypt(plain, *key_) : std::string();
         if (encrypted.empty()) {
             passwordsLeftOut_ = true;
@@ -268,16 +264,14 @@ private:
     }
 
     // The code set and the names.
-    void Names(const char* jobName, const char* userName)
-    {
+    void Names(const char* jobName, const char* userName) {
         Set("STRINGCODESET", "UTF8");
         if (userName) Quoted("USERNAME", CopiedName(userName));
         if (jobName) Quoted("JOBNAME", CopiedName(jobName));
     }
 
     // Orientation, binding and the engine's custom paper.
-    void Page()
-    {
+    void Page() {
         Set("ORIENTATION", OrientationWord(core_));
         Set("BINDING", BindingWord(core_));
         Set("JVCOETYPE", "2");
@@ -297,9 +291,9 @@ private:
     }
 
     // Dividing and offsetting, screening, image shift, banner.
-    void Output()
-    {
-        if (core_.DivideOutput.Get() == ePDLDivideOutput_True) Set("PAGELOOP", ScaledText<tCDDivideOutputPages>(core_));
+    void Output() {
+        if (core_.DivideOutput.Get() == ePDLDivideOutput_True)
+            Set("PAGELOOP", ScaledText<tCDDivideOutputPages>(core_));
         const bool offsetCopies = core_.OffsetCopies.Get() == ePDLOffsetCopies_True;
         const bool offsetPages = core_.OffsetPages.Get() == ePDLOffsetPages_True;
         if (offsetCopies) {
@@ -322,27 +316,28 @@ private:
     }
 
     // Perfect binding.
-    void PerfectBinding()
-    {
+    void PerfectBinding() {
         Set("PERFECTBINDMODE", PerfectBindModeWord(core_));
         Set("PERFECTBINDTRIM", PDGetPJLOnOff(core_.PerfectBindTrim.Get()));
         Set("PERFECTBINDSPINE", ScaledText<tCDPerfectBindTrimSpine>(core_));
         Set("PERFECTBINDDUPLEX", PDGetPJLOnOff(core_.PerfectBindDuplex.Get()));
-        const ePDLTrayCode tray = PDConvertTray(static_cast<ePDLPerfectBindTray>(core_.PerfectBindTray.Get()));
+        const ePDLTrayCode tray =
+            PDConvertTray(static_cast<ePDLPerfectBindTray>(core_.PerfectBindTray.Get()));
         Quoted("PERFECTBINDTRAY", TrayAndMedia(tray, core_));
         const std::string paper = Text<tCDPerfectBindPaperName>(core_);
         if (!paper.empty()) Quoted("PERFECTBINDUSERMEDIANAME", paper);
     }
 
     // Forms and stored jobs printed with the job.
-    void Forms()
-    {
+    void Forms() {
         if (core_.JobForm.Get() != kNoJob) {
             const std::string overlay = OverlayAll(core_);
             if (!overlay.empty()) Set("TAVELOVERLAYALL", overlay);
         }
-        if (core_.Prepend.Get() != kNoJob) Set("TAVELPREPENDJOB", PDtoString(static_cast<unsigned long>(core_.Prepend.Get())));
-        if (core_.Append.Get() != kNoJob) Set("TAVELAPPENDJOB", PDtoString(static_cast<unsigned long>(core_.Append.Get())));
+        if (core_.Prepend.Get() != kNoJob)
+            Set("TAVELPREPENDJOB", PDtoString(static_cast<unsigned long>(core_.Prepend.Get())));
+        if (core_.Append.Get() != kNoJob)
+            Set("TAVELAPPENDJOB", PDtoString(static_cast<unsigned long>(core_.Append.Get())));
 
         // Page-specific forms, up to the first empty text
         PDFormsList forms;
@@ -356,8 +351,7 @@ private:
     }
 
     // Chapters and the tab image shift.
-    void Chapters()
-    {
+    void Chapters() {
         const PDPageRangeList chapters = PDReadChapterPages(core_);
         const bool on = core_.ChapterMode.Get() == ePDLChapterMode_True && !chapters.empty();
         Set("CHAPTERMODE", on ? "ON" : "OFF");
@@ -366,39 +360,41 @@ private:
         const unsigned int tabShift = core_.TabImageShift.Get();
         if (tabShift != ePDLTabImageShift_False && tabShift != ePDLTabImageShift_True) return;
         Set("TABIMAGESHIFT", tabShift == ePDLTabImageShift_True ? "ON" : "OFF");
-        if (tabShift == ePDLTabImageShift_True) Set("TABIMAGESHIFTINFO", ScaledText<tCDTabImageShiftRange>(core_));
+        if (tabShift == ePDLTabImageShift_True)
+            Set("TABIMAGESHIFTINFO", ScaledText<tCDTabImageShiftRange>(core_));
     }
 
     // One cover entry: PERPAGESET<number> and its paper name.
     void Cover(bool present, ePDLTrayCode tray, bool printed, const char* suffix, const std::string& paper,
-               unsigned int number)
-    {
+               unsigned int number) {
         if (!present) return;
-        const unsigned int printType = printed ? ePDLPPSPrintType_SameAsBody : ePDLPPSPrintType_InsertBlankSheet;
-        const std::string value = PDGetPerPageSetValue(printType, BindingWord(core_), tray, kNoTabKind,
-                                                       ePDLPPSStaple_SameAsBody, ePDLPPSPunch_SameAsBody, 0, suffix, core_);
+        const unsigned int printType =
+            printed ? ePDLPPSPrintType_SameAsBody : ePDLPPSPrintType_InsertBlankSheet;
+        const std::string value =
+            PDGetPerPageSetValue(printType, BindingWord(core_), tray, kNoTabKind, ePDLPPSStaple_SameAsBody,
+                                 ePDLPPSPunch_SameAsBody, 0, suffix, core_);
         if (value.empty()) return;
         Quoted("PERPAGESET" + PDtoString(number), value);
         if (!paper.empty()) Quoted("PPSUSERMEDIANAME" + PDtoString(number), paper);
     }
 
     // The covers and the post-inserter sheets.
-    void Covers()
-    {
+    void Covers() {
         const unsigned int front = core_.FrontCoverTray.Get();
         Cover(front != ePDLFrontCoverTray_None, PDConvertTray(static_cast<ePDLFrontCoverTray>(front)),
-              core_.FrontCoverPrinted.Get() == ePDLFrontCoverPrinted_True, "F", Text<tCDFrontCoverPaperName>(core_), 1);
+              core_.FrontCoverPrinted.Get() == ePDLFrontCoverPrinted_True, "F",
+              Text<tCDFrontCoverPaperName>(core_), 1);
         if (core_.PIFrontSheets.Get() > 1) Set("PIFRONTPAGES", ScaledText<tCDPIFrontSheets>(core_));
 
         const unsigned int back = core_.BackCoverTray.Get();
         Cover(back != ePDLBackCoverTray_None, PDConvertTray(static_cast<ePDLBackCoverTray>(back)),
-              core_.BackCoverPrinted.Get() == ePDLBackCoverPrinted_True, "B", Text<tCDBackCoverPaperName>(core_), 2);
+              core_.BackCoverPrinted.Get() == ePDLBackCoverPrinted_True, "B",
+              Text<tCDBackCoverPaperName>(core_), 2);
         if (core_.PIBackSheets.Get() > 1) Set("PIBACKPAGES", ScaledText<tCDPIBackSheets>(core_));
     }
 
     // The page-specific entries, numbered on from 3 without gaps.
-    void PageSpecific()
-    {
+    void PageSpecific() {
         PDTraysList trays;
         PDDecodeToCorrectedList(core_, trays, ePPSCorrectionType_OutputMerged);
         unsigned int number = kFirstPageSpecificSet;
@@ -406,10 +402,11 @@ private:
         for (const PDTraysEntry& entry : trays) {
             if (number > kLastPerPageSet) return;
             const PDTrayData& data = entry.Data;
-            const unsigned int tabKind = data.PrintType == ePDLPPSPrintType_Tab ? data.TabSub.TabType : kNoTabKind;
+            const unsigned int tabKind =
+                data.PrintType == ePDLPPSPrintType_Tab ? data.TabSub.TabType : kNoTabKind;
             PDGetPerPageSetValues(data.PrintType, BindingWord(core_),
-                                  PDConvertTray(static_cast<ePDLPPSSource>(data.Source)), tabKind, data.Staple,
-                                  data.Punch, data.FinishStapling, entry.Pages, core_, values);
+                                  PDConvertTray(static_cast<ePDLPPSSource>(data.Source)), tabKind,
+                                  data.Staple, data.Punch, data.FinishStapling, entry.Pages, core_, values);
             for (const std::string& value : values) {
                 if (number > kLastPerPageSet) return;
                 if (value.empty()) continue;
@@ -420,21 +417,20 @@ private:
 
     // The lines of one page-specific value: the value, the number of blank
     // sheets to insert and the paper name.
-    void PageSpecificSet(const PDTrayData& data, const std::string& value, unsigned int number)
-    {
+    void PageSpecificSet(const PDTrayData& data, const std::string& value, unsigned int number) {
         const std::string suffix = PDtoString(number);
         Quoted("PERPAGESET" + suffix, value);
         if (data.PrintType == ePDLPPSPrintType_InsertBlankSheet ||
             data.PrintType == ePDLPPSPrintType_InsertBlankBeforeFstPage) {
-            const unsigned int sheets = data.MultipleInsertions > kMaxInsertions ? 0 : data.MultipleInsertions;
+            const unsigned int sheets =
+                data.MultipleInsertions > kMaxInsertions ? 0 : data.MultipleInsertions;
             if (sheets > 1) Set("PPSINSERTPAGES" + suffix, PDtoString(sheets));
         }
         if (!data.PaperName.empty()) Quoted("PPSUSERMEDIANAME" + suffix, data.PaperName);
     }
 
     // Page stamps and set numbers.
-    void Numbering()
-    {
+    void Numbering() {
         static const char* const kStampPrefixes[] = {nullptr, "ALLPAGES,", "NOTFRONTCOVER,", "NOTCOVER,"};
         const unsigned int stamp = core_.PageNumberingMode.Get();
         if (stamp < std::size(kStampPrefixes) && kStampPrefixes[stamp]) {
@@ -450,9 +446,8 @@ private:
     }
 
     // One notice: on when it has a timing and a target.
-    void Notice(const char* variable, const char* timingVariable, const char* targetVariable, unsigned int mode,
-                const std::string& target)
-    {
+    void Notice(const char* variable, const char* timingVariable, const char* targetVariable,
+                unsigned int mode, const std::string& target) {
         const char* timing = TimingWord(mode);
         const bool on = timing && !target.empty();
         Set(variable, on ? "ON" : "OFF");
@@ -462,8 +457,7 @@ private:
     }
 
     // E-mail and network message.
-    void Notices()
-    {
+    void Notices() {
         Notice("SENDEMAIL", "SENDEMAILTIMING", "SENDEMAILADDRESS", core_.SendEMail.Get(),
                Text<tCDSendEMailAddress>(core_));
         Notice("SENDWINMES", "SENDWINMESTIMING", "SENDWINMESNETBIOS", core_.SendWindowsMessage.Get(),
@@ -471,8 +465,7 @@ private:
     }
 
     // User authentication, hold modes, account tracking.
-    void Security()
-    {
+    void Security() {
         const bool enhanced = core_.EnhancedSecurity.Get() == ePDLEnhancedSecurity_On;
 
         // User authentication
@@ -495,8 +488,7 @@ private:
 
     // HOLD and HOLDTYPE by the wait mode, with the secure-print ID
     // and password between them.
-    void Hold(bool enhanced)
-    {
+    void Hold(bool enhanced) {
         static const char* const kHoldWords[] = {nullptr, "JVWAITPROOF", "JVWAITPROOF1STSHEET", "JVWAITSTORE",
                                                  "JVHOLD"};
         const unsigned int mode = core_.WaitMode.Get();
@@ -513,8 +505,7 @@ private:
     }
 
     // Storing, the user media name and the tone curve.
-    void Storing()
-    {
+    void Storing() {
         const unsigned int method = core_.OutputMethod.Get();
         if (method == ePDLOutputMethod_SaveInUB || method == ePDLOutputMethod_SaveInUBAndP) {
             Set("BOXHOLD", method == ePDLOutputMethod_SaveInUB ? "STORE" : "STOREANDPRINT");
@@ -538,76 +529,64 @@ private:
 
 // ---- Value words ----------------------------------------------------------------
 
-std::string PDGetPJLOnOff(unsigned int value)
-{
-    return value == 1 ? "ON" : "OFF";
-}
+std::string PDGetPJLOnOff(unsigned int value) { return value == 1 ? "ON" : "OFF"; }
 
-std::string PDGetPJLMediaColor(unsigned int value)
-{
+std::string PDGetPJLMediaColor(unsigned int value) {
     static const char* const kWords[] = {nullptr, "WHITE", "CLEAR", "YELLOW", "PINK", "BLUE", "GREEN"};
     return Word(kWords, value, "NOSET");
 }
 
-std::string PDGetPJLMediaWeight(unsigned int value)
-{
+std::string PDGetPJLMediaWeight(unsigned int value) {
     static const char* const kWords[] = {nullptr,  "THIN2",  "THIN",   "NORMAL", "THICK", "THICK2",
                                          "THICK3", "THICK4", "THICK5", "THICK6", "THICK7"};
     return Word(kWords, value, "NOSET");
 }
 
-std::string PDGetPJLMediaType(unsigned int value)
-{
-    static const char* const kWords[] = {nullptr, "PAPER", "COATED", "COATED2", "BOND", "BOOK", "ROUGH", "INTERLEAVED"};
+std::string PDGetPJLMediaType(unsigned int value) {
+    static const char* const kWords[] = {nullptr, "PAPER", "COATED", "COATED2",
+                                         "BOND",  "BOOK",  "ROUGH",  "INTERLEAVED"};
     return Word(kWords, value, "NOSET");
 }
 
-std::string PDGetPJLTrayName(unsigned int trayCode)
-{
+std::string PDGetPJLTrayName(unsigned int trayCode) {
     static const char* const kWords[] = {nullptr,   "TRAY1",   "TRAY2",   "TRAY3",   "TRAY4",
                                          "TRAY5",   "TRAY6",   "TRAY7",   "TRAY8",   "PITRAY1",
                                          "PITRAY2", "PITRAY3", "PITRAY4", "PITRAY5", "PBTRAY"};
     return Word(kWords, trayCode, "AUTO");
 }
 
-std::string PDGetPJLMediaTypeOfTray(unsigned int trayCode, const PDCoreData& record)
-{
+std::string PDGetPJLMediaTypeOfTray(unsigned int trayCode, const PDCoreData& record) {
     if (trayCode > ePDLTrayCode_Tray8) return "NOSET";
     return PDGetPJLMediaType(PDGetMediaData(static_cast<ePDLInputSlot>(trayCode), record).type);
 }
 
-std::string PDGetPJLMediaWeightOfTray(unsigned int trayCode, const PDCoreData& record)
-{
+std::string PDGetPJLMediaWeightOfTray(unsigned int trayCode, const PDCoreData& record) {
     if (trayCode > ePDLTrayCode_Tray8) return "NOSET";
     return PDGetPJLMediaWeight(PDGetMediaData(static_cast<ePDLInputSlot>(trayCode), record).weight);
 }
 
-std::string PDGetPJLMediaColorOfTray(unsigned int trayCode, const PDCoreData& record)
-{
+std::string PDGetPJLMediaColorOfTray(unsigned int trayCode, const PDCoreData& record) {
     if (trayCode > ePDLTrayCode_Tray8) return "NOSET";
     return PDGetPJLMediaColor(PDGetMediaData(static_cast<ePDLInputSlot>(trayCode), record).color);
 }
 
 // ---- Lines and the header -------------------------------------------------------
 
-std::string PDPJLSetLine(const std::string& variable, const std::string& value, bool alwaysQuote)
-{
+std::string PDPJLSetLine(const std::string& variable, const std::string& value, bool alwaysQuote) {
     std::string line;
     AppendSetLine(line, variable, value, alwaysQuote);
     return line;
 }
 
 std::string PDGetPJLCode(const PDCoreData& core, const char* jobName, const char* userName, ePDLType /*type*/,
-                         const PDJobKey* key, bool* passwordsLeftOut)
-{
+                         const PDJobKey* key, bool* passwordsLeftOut) {
     HeaderWriter writer(core, key);
     std::string code = writer.Write(jobName, userName);
     if (passwordsLeftOut) *passwordsLeftOut = writer.PasswordsLeftOut();
     return code;
 }
 
-std::string PDGetPJLCode(const PDCoreData& core, const char* jobName, const char* userName, ePDLType type)
-{
+std::string PDGetPJLCode(const PDCoreData& core, const char* jobName, const char* userName, ePDLType type) {
     PDJobKey key;
     const bool haveKey = PDLoadJobKey(key) == PDJobKeyStatus::Ok;
     std::string code = PDGetPJLCode(core, jobName, userName, type, haveKey ? &key : nullptr, nullptr);

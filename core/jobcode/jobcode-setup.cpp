@@ -32,29 +32,25 @@ constexpr unsigned long kMicrometresPerInch = 25400;
 // An unsigned range field scaled from its descriptor's imperial divisor to
 // its metric one.
 template <class T>
-unsigned long ImperialToMetric(const PDCoreData& record)
-{
+unsigned long ImperialToMetric(const PDCoreData& record) {
     return PDPSScaleFromImperial<T>(record, PDPSDivisor(T::Descriptor().scale));
 }
 
 // A signed range field scaled the same way, halves away from zero.
 template <class T>
-long SignedImperialToMetric(const PDCoreData& record)
-{
+long SignedImperialToMetric(const PDCoreData& record) {
     return PDPSScaleSignedFromImperial<T>(record, PDPSDivisor(T::Descriptor().scale));
 }
 
 // "[" width " " height "]".
-std::string SizeArray(unsigned long width, unsigned long height)
-{
+std::string SizeArray(unsigned long width, unsigned long height) {
     return "[" + PDtoString(width) + " " + PDtoString(height) + "]";
 }
 
 // ---- Page size ----------------------------------------------------------------------
 
 // The record's page in micrometres; 0 x 0 for a size without a table row.
-PDExtent PageExtent(const PDCoreData& record)
-{
+PDExtent PageExtent(const PDCoreData& record) {
     const auto size = static_cast<ePDLPageSize>(record.PageSize.Get());
     if (size == ePDLPageSize_Custom) {
         return {static_cast<uint32_t>(ImperialToMetric<tCDCustomPageSizeWidth>(record)),
@@ -67,8 +63,7 @@ PDExtent PageExtent(const PDCoreData& record)
 }
 
 // The largest printable area at the record's resolution, in micrometres.
-PDExtent PrintableExtent(const PDCoreData& record)
-{
+PDExtent PrintableExtent(const PDCoreData& record) {
     const unsigned long dpi = record.Resolution.Get() == ePDLResolution_1200dpi ? 1200 : 600;
     const PDExtent dots = PDGetMaximumImagableArea(dpi, dpi);
     const auto toMicrometres = [dpi](uint32_t count) {
@@ -79,8 +74,7 @@ PDExtent PrintableExtent(const PDCoreData& record)
 
 // One page dimension, followed by " pop " and the printable limit when the
 // largest custom paper reaches both the dimension and the limit.
-std::string Dimension(uint32_t length, uint32_t largest, uint32_t printable)
-{
+std::string Dimension(uint32_t length, uint32_t largest, uint32_t printable) {
     std::string text = PDtoString(static_cast<unsigned long>(length));
     if (largest <= length && largest <= printable)
         text += " pop " + PDtoString(static_cast<unsigned long>(printable));
@@ -88,8 +82,7 @@ std::string Dimension(uint32_t length, uint32_t largest, uint32_t printable)
 }
 
 // The orientation value of the record.
-std::string_view OrientationValue(const PDCoreData& record)
-{
+std::string_view OrientationValue(const PDCoreData& record) {
     return record.Orientation.Get() == ePDLOrientation_Land ? kLandscape : kPortrait;
 }
 
@@ -98,16 +91,14 @@ std::string_view OrientationValue(const PDCoreData& record)
 // Appends the PPD option of the tray media field T (enumeration E); a
 // field without an option adds nothing.
 template <class T, class E>
-void AppendOption(std::string& text, const PDCoreData& record)
-{
+void AppendOption(std::string& text, const PDCoreData& record) {
     const char* option = GetPPDOption<E>(T::Descriptor(), static_cast<E>(T::In(record).Get())).first;
     if (option != nullptr) text += option;
 }
 
 // Appends the media line of one tray.
 template <char N, class Type, class Weight, class Color, class Prepunched>
-void AppendTray(std::string& text, const PDCoreData& record)
-{
+void AppendTray(std::string& text, const PDCoreData& record) {
     text += "/Tray";
     text += N;
     text += " << /NTVJVMediaType /";
@@ -123,8 +114,7 @@ void AppendTray(std::string& text, const PDCoreData& record)
 }
 
 // The dictionary of the media of Tray1 to Tray8.
-std::string TrayConfiguration(const PDCoreData& record)
-{
+std::string TrayConfiguration(const PDCoreData& record) {
     std::string text = "\r\n<<\r\n";
     AppendTray<'1', tCDMediaTypeTray1, tCDMediaWeightTray1, tCDMediaColorTray1, tCDMediaPrepunchedTray1>(
         text, record);
@@ -149,35 +139,30 @@ std::string TrayConfiguration(const PDCoreData& record)
 // ---- Setup values -------------------------------------------------------------------
 
 // The screening name, or the empty text (no line) for a value outside the list.
-std::string_view ScreeningValue(const PDCoreData& record)
-{
+std::string_view ScreeningValue(const PDCoreData& record) {
     const unsigned screening = record.Screening.Get();
     return screening < std::size(kScreenings) ? kScreenings[screening] : std::string_view();
 }
 
 // The custom target size in tenths of a millimetre.
-std::string CustomTargetSize(const PDCoreData& record)
-{
+std::string CustomTargetSize(const PDCoreData& record) {
     return SizeArray(PDPSScaleFromImperial<tCDCustomTargetPaperSizeWidth>(record, 10),
                      PDPSScaleFromImperial<tCDCustomTargetPaperSizeHeight>(record, 10));
 }
 
 // Whether a byte may stand in a DSC comment value as it is.
-bool IsLetterOrDigit(unsigned char c)
-{
+bool IsLetterOrDigit(unsigned char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 }  // namespace
 
-const std::string& PDPSFeatureDictName()
-{
+const std::string& PDPSFeatureDictName() {
     static const std::string name = "TVJVFeatures";
     return name;
 }
 
-std::string PDPSStringLiteral(std::string_view text)
-{
+std::string PDPSStringLiteral(std::string_view text) {
     std::string literal = "(";
     literal.reserve(text.size() + 2);
     for (const char c : text) {
@@ -198,8 +183,7 @@ std::string PDPSStringLiteral(std::string_view text)
     return literal;
 }
 
-std::string PDPSFeatureDictGuard(bool& dictCreated)
-{
+std::string PDPSFeatureDictGuard(bool& dictCreated) {
     if (dictCreated) return std::string();
     dictCreated = true;
     static const std::string guard = "\r\nuserdict /" + PDPSFeatureDictName() + " known not { userdict /" +
@@ -207,8 +191,7 @@ std::string PDPSFeatureDictGuard(bool& dictCreated)
     return guard;
 }
 
-std::string PDPSFeatureDef(bool& dictCreated, std::string_view key, std::string_view value)
-{
+std::string PDPSFeatureDef(bool& dictCreated, std::string_view key, std::string_view value) {
     if (key.empty() || value.empty()) return std::string();
     std::string line = PDPSFeatureDictGuard(dictCreated);
     line += PDPSFeatureDictName();
@@ -221,8 +204,7 @@ std::string PDPSFeatureDef(bool& dictCreated, std::string_view key, std::string_
     return line;
 }
 
-std::string PDPSFeatureCall(bool& dictCreated, std::string_view name, std::string& arguments)
-{
+std::string PDPSFeatureCall(bool& dictCreated, std::string_view name, std::string& arguments) {
     if (name.empty()) return std::string();
     if (!arguments.empty()) arguments += ' ';
     const std::string& dict = PDPSFeatureDictName();
@@ -240,8 +222,7 @@ std::string PDPSFeatureCall(bool& dictCreated, std::string_view name, std::strin
     return line;
 }
 
-std::string PDPSPageSizeAndOrientation(bool& dictCreated, const PDCoreData& record)
-{
+std::string PDPSPageSizeAndOrientation(bool& dictCreated, const PDCoreData& record) {
     // The page, the largest custom paper and the printable area
     const PDExtent page = PageExtent(record);
     const PDExtent largest = PDGetMaximumCustomPaperSize(1000);
@@ -255,13 +236,9 @@ std::string PDPSPageSizeAndOrientation(bool& dictCreated, const PDCoreData& reco
     return code;
 }
 
-std::string PDGetCommentsCode(const PDCoreData&)
-{
-    return std::string();
-}
+std::string PDGetCommentsCode(const PDCoreData&) { return std::string(); }
 
-std::string PDGetBeginSetupCode(const PDCoreData& record)
-{
+std::string PDGetBeginSetupCode(const PDCoreData& record) {
     bool dictCreated = false;
 
     // Version, system and page
@@ -293,8 +270,7 @@ std::string PDGetBeginSetupCode(const PDCoreData& record)
     return code;
 }
 
-std::string PDPSCommentsFormat(const char* key, const char* value)
-{
+std::string PDPSCommentsFormat(const char* key, const char* value) {
     if (key == nullptr) return std::string();
     std::string line = "%%TAVEL-";
     line += key;

@@ -100,52 +100,43 @@ constexpr unsigned long kMicrometresPerInch = 25400;
 // ---- Numbers --------------------------------------------------------------------------
 
 // A value in points with four decimals.
-std::string Points(double value)
-{
-    return PDtoString(value, 4);
-}
+std::string Points(double value) { return PDtoString(value, 4); }
 
 // A range field scaled from its imperial divisor to `to`, as a double.
 template <class T>
-double Scaled(const PDCoreData& record, unsigned long to)
-{
+double Scaled(const PDCoreData& record, unsigned long to) {
     return static_cast<double>(PDPSScaleFromImperial<T>(record, to));
 }
 
 // An unsigned length field scaled from its imperial divisor to 1000, then
 // converted to points as micrometres are.
 template <class T>
-std::string LengthPoints(const PDCoreData& record)
-{
+std::string LengthPoints(const PDCoreData& record) {
     return Points(Scaled<T>(record, 1000) / kMicrometresPerInch * kPointsPerInch);
 }
 
 // A signed length field converted the same way.
 template <class T>
-std::string SignedLengthPoints(const PDCoreData& record)
-{
+std::string SignedLengthPoints(const PDCoreData& record) {
     const auto scaled = static_cast<double>(PDPSScaleSignedFromImperial<T>(record, 1000));
     return Points(scaled / kMicrometresPerInch * kPointsPerInch);
 }
 
 // A paper length in whole points, rounded half up.
-std::string WholePoints(unsigned int micrometres)
-{
+std::string WholePoints(unsigned int micrometres) {
     return PDtoString((micrometres * kPointsPerInch + kMicrometresPerInch / 2) / kMicrometresPerInch);
 }
 
 // The table entry of a table-driven value, or the empty text beyond it.
 template <std::size_t N>
-std::string Entry(const char* const (&table)[N], unsigned index)
-{
+std::string Entry(const char* const (&table)[N], unsigned index) {
     return index < N ? table[index] : "";
 }
 
 // ---- Papers and fonts -----------------------------------------------------------------
 
 // The size of a page in micrometres; 0 x 0 for a value without a table row.
-PDExtent PaperExtent(ePDLPageSize pageSize)
-{
+PDExtent PaperExtent(ePDLPageSize pageSize) {
     unsigned int width = 0;
     unsigned int height = 0;
     PDGetPaperSizeExtensions(pageSize, width, height, 1000);
@@ -155,8 +146,7 @@ PDExtent PaperExtent(ePDLPageSize pageSize)
 // The font of the name for the requested styles: the family's own face when
 // it has one, else its regular face with the styles to imitate. A name not
 // in the tab font table gives no name and the styles as requested.
-TabFace SelectFace(const char* fontName, bool bold, bool italic)
-{
+TabFace SelectFace(const char* fontName, bool bold, bool italic) {
     const TabSettingsFont* font = GetTabSettingsFont(fontName);
     if (font == nullptr) return {std::string(), bold, italic};
 
@@ -172,16 +162,14 @@ TabFace SelectFace(const char* fontName, bool bold, bool italic)
 
 // The font name of a tab kind as a C string.
 template <class Kind>
-std::string FontName(const PDCoreData& record)
-{
+std::string FontName(const PDCoreData& record) {
     const auto& field = Kind::FontName::In(record);
     return PDtoString(field.Get(), Kind::FontName::kWidth);
 }
 
 // Whether the tab kind's font takes ISO Latin-1 text.
 template <class Kind>
-bool TakesLatin1(const PDCoreData& record)
-{
+bool TakesLatin1(const PDCoreData& record) {
     const TabSettingsFont* font = GetTabSettingsFont(FontName<Kind>(record).c_str());
     return font != nullptr && font->utf8Flag != 0;
 }
@@ -190,8 +178,7 @@ bool TakesLatin1(const PDCoreData& record)
 
 // The values of one tab kind, in the order of kSettingKeys.
 template <class Kind>
-KindValues SettingValues(const PDCoreData& record)
-{
+KindValues SettingValues(const PDCoreData& record) {
     // The tab paper and the paper it is cut from
     const bool letter = Kind::PageSize::In(record).Get() == ePDLTabPageSize_JVLetterTab;
     const bool known = Kind::PageSize::In(record).Get() < ePDLTabPageSize_Count;
@@ -234,8 +221,7 @@ KindValues SettingValues(const PDCoreData& record)
 // ---- Tab sheets -----------------------------------------------------------------------
 
 // The tab sheets of the page-specific list, numbered by the document's pages.
-PDTraysList TabEntries(const PDCoreData& record)
-{
+PDTraysList TabEntries(const PDCoreData& record) {
     PDTraysList entries;
     PDDecodeToCorrectedList(record, entries, ePPSCorrectionType_Document);
     entries.remove_if([](const PDTraysEntry& entry) { return entry.Data.PrintType != ePDLPPSPrintType_Tab; });
@@ -243,8 +229,7 @@ PDTraysList TabEntries(const PDCoreData& record)
 }
 
 // The text lines of one tab sheet: "[", a hexadecimal string per line, "]".
-std::string TextLines(const PDTabSubData& sheet, const bool latin1[2])
-{
+std::string TextLines(const PDTabSubData& sheet, const bool latin1[2]) {
     // The text, in ISO Latin-1 when the kind's font takes it
     std::string text = sheet.GetText();
     if (sheet.TabType < 2 && latin1[sheet.TabType]) {
@@ -275,15 +260,13 @@ std::string TextLines(const PDTabSubData& sheet, const bool latin1[2])
 }
 
 // Appends element to an array text, blank-separated.
-void AppendElement(std::string& array, const std::string& element)
-{
+void AppendElement(std::string& array, const std::string& element) {
     if (!array.empty()) array += ' ';
     array += element;
 }
 
 // The five arrays of the tab sheets.
-TabArrays SheetArrays(const PDTraysList& entries, const bool latin1[2])
-{
+TabArrays SheetArrays(const PDTraysList& entries, const bool latin1[2]) {
     TabArrays arrays;
     for (const PDTraysEntry& entry : entries) {
         const PDTabSubData& sheet = entry.Data.TabSub;
@@ -300,8 +283,7 @@ TabArrays SheetArrays(const PDTraysList& entries, const bool latin1[2])
 
 }  // namespace
 
-std::string PDPSDefLine(const char* key, const std::string& first, const std::string& second)
-{
+std::string PDPSDefLine(const char* key, const std::string& first, const std::string& second) {
     if (key == nullptr || key[0] == '\0') return std::string();
     std::string line = "/";
     line += key;
@@ -312,8 +294,7 @@ std::string PDPSDefLine(const char* key, const std::string& first, const std::st
     return line;
 }
 
-void PDReplaceAll(const std::string& pattern, std::string& text, const std::string& replacement)
-{
+void PDReplaceAll(const std::string& pattern, std::string& text, const std::string& replacement) {
     if (pattern.empty() || text.find(pattern) == std::string::npos) return;
 
     // done never holds the pattern, so an occurrence completed by its last
@@ -334,8 +315,7 @@ void PDReplaceAll(const std::string& pattern, std::string& text, const std::stri
     text = std::move(done);
 }
 
-std::string PDGetTabSheetCode(const PDCoreData& record)
-{
+std::string PDGetTabSheetCode(const PDCoreData& record) {
     // No code without tab sheets to print
     if (record.TabImageShift.Get() == ePDLTabImageShift_True) return std::string();
     const PDTraysList entries = TabEntries(record);

@@ -9,14 +9,12 @@
 #include <type_traits>
 
 #include "ppd/ppd-lookup.h"
-#include "record/record-paper.h"
 #include "record/record-feature-sets.h"
+#include "record/record-paper.h"
 
 namespace {
 
 // ---- Members of the walk ----------------------------------------------------
-
-
 
 // True for the features the walk converts. The free texts (names, the
 // notification and authentication texts, passwords, tab font names) and the

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "ppd/ppd-texts.h"
-#include "record/record-language.h"
 #include "record/record-feature-sets.h"
+#include "record/record-language.h"
 #include "record/record-numbers.h"
 #include "record/record-paper.h"
 #include "record/record-utf8.h"
@@ -20,22 +20,21 @@ namespace {
 
 // ---- Members ----------------------------------------------------------------
 
-
 // The features the summary leaves out: texts, lists, form and job numbers,
 // and the numbers that have no title of their own. The custom dimensions and
 // names of the two page sizes are shown inside those sizes' entries.
 template <class T>
 constexpr bool kLeftOut =
     kPDIsOneOf<T, tCDCustomPageSizeWidth, tCDCustomPageSizeHeight, tCDPageSizeName, tCDInputSlotPaperName,
-             tCDCustomTargetPaperSizeWidth, tCDCustomTargetPaperSizeHeight, tCDTargetPaperSizeName,
-             tCDToneCurve, tCDOtherToneCurve, tCDPerfectBindPaperName, tCDFrontCoverPaperName,
-             tCDBackCoverPaperName, tCDPIFrontSheets, tCDPIBackSheets, tCDJobForm, tCDJobFormPageCount,
-             tCDPrepend, tCDAppend, tCDSendWindowsMessageTarget, tCDSendEMailAddress,
-             tCDUserAuthentificationUserName, tCDUserAuthentificationPassword, tCDAccountTrackDepartmentName,
-             tCDAccountTrackPassword, tCDWaitModeSecurePrintID, tCDWaitModePassword,
-             tCDOutputMethodUserboxNumber, tCDOutputMethodFileName, tCDTabImageShiftRange, tCDTab1FontName,
-             tCDTab2FontName, tCDTab1FontSize, tCDTab2FontSize, tCDPageSpecificForms, tCDChapterPages,
-             tCDPageSpecificTrays>;
+               tCDCustomTargetPaperSizeWidth, tCDCustomTargetPaperSizeHeight, tCDTargetPaperSizeName,
+               tCDToneCurve, tCDOtherToneCurve, tCDPerfectBindPaperName, tCDFrontCoverPaperName,
+               tCDBackCoverPaperName, tCDPIFrontSheets, tCDPIBackSheets, tCDJobForm, tCDJobFormPageCount,
+               tCDPrepend, tCDAppend, tCDSendWindowsMessageTarget, tCDSendEMailAddress,
+               tCDUserAuthentificationUserName, tCDUserAuthentificationPassword,
+               tCDAccountTrackDepartmentName, tCDAccountTrackPassword, tCDWaitModeSecurePrintID,
+               tCDWaitModePassword, tCDOutputMethodUserboxNumber, tCDOutputMethodFileName,
+               tCDTabImageShiftRange, tCDTab1FontName, tCDTab2FontName, tCDTab1FontSize, tCDTab2FontSize,
+               tCDPageSpecificForms, tCDChapterPages, tCDPageSpecificTrays>;
 
 // Every other feature is a member, in record order.
 template <class T>

@@ -25,16 +25,14 @@ constexpr std::array<std::size_t, 9> kColumnOfLanguage = {
 constexpr std::size_t kEnglishColumn = 0;
 
 // The column that language reads; English for a value without its own.
-std::size_t ColumnOf(ePDLLanguage language)
-{
+std::size_t ColumnOf(ePDLLanguage language) {
     const std::size_t value = language;
     return value < kColumnOfLanguage.size() ? kColumnOfLanguage[value] : kEnglishColumn;
 }
 
 }  // namespace
 
-const wchar_t* LocalizePDLFeature(ePDLLanguage language, unsigned long id)
-{
+const wchar_t* LocalizePDLFeature(ePDLLanguage language, unsigned long id) {
     static const wchar_t kEmptyText[] = L"";
     if (id >= kPDLocalizedTextRows) {
         return kEmptyText;

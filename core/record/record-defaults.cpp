@@ -1,12 +1,12 @@
 // The default record and the verification of records from outside, both
 // walks over the feature list.
 #include "record/record-defaults.h"
-#include "record/record-feature-sets.h"
 
 #include <cstdint>
 #include <type_traits>
 
 #include "record/record-checksum.h"
+#include "record/record-feature-sets.h"
 #include "record/record-paper.h"
 #include "record/record-tab-fonts.h"
 
@@ -21,8 +21,6 @@ struct HostChoices {
 };
 
 // ---- Feature sets -----------------------------------------------------------
-
-
 
 template <class T>
 constexpr bool kIsTabPageSize = kPDIsOneOf<T, tCDTab1PageSize, tCDTab2PageSize>;
@@ -173,9 +171,7 @@ bool VerifyField(PDCoreData& record, const PDCoreData& defaults) {
 
 }  // namespace
 
-void PDGetCoreDefaults(PDCoreData& record) {
-    record = ProcessDefaults();
-}
+void PDGetCoreDefaults(PDCoreData& record) { record = ProcessDefaults(); }
 
 PDCoreData PDMakeCoreDefaults(ePDLMeasureUnit unit, ePDLLanguage language) {
     return BuildDefaults({PDPageSizeForMeasuringUnit(unit), language});

@@ -8,9 +8,13 @@
 #define TAVEL_ENTRY(P, name, text, option) {text, #name, option},
 
 // Enumerated feature (or text field defaulted from its list).
-#define TAVEL_ENUM_DESCRIPTOR(Name, keyword, title, List, Default)            \
-    const PDLFeature sPDL##Name = {keyword, nullptr, nullptr, title,           \
-                                   ePDL##List##_Count, ePDL##List##_##Default, \
+#define TAVEL_ENUM_DESCRIPTOR(Name, keyword, title, List, Default) \
+    const PDLFeature sPDL##Name = {keyword,                        \
+                                   nullptr,                        \
+                                   nullptr,                        \
+                                   title,                          \
+                                   ePDL##List##_Count,             \
+                                   ePDL##List##_##Default,         \
                                    {TAVEL_VALUES_##List(TAVEL_ENTRY, _)}};
 
 // Number without a value list: no entries, and the first entry's text id
@@ -23,4 +27,3 @@
 
 #define TAVEL_STRING_DESCRIPTOR(Name, title, defaultText, flag, maxLength) \
     const PDLString sPDL##Name = {0, 0, title, defaultText, flag, maxLength};
-

@@ -5,6 +5,7 @@
 #error "TAVEL_FACTORY_PASSWORD must be set by the build"
 #endif
 
+// clang-format off
 TAVEL_ENUM_DESCRIPTOR(PageSize, "PageSize", 75, PageSize, A4) // Original Size
 TAVEL_RANGE_DESCRIPTOR(CustomPageSizeWidth, PDLRange<unsigned long>, kPDLNoText, 1000, 1000, 0uL, 60000000uL, 0uL)
 TAVEL_RANGE_DESCRIPTOR(CustomPageSizeHeight, PDLRange<unsigned long>, kPDLNoText, 1000, 1000, 0uL, 60000000uL, 0uL)
@@ -190,3 +191,4 @@ TAVEL_STRING_DESCRIPTOR(PageSpecificForms, kPDLNoText, nullptr, 0, 2549)
 TAVEL_ENUM_DESCRIPTOR(ChapterMode, nullptr, 553, ChapterMode, False) // Chapter
 TAVEL_STRING_DESCRIPTOR(ChapterPages, kPDLNoText, nullptr, 0, 0xFFFFFFFFu)
 TAVEL_STRING_DESCRIPTOR(PageSpecificTrays, kPDLNoText, nullptr, 0, 0xFFFFFFFFu)
+// clang-format on

@@ -20,15 +20,15 @@ constexpr std::size_t kPDLMaxValues = 36;
 
 // One value of an enumerated feature.
 struct PDLValue {
-    uint32_t text;          // localisation id of the value's text, kPDLNoText = none
-    const char* name;       // value name, used by rules, summaries and the UI
-    const char* option;     // PPD option keyword, null = no option
+    uint32_t text;       // localisation id of the value's text, kPDLNoText = none
+    const char* name;    // value name, used by rules, summaries and the UI
+    const char* option;  // PPD option keyword, null = no option
 };
 
 // Descriptor of an enumerated feature, of the three numbers without a value
 // list (count 0) and of the text fields whose default is a value's option.
 struct PDLFeature {
-    const char* keyword;    // main PPD keyword, null = none
+    const char* keyword;  // main PPD keyword, null = none
     const void* reserved1;
     const void* reserved2;
     uint32_t title;         // localisation id of the title, kPDLNoText = none
@@ -49,12 +49,12 @@ struct PDLFeature {
 template <class T>
 struct PDLRange {
     using tValue = T;
-    const char* keyword;    // always null
+    const char* keyword;  // always null
     uint32_t reserved1;
     uint32_t reserved2;
     uint32_t title;
-    uint32_t scale;         // job code sends value * scale / divisor
-    uint32_t divisor;       // summary shows value / divisor
+    uint32_t scale;    // job code sends value * scale / divisor
+    uint32_t divisor;  // summary shows value / divisor
     T minimum;
     T maximum;
     T defaultValue;
@@ -70,7 +70,7 @@ struct PDLString {
     uint32_t title;
     const char* defaultText;  // null = empty text
     uint32_t flag;
-    uint32_t maxLength;       // characters; 0xFFFFFFFF = no limit
+    uint32_t maxLength;  // characters; 0xFFFFFFFF = no limit
 };
 
 // ---------------------------------------------------------------------------
@@ -80,11 +80,8 @@ struct PDLString {
 // ---------------------------------------------------------------------------
 
 #define TAVEL_ENUMERATOR(P, name, text, option) P##_##name,
-#define TAVEL_DECLARE_ENUM(List)                                   \
-    enum ePDL##List : unsigned char {                              \
-        TAVEL_VALUES_##List(TAVEL_ENUMERATOR, ePDL##List)          \
-        ePDL##List##_Count                                         \
-    };
+#define TAVEL_DECLARE_ENUM(List) \
+    enum ePDL##List : unsigned char{TAVEL_VALUES_##List(TAVEL_ENUMERATOR, ePDL##List) ePDL##List##_Count};
 TAVEL_VALUE_LISTS(TAVEL_DECLARE_ENUM)
 TAVEL_OTHER_VALUE_LISTS(TAVEL_DECLARE_ENUM)
 #undef TAVEL_DECLARE_ENUM

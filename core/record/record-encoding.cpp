@@ -10,16 +10,14 @@ namespace {
 
 // Local constants and helpers
 
-constexpr char kBase64Alphabet[] =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr char kBase64Pad = '=';
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 constexpr int kNotBase64 = -1;
 
 // Value 0..63 of every byte that belongs to the base64 alphabet, kNotBase64
 // for all others. Built once, on first use.
-const std::array<int, 256>& Base64Values()
-{
+const std::array<int, 256>& Base64Values() {
     static const std::array<int, 256> values = [] {
         std::array<int, 256> table{};
         table.fill(kNotBase64);
@@ -32,20 +30,13 @@ const std::array<int, 256>& Base64Values()
 }
 
 // Value of c in the base64 alphabet, or kNotBase64.
-int Base64Value(char c)
-{
-    return Base64Values()[static_cast<unsigned char>(c)];
-}
+int Base64Value(char c) { return Base64Values()[static_cast<unsigned char>(c)]; }
 
 // True when c is an alphabet character or the pad character.
-bool IsBase64Char(char c)
-{
-    return c == kBase64Pad || Base64Value(c) != kNotBase64;
-}
+bool IsBase64Char(char c) { return c == kBase64Pad || Base64Value(c) != kNotBase64; }
 
 // True when one of the last three characters is neither alphabet nor pad.
-bool HasStrayTail(const std::string& text)
-{
+bool HasStrayTail(const std::string& text) {
     for (std::size_t i = text.size() - 3; i < text.size(); ++i) {
         if (!IsBase64Char(text[i])) {
             return true;
@@ -55,8 +46,7 @@ bool HasStrayTail(const std::string& text)
 }
 
 // Copy of text with every character that is neither alphabet nor pad removed.
-std::string StripStray(const std::string& text)
-{
+std::string StripStray(const std::string& text) {
     std::string kept;
     kept.reserve(text.size());
     for (char c : text) {
@@ -68,8 +58,7 @@ std::string StripStray(const std::string& text)
 }
 
 // Number of pad characters that end text (0, 1 or 2); text has 4 or more.
-std::size_t PaddingCount(const std::string& text)
-{
+std::size_t PaddingCount(const std::string& text) {
     const std::size_t n = text.size();
     if (text[n - 1] != kBase64Pad) {
         return 0;
@@ -79,8 +68,7 @@ std::size_t PaddingCount(const std::string& text)
 
 // Next alphabet value at or after pos, skipping other characters; positions
 // at or beyond end read as "A". Advances pos past the character used.
-uint32_t NextBase64Value(const std::string& text, std::size_t end, std::size_t& pos)
-{
+uint32_t NextBase64Value(const std::string& text, std::size_t end, std::size_t& pos) {
     for (;;) {
         const char c = pos < end ? text[pos] : kBase64Alphabet[0];
         ++pos;
@@ -92,8 +80,7 @@ uint32_t NextBase64Value(const std::string& text, std::size_t end, std::size_t& 
 }
 
 // Value 0..15 of a hexadecimal digit of either case; 0 for anything else.
-unsigned HexValue(char c)
-{
+unsigned HexValue(char c) {
     if (c >= '0' && c <= '9') {
         return static_cast<unsigned>(c - '0');
     }
@@ -108,8 +95,7 @@ unsigned HexValue(char c)
 
 }  // namespace
 
-std::string PDBase64Encode(const unsigned char* data, unsigned long count)
-{
+std::string PDBase64Encode(const unsigned char* data, unsigned long count) {
     std::string text;
     if (count == 0) {
         return text;
@@ -131,9 +117,7 @@ std::string PDBase64Encode(const unsigned char* data, unsigned long count)
     return text;
 }
 
-unsigned long PDBase64Decode(const std::string& text, unsigned char* out,
-                             unsigned long capacity)
-{
+unsigned long PDBase64Decode(const std::string& text, unsigned char* out, unsigned long capacity) {
     if (text.size() < 4) {
         return 0;
     }
@@ -164,8 +148,7 @@ unsigned long PDBase64Decode(const std::string& text, unsigned char* out,
     return count;
 }
 
-std::string PDHexEncode(const unsigned char* data, unsigned long count)
-{
+std::string PDHexEncode(const unsigned char* data, unsigned long count) {
     std::string text;
     if (data == nullptr || count == 0) {
         return text;
@@ -177,14 +160,9 @@ std::string PDHexEncode(const unsigned char* data, unsigned long count)
     return text;
 }
 
-std::string HexEncode(unsigned char byte)
-{
-    return {kHexDigits[byte >> 4], kHexDigits[byte & 0x0F]};
-}
+std::string HexEncode(unsigned char byte) { return {kHexDigits[byte >> 4], kHexDigits[byte & 0x0F]}; }
 
-unsigned long PDHexDecode(const std::string& text, unsigned char* out,
-                          unsigned long capacity)
-{
+unsigned long PDHexDecode(const std::string& text, unsigned char* out, unsigned long capacity) {
     if (text.size() % 2 != 0 || out == nullptr || capacity == 0) {
         return 0;
     }
@@ -195,8 +173,7 @@ unsigned long PDHexDecode(const std::string& text, unsigned char* out,
     return count;
 }
 
-void PDReleaseLogLine(const std::string& message, const char* path)
-{
+void PDReleaseLogLine(const std::string& message, const char* path) {
     if (path == nullptr || path[0] == '\0') {
         return;
     }
@@ -214,8 +191,8 @@ void PDReleaseLogLine(const std::string& message, const char* path)
     if (file == nullptr) {
         return;
     }
-    const std::string encoded = PDBase64Encode(
-        reinterpret_cast<const unsigned char*>(message.c_str()), message.size() + 1);
+    const std::string encoded =
+        PDBase64Encode(reinterpret_cast<const unsigned char*>(message.c_str()), message.size() + 1);
     std::fputs(prefix, file);
     std::fputs(encoded.c_str(), file);
     std::fputc('\n', file);

@@ -16,8 +16,7 @@ std::string PDBase64Encode(const unsigned char* data, unsigned long count);
 // (a trailing line feed) do not hide the padding. Text of fewer than four
 // characters gives nothing. With a null out nothing is written and the result
 // is the count that would have been written. Returns the bytes produced.
-unsigned long PDBase64Decode(const std::string& text, unsigned char* out,
-                             unsigned long capacity);
+unsigned long PDBase64Decode(const std::string& text, unsigned char* out, unsigned long capacity);
 
 // Two upper-case hexadecimal digits per byte of the count bytes at data;
 // a null data or a count of 0 gives the empty text.
@@ -29,8 +28,7 @@ std::string HexEncode(unsigned char byte);
 // Decodes pairs of hexadecimal digits (either case) into out, at most
 // capacity bytes; a character that is no digit counts as 0. Text of odd
 // length, a null out or a capacity of 0 give nothing. Returns the bytes stored.
-unsigned long PDHexDecode(const std::string& text, unsigned char* out,
-                          unsigned long capacity);
+unsigned long PDHexDecode(const std::string& text, unsigned char* out, unsigned long capacity);
 
 // Appends to the file at path one line: the local time as
 // "YYYY MM DD hh:mm:ss - ", the base64 of the message's bytes including its

@@ -38,8 +38,7 @@ constexpr std::array<LanguageCode, 9> kLanguageCodes = {{
 // Local helpers
 
 // True when entry equals one of the row's whole codes.
-bool IsFullCodeOf(const LanguageCode& row, std::string_view entry)
-{
+bool IsFullCodeOf(const LanguageCode& row, std::string_view entry) {
     for (const std::string_view code : row.fullCodes) {
         if (code.empty()) {
             return false;
@@ -52,8 +51,7 @@ bool IsFullCodeOf(const LanguageCode& row, std::string_view entry)
 }
 
 // True when a row after index shares the two-letter code prefix.
-bool LaterRowHasCode(std::size_t index, std::string_view prefix)
-{
+bool LaterRowHasCode(std::size_t index, std::string_view prefix) {
     for (std::size_t i = index + 1; i < kLanguageCodes.size(); ++i) {
         if (kLanguageCodes[i].twoLetterCode == prefix) {
             return true;
@@ -63,8 +61,7 @@ bool LaterRowHasCode(std::size_t index, std::string_view prefix)
 }
 
 // The index of the row that claims entry, or kLanguageCodes.size() for none.
-std::size_t RowOf(std::string_view entry)
-{
+std::size_t RowOf(std::string_view entry) {
     if (entry.size() < 2) {
         return kLanguageCodes.size();
     }
@@ -86,8 +83,7 @@ std::size_t RowOf(std::string_view entry)
 
 }  // namespace
 
-ePDLLanguage PDDetectLanguageFrom(const std::vector<std::string>& preferredLanguages)
-{
+ePDLLanguage PDDetectLanguageFrom(const std::vector<std::string>& preferredLanguages) {
     for (const std::string& entry : preferredLanguages) {
         const std::size_t row = RowOf(entry);
         if (row < kLanguageCodes.size()) {
@@ -97,8 +93,7 @@ ePDLLanguage PDDetectLanguageFrom(const std::vector<std::string>& preferredLangu
     return ePDLLanguage_USEnglish;
 }
 
-ePDLLanguage PDGetAutoDetectedLanguage()
-{
+ePDLLanguage PDGetAutoDetectedLanguage() {
     static const ePDLLanguage detected = PDDetectLanguageFrom(PDSystemPreferredLanguages());
     return detected;
 }

@@ -81,21 +81,50 @@ struct ListField : CDTrait {
     const unsigned char* Get() const { return bytes; }
     // Copies N bytes from p; a null p clears the list.
     void Set(const unsigned char* p) {
-        if (p) std::memcpy(bytes, p, N);
-        else std::memset(bytes, 0, N);
+        if (p)
+            std::memcpy(bytes, p, N);
+        else
+            std::memset(bytes, 0, N);
     }
 };
 
 // Storage of each field kind, by the kinds of record-features.def.
-template <std::size_t W> struct ENUM_Storage { using type = BigEndianField<uint8_t, 1>; };
-template <std::size_t W> struct INDEX_Storage { using type = BigEndianField<uint32_t, 4>; };
-template <std::size_t W> struct RANGE_U8_Storage { using type = BigEndianField<uint8_t, 1>; };
-template <std::size_t W> struct RANGE_U16_Storage { using type = BigEndianField<uint16_t, 2>; };
-template <std::size_t W> struct RANGE_U32_Storage { using type = BigEndianField<uint32_t, 4>; };
-template <std::size_t W> struct RANGE_S32_Storage { using type = BigEndianField<int32_t, 4>; };
-template <std::size_t W> struct TEXT_Storage { using type = TextField<W>; };
-template <std::size_t W> struct NAMED_TEXT_Storage { using type = TextField<W>; };
-template <std::size_t W> struct LIST_Storage { using type = ListField<W>; };
+template <std::size_t W>
+struct ENUM_Storage {
+    using type = BigEndianField<uint8_t, 1>;
+};
+template <std::size_t W>
+struct INDEX_Storage {
+    using type = BigEndianField<uint32_t, 4>;
+};
+template <std::size_t W>
+struct RANGE_U8_Storage {
+    using type = BigEndianField<uint8_t, 1>;
+};
+template <std::size_t W>
+struct RANGE_U16_Storage {
+    using type = BigEndianField<uint16_t, 2>;
+};
+template <std::size_t W>
+struct RANGE_U32_Storage {
+    using type = BigEndianField<uint32_t, 4>;
+};
+template <std::size_t W>
+struct RANGE_S32_Storage {
+    using type = BigEndianField<int32_t, 4>;
+};
+template <std::size_t W>
+struct TEXT_Storage {
+    using type = TextField<W>;
+};
+template <std::size_t W>
+struct NAMED_TEXT_Storage {
+    using type = TextField<W>;
+};
+template <std::size_t W>
+struct LIST_Storage {
+    using type = ListField<W>;
+};
 
 }  // namespace record_detail
 
@@ -114,16 +143,16 @@ enum class PDFieldKind { Enum, Index, Range, Text, NamedText, List };
 
 // tCD<Name>: the field's storage, its descriptor, name and kind, and access
 // to the field inside a record.
-#define TAVEL_FEATURE(Name, Kind, Offset, Width)                                   \
-    struct tCD##Name : record_detail::Kind##_Storage<Width>::type {                \
-        using tDescriptor = TAVEL_DESCRIPTOR_##Kind;                               \
-        static constexpr const char* kName = #Name;                                \
-        static constexpr PDFieldKind kKind = TAVEL_KIND_##Kind;                    \
-        static constexpr std::size_t kWidth = Width;                               \
-        static const tDescriptor& Descriptor() { return sPDL##Name; }              \
-        static tCD##Name& In(PDCoreData& record);                                  \
-        static const tCD##Name& In(const PDCoreData& record);                      \
-    };                                                                             \
+#define TAVEL_FEATURE(Name, Kind, Offset, Width)                      \
+    struct tCD##Name : record_detail::Kind##_Storage<Width>::type {   \
+        using tDescriptor = TAVEL_DESCRIPTOR_##Kind;                  \
+        static constexpr const char* kName = #Name;                   \
+        static constexpr PDFieldKind kKind = TAVEL_KIND_##Kind;       \
+        static constexpr std::size_t kWidth = Width;                  \
+        static const tDescriptor& Descriptor() { return sPDL##Name; } \
+        static tCD##Name& In(PDCoreData& record);                     \
+        static const tCD##Name& In(const PDCoreData& record);         \
+    };                                                                \
     static_assert(sizeof(tCD##Name) == (Width), "tCD" #Name " must be " #Width " bytes");
 #include "record/record-features.def"
 #undef TAVEL_FEATURE
@@ -161,7 +190,7 @@ static_assert(sizeof(PDCoreData) == kPDCoreDataSize, "PDCoreData must be 24,288 
 static_assert(alignof(PDCoreData) == 1, "PDCoreData must be packed");
 #define TAVEL_FEATURE(Name, Kind, Offset, Width)                                            \
     static_assert(offsetof(PDCoreData, Name) == (Offset), #Name " must start at " #Offset); \
-    inline tCD##Name& tCD##Name::In(PDCoreData& record) { return record.Name; }            \
+    inline tCD##Name& tCD##Name::In(PDCoreData& record) { return record.Name; }             \
     inline const tCD##Name& tCD##Name::In(const PDCoreData& record) { return record.Name; }
 #include "record/record-features.def"
 #undef TAVEL_FEATURE

@@ -25,20 +25,13 @@ struct DecimalScan {
 };
 
 // White space as the "C" locale's isspace knows it.
-bool IsScanSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsScanSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Scans white space, an optional sign and decimal digits from the start of
 // text; reading stops at the first zero byte as a C string scan would.
-DecimalScan ScanDecimal(const std::string& text)
-{
+DecimalScan ScanDecimal(const std::string& text) {
     DecimalScan scan;
     const char* p = text.c_str();
 
@@ -66,41 +59,27 @@ DecimalScan ScanDecimal(const std::string& text)
 
 }  // namespace
 
-std::string PDtoString(int value)
-{
-    return std::to_string(value);
-}
+std::string PDtoString(int value) { return std::to_string(value); }
 
-std::string PDtoString(long value)
-{
-    return std::to_string(value);
-}
+std::string PDtoString(long value) { return std::to_string(value); }
 
-std::string PDtoString(unsigned int value)
-{
-    return std::to_string(value);
-}
+std::string PDtoString(unsigned int value) { return std::to_string(value); }
 
-std::string PDtoString(unsigned long value)
-{
-    return std::to_string(value);
-}
+std::string PDtoString(unsigned long value) { return std::to_string(value); }
 
-std::string PDtoString(double value, unsigned char decimals)
-{
+std::string PDtoString(double value, unsigned char decimals) {
     // Room for the 309 integer digits of the largest double, sign, point, decimals
     char buffer[400];
     const int precision = decimals > kMaxDecimals ? kMaxDecimals : decimals;
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::fixed, precision);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
     if (result.ec != std::errc()) {
         return std::string();
     }
     return std::string(buffer, result.ptr);
 }
 
-std::string PDtoString(const char* field, unsigned long size)
-{
+std::string PDtoString(const char* field, unsigned long size) {
     if (field == nullptr || size == 0) {
         return std::string();
     }
@@ -113,8 +92,7 @@ std::string PDtoString(const char* field, unsigned long size)
     return std::string(field, length);
 }
 
-std::pair<long long, bool> PDFromStringS(const std::string& text)
-{
+std::pair<long long, bool> PDFromStringS(const std::string& text) {
     const DecimalScan scan = ScanDecimal(text);
     if (!scan.found) {
         return {0, false};
@@ -124,8 +102,7 @@ std::pair<long long, bool> PDFromStringS(const std::string& text)
     constexpr auto kMax = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
     if (!scan.negative) {
         const bool fits = !scan.overflow && scan.magnitude <= kMax;
-        return {fits ? static_cast<long long>(scan.magnitude) : std::numeric_limits<long long>::max(),
-                true};
+        return {fits ? static_cast<long long>(scan.magnitude) : std::numeric_limits<long long>::max(), true};
     }
     if (scan.overflow || scan.magnitude > kMax) {
         // The smallest value itself, or saturation below it
@@ -134,8 +111,7 @@ std::pair<long long, bool> PDFromStringS(const std::string& text)
     return {-static_cast<long long>(scan.magnitude), true};
 }
 
-std::pair<unsigned long long, bool> PDFromStringU(const std::string& text)
-{
+std::pair<unsigned long long, bool> PDFromStringU(const std::string& text) {
     const DecimalScan scan = ScanDecimal(text);
     if (!scan.found) {
         return {0, false};
@@ -147,8 +123,7 @@ std::pair<unsigned long long, bool> PDFromStringU(const std::string& text)
 }
 
 template <>
-bool PDfromString<char*, char*>(const std::string& text, char* field, unsigned long size)
-{
+bool PDfromString<char*, char*>(const std::string& text, char* field, unsigned long size) {
     if (field == nullptr || size == 0) {
         return false;
     }
@@ -165,8 +140,7 @@ bool PDfromString<char*, char*>(const std::string& text, char* field, unsigned l
 
 template <>
 bool PDfromString<unsigned char*, unsigned char*>(const std::string& text, unsigned char* field,
-                                                  unsigned long size)
-{
+                                                  unsigned long size) {
     if (field == nullptr || size == 0 || text.size() % 2 != 0) {
         return false;
     }

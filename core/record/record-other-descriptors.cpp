@@ -5,6 +5,7 @@
 
 #include "record/record-descriptors-private.h"
 
+// clang-format off
 TAVEL_ENUM_DESCRIPTOR(PPDFold, "JXFold", 46, PPDFold, None) // Fold
 TAVEL_ENUM_DESCRIPTOR(Offset, "JXOffset", 23, Offset, False) // Offset
 TAVEL_ENUM_DESCRIPTOR(Language, "LanguageVersion", 337, Language, USEnglish) // Language
@@ -36,6 +37,7 @@ TAVEL_RANGE_DESCRIPTOR(TPPSInsertions, PDLRange<unsigned long>, 481, 1, 1, 1uL, 
 TAVEL_RANGE_DESCRIPTOR(TPPSCurrentPage, PDLRange<unsigned long>, 560, 1, 1, 1uL, 9999uL, 1uL) // Current Page
 TAVEL_STRING_DESCRIPTOR(PageSpecificTabs, kPDLNoText, nullptr, 0, 0xFFFFFFFFu)
 TAVEL_STRING_DESCRIPTOR(TPPSTabText, 484, nullptr, 0, 1000) // Text on Tab
+// clang-format on
 
 const std::string sPDLTrue = "True";
 const std::string sPDLFalse = "False";

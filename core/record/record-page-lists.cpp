@@ -21,23 +21,20 @@ using Byte = uint8_t;
 // ---- Reading and writing single items ---------------------------------------
 
 // Stores one byte at position when it fits; always advances.
-void WriteByte(Byte value, unsigned char* buffer, unsigned long size, unsigned long& position)
-{
+void WriteByte(Byte value, unsigned char* buffer, unsigned long size, unsigned long& position) {
     if (buffer && position < size) buffer[position] = value;
     ++position;
 }
 
 // The byte at position, 0 beyond the buffer; always advances.
-Byte ReadByte(const unsigned char* buffer, unsigned long size, unsigned long& position)
-{
+Byte ReadByte(const unsigned char* buffer, unsigned long size, unsigned long& position) {
     const Byte value = (buffer && position < size) ? buffer[position] : Byte{0};
     ++position;
     return value;
 }
 
 // Stores a big-endian 32-bit number byte by byte where it fits.
-void WriteNumber(unsigned int value, unsigned char* buffer, unsigned long size, unsigned long& position)
-{
+void WriteNumber(unsigned int value, unsigned char* buffer, unsigned long size, unsigned long& position) {
     for (int shift = 24; shift >= 0; shift -= 8) {
         WriteByte(static_cast<Byte>((value >> shift) & 0xFF), buffer, size, position);
     }
@@ -45,8 +42,7 @@ void WriteNumber(unsigned int value, unsigned char* buffer, unsigned long size, 
 
 // The big-endian 32-bit number at position, or kPDNoFormNumber when it does
 // not lie wholly within the buffer; always advances by four.
-unsigned int ReadNumber(const unsigned char* buffer, unsigned long size, unsigned long& position)
-{
+unsigned int ReadNumber(const unsigned char* buffer, unsigned long size, unsigned long& position) {
     const bool fits = buffer && position < size && size - position >= 4;
     unsigned int value = kPDNoFormNumber;
     if (fits) {
@@ -58,8 +54,8 @@ unsigned int ReadNumber(const unsigned char* buffer, unsigned long size, unsigne
 }
 
 // Writes a tab sheet: its four bytes, then its text.
-void WriteTabSub(const PDTabSubData& sub, unsigned char* buffer, unsigned long size, unsigned long& position)
-{
+void WriteTabSub(const PDTabSubData& sub, unsigned char* buffer, unsigned long size,
+                 unsigned long& position) {
     WriteByte(sub.PageMode, buffer, size, position);
     WriteByte(sub.TabType, buffer, size, position);
     WriteByte(sub.Insert, buffer, size, position);
@@ -68,8 +64,7 @@ void WriteTabSub(const PDTabSubData& sub, unsigned char* buffer, unsigned long s
 }
 
 // Reads a tab sheet as WriteTabSub writes it.
-void ReadTabSub(const unsigned char* buffer, unsigned long size, unsigned long& position, PDTabSubData& sub)
-{
+void ReadTabSub(const unsigned char* buffer, unsigned long size, unsigned long& position, PDTabSubData& sub) {
     sub.PageMode = ReadByte(buffer, size, position);
     sub.TabType = ReadByte(buffer, size, position);
     sub.Insert = ReadByte(buffer, size, position);
@@ -80,15 +75,15 @@ void ReadTabSub(const unsigned char* buffer, unsigned long size, unsigned long& 
 // ---- Entries ------------------------------------------------------------------------
 
 // Writes a forms entry: its number, then its pages.
-void WriteEntry(const PDFormsEntry& entry, unsigned char* buffer, unsigned long size, unsigned long& position)
-{
+void WriteEntry(const PDFormsEntry& entry, unsigned char* buffer, unsigned long size,
+                unsigned long& position) {
     WriteNumber(entry.Data, buffer, size, position);
     PDWriteRangeToBuffer(entry.Pages, buffer, size, position);
 }
 
 // Writes a trays entry in stream order, with at most 255 insertions.
-void WriteEntry(const PDTraysEntry& entry, unsigned char* buffer, unsigned long size, unsigned long& position)
-{
+void WriteEntry(const PDTraysEntry& entry, unsigned char* buffer, unsigned long size,
+                unsigned long& position) {
     const PDTrayData& data = entry.Data;
 
     // Print type, finishing and paper, tray
@@ -111,16 +106,16 @@ void WriteEntry(const PDTraysEntry& entry, unsigned char* buffer, unsigned long 
 }
 
 // Reads a forms entry as WriteEntry writes it.
-void ReadEntry(const unsigned char* buffer, unsigned long size, unsigned long& position, PDFormsEntry& entry)
-{
+void ReadEntry(const unsigned char* buffer, unsigned long size, unsigned long& position,
+               PDFormsEntry& entry) {
     entry.Data = ReadNumber(buffer, size, position);
     PDReadRangeFromBuffer(buffer, size, position, entry.Pages);
 }
 
 // Reads a trays entry as WriteEntry writes it; insertions are read while the
 // buffer lasts.
-void ReadEntry(const unsigned char* buffer, unsigned long size, unsigned long& position, PDTraysEntry& entry)
-{
+void ReadEntry(const unsigned char* buffer, unsigned long size, unsigned long& position,
+               PDTraysEntry& entry) {
     PDTrayData& data = entry.Data;
 
     // Print type, finishing and paper, tray
@@ -145,8 +140,7 @@ void ReadEntry(const unsigned char* buffer, unsigned long size, unsigned long& p
 
 // Whether the image-shift correction drops the entry; tab entries it keeps
 // lose their inserted sheets, position and text.
-bool ApplyImageShift(PDTraysEntry& entry)
-{
+bool ApplyImageShift(PDTraysEntry& entry) {
     PDTrayData& data = entry.Data;
     if (data.PrintType != ePDLPPSPrintType_Tab) return false;
     if (data.TabSub.PageMode == ePDLTPPSPageMode_NoTab) return true;
@@ -166,8 +160,7 @@ bool ApplyImageShift(PDTraysEntry& entry)
 // so the field holds exactly the counted entries and zeros.
 template <class List>
 bool EncodeList(const List& list, unsigned char* buffer, unsigned long size,
-                typename List::const_iterator* iterator)
-{
+                typename List::const_iterator* iterator) {
     if (iterator) *iterator = list.begin();
     if (buffer) std::memset(buffer, 0, size);
     if (size > kMaxListSize) return false;
@@ -196,12 +189,12 @@ bool EncodeList(const List& list, unsigned char* buffer, unsigned long size,
 // Decodes list: up to the stored count of entries while the buffer lasts.
 // keep decides, per entry read, whether it stays in the list.
 template <class List, class Keep>
-bool DecodeList(const unsigned char* buffer, unsigned long size, List& list, Keep keep)
-{
+bool DecodeList(const unsigned char* buffer, unsigned long size, List& list, Keep keep) {
     list.clear();
     if (size > kMaxListSize) return false;
 
-    const unsigned long count = (size >= 2 && buffer) ? (static_cast<unsigned long>(buffer[0]) << 8) | buffer[1] : 0;
+    const unsigned long count =
+        (size >= 2 && buffer) ? (static_cast<unsigned long>(buffer[0]) << 8) | buffer[1] : 0;
     unsigned long position = 2;
     for (unsigned long read = 0; read < count && position < size; ++read) {
         list.emplace_back();
@@ -220,8 +213,7 @@ public:
     explicit FormsLines(std::list<std::string>& lines) : lines_(lines) {}
 
     // Adds one entry's item, spreading its ranges over lines when needed.
-    void Add(const PDFormsEntry& entry)
-    {
+    void Add(const PDFormsEntry& entry) {
         const std::string number = PDtoString(entry.Data);
         for (;;) {
             // The whole item on the current line
@@ -249,8 +241,7 @@ private:
     static constexpr std::size_t kMaxLine = 256;
 
     // The text between a form's number and its pages.
-    static const std::string& Separator()
-    {
+    static const std::string& Separator() {
         static const std::string separator = ":1:";
         return separator;
     }
@@ -259,21 +250,18 @@ private:
     std::string Blank() const { return line_.empty() ? std::string() : std::string(" "); }
 
     // Outputs the current line, if any, and starts an empty one.
-    void Flush()
-    {
+    void Flush() {
         if (!line_.empty()) lines_.push_back(line_);
         line_.clear();
     }
 
     // Appends "number:1:part" to the current line.
-    void AddPart(const std::string& number, const std::string& part)
-    {
+    void AddPart(const std::string& number, const std::string& part) {
         line_ += Blank() + number + Separator() + part;
     }
 
     // Spreads the entry's ranges over lines, room characters of ranges each.
-    void Spread(const PDFormsEntry& entry, const std::string& number, std::size_t room)
-    {
+    void Spread(const PDFormsEntry& entry, const std::string& number, std::size_t room) {
         std::string part;
         for (const PDPageRange& range : entry.Pages) {
             const std::string text = PDRangeToString(range, nullptr);
@@ -295,14 +283,10 @@ private:
 
 // ---- Corrected trays list -------------------------------------------------------------
 
-bool IsTab(const PDTraysEntry& entry)
-{
-    return entry.Data.PrintType == ePDLPPSPrintType_Tab;
-}
+bool IsTab(const PDTraysEntry& entry) { return entry.Data.PrintType == ePDLPPSPrintType_Tab; }
 
 // Whether two entries have the settings under which their pages merge.
-bool SameSettings(const PDTrayData& a, const PDTrayData& b)
-{
+bool SameSettings(const PDTrayData& a, const PDTrayData& b) {
     if (a.PrintType != b.PrintType) return false;
     if (a.PrintType == ePDLPPSPrintType_Tab && a.TabSub.TabType != b.TabSub.TabType) return false;
     return a.Source == b.Source && a.MultipleInsertions == b.MultipleInsertions && a.Punch == b.Punch &&
@@ -311,14 +295,14 @@ bool SameSettings(const PDTrayData& a, const PDTrayData& b)
 
 // Merges every later entry without insertions and with the same settings
 // into the first such entry; entries that finish with stapling stay apart.
-void MergeEqualEntries(PDTraysList& list)
-{
+void MergeEqualEntries(PDTraysList& list) {
     for (auto a = list.begin(); a != list.end(); ++a) {
         if (a->Data.FinishStapling == ePDLPPSFinishStapling_On) continue;
         bool merged = false;
         for (auto b = std::next(a); b != list.end();) {
             const bool joins = b->Data.Insertions.empty() &&
-                               b->Data.FinishStapling != ePDLPPSFinishStapling_On && SameSettings(a->Data, b->Data);
+                               b->Data.FinishStapling != ePDLPPSFinishStapling_On &&
+                               SameSettings(a->Data, b->Data);
             if (!joins) {
                 ++b;
                 continue;
@@ -333,8 +317,7 @@ void MergeEqualEntries(PDTraysList& list)
 }
 
 // Removes the entries without pages, except the sheets before the first page.
-void RemovePagelessEntries(PDTraysList& list)
-{
+void RemovePagelessEntries(PDTraysList& list) {
     list.remove_if([](const PDTraysEntry& entry) {
         return entry.Pages.empty() && entry.Data.PrintType != ePDLPPSPrintType_InsertBlankBeforeFstPage;
     });
@@ -346,15 +329,13 @@ class TabWalk {
 public:
     TabWalk(const PDCoreData& record, ePPSCorrectionType type) : record_(record), type_(type) {}
 
-    void Run(PDTraysList& list)
-    {
+    void Run(PDTraysList& list) {
         for (auto entry = list.begin(); entry != list.end();) entry = Step(list, entry);
     }
 
 private:
     // Handles one entry; returns the next entry to handle.
-    PDTraysList::iterator Step(PDTraysList& list, PDTraysList::iterator entry)
-    {
+    PDTraysList::iterator Step(PDTraysList& list, PDTraysList::iterator entry) {
         if (!IsTab(*entry)) {
             ShiftByOffset(entry->Pages);
             return std::next(entry);
@@ -372,8 +353,7 @@ private:
     }
 
     // Expands the sheets inserted before the entry's pages.
-    PDTraysList::iterator InsertBefore(PDTraysList& list, PDTraysList::iterator entry)
-    {
+    PDTraysList::iterator InsertBefore(PDTraysList& list, PDTraysList::iterator entry) {
         const std::list<PDTabSubData> sheets = TakeInsertions(*entry);
 
         // One entry per sheet, just before the entry
@@ -396,8 +376,7 @@ private:
     }
 
     // Expands the sheets inserted after the entry's pages.
-    PDTraysList::iterator InsertAfter(PDTraysList& list, PDTraysList::iterator entry)
-    {
+    PDTraysList::iterator InsertAfter(PDTraysList& list, PDTraysList::iterator entry) {
         const auto next = std::next(entry);
         const bool keep = entry->Data.TabSub.PageMode != ePDLTPPSPageMode_NoTab;
         if (keep) {
@@ -435,8 +414,7 @@ private:
     }
 
     // Moves the entry's inserted sheets out of it.
-    static std::list<PDTabSubData> TakeInsertions(PDTraysEntry& entry)
-    {
+    static std::list<PDTabSubData> TakeInsertions(PDTraysEntry& entry) {
         std::list<PDTabSubData> sheets;
         sheets.swap(entry.Data.Insertions);
         return sheets;
@@ -444,8 +422,7 @@ private:
 
     // A copy of the entry's settings with sheet as its tab, no insertions
     // and no pages.
-    static PDTraysEntry SheetEntry(const PDTraysEntry& entry, const PDTabSubData& sheet, Byte insert)
-    {
+    static PDTraysEntry SheetEntry(const PDTraysEntry& entry, const PDTabSubData& sheet, Byte insert) {
         PDTraysEntry copy;
         copy.Data = entry.Data;
         copy.Data.Insertions.clear();
@@ -456,8 +433,7 @@ private:
 
     // The entry's first range shifted by the offset and then by k, ends in
     // order. The entry has pages: page-less entries left before the walk.
-    PDPageRangeList FirstRangeShifted(const PDTraysEntry& entry, uint16_t k) const
-    {
+    PDPageRangeList FirstRangeShifted(const PDTraysEntry& entry, uint16_t k) const {
         PDPageRangeList pages(1, entry.Pages.front());
         pages += Offset();
         pages += k;
@@ -466,8 +442,7 @@ private:
     }
 
     // Shifts pages by the running offset when pages are numbered by output.
-    void ShiftByOffset(PDPageRangeList& pages) const
-    {
+    void ShiftByOffset(PDPageRangeList& pages) const {
         if (ShiftsPages()) pages += Offset();
     }
 
@@ -477,16 +452,14 @@ private:
     uint16_t Offset() const { return static_cast<uint16_t>(std::min<unsigned long>(offset_, 0xFFFF)); }
 
     // Gives a tab entry the tray and the position of its tab kind.
-    void Place(PDTraysEntry& entry)
-    {
+    void Place(PDTraysEntry& entry) {
         PDTabSubData& sub = entry.Data.TabSub;
         entry.Data.Source = TrayOf(sub.TabType);
         AssignPosition(sub);
     }
 
     // The PPS tray of tab kind 0 or 1 from the record; Tray1 otherwise.
-    Byte TrayOf(Byte kind) const
-    {
+    Byte TrayOf(Byte kind) const {
         unsigned tray = ePDLTabTray_Count;
         if (kind == ePDLTPPSTabType_Tab1) tray = record_.Tab1Tray.Get();
         if (kind == ePDLTPPSTabType_Tab2) tray = record_.Tab2Tray.Get();
@@ -497,16 +470,15 @@ private:
     // Numbers an automatic tab position after the previous tab of its kind,
     // wrapping after the kind's number of tabs; an explicit position
     // restarts the count there.
-    void AssignPosition(PDTabSubData& sub)
-    {
+    void AssignPosition(PDTabSubData& sub) {
         if (sub.TabType > ePDLTPPSTabType_Tab2) return;
         unsigned& counter = counters_[sub.TabType];
         if (sub.TabPosition != 0) {
             counter = sub.TabPosition;
             return;
         }
-        const unsigned tabs = sub.TabType == ePDLTPPSTabType_Tab1 ? record_.Tab1NumOfTabs.Get()
-                                                                  : record_.Tab2NumOfTabs.Get();
+        const unsigned tabs =
+            sub.TabType == ePDLTPPSTabType_Tab1 ? record_.Tab1NumOfTabs.Get() : record_.Tab2NumOfTabs.Get();
         if (++counter > tabs) counter = 1;
         sub.TabPosition = static_cast<Byte>(counter);
     }
@@ -521,19 +493,14 @@ private:
 
 // ---- Tab sheets --------------------------------------------------------------------
 
-PDTabSubData::PDTabSubData()
-{
-    SetText(nullptr);
-}
+PDTabSubData::PDTabSubData() { SetText(nullptr); }
 
 PDTabSubData::PDTabSubData(const PDTabSubData& other)
-    : PageMode(other.PageMode), TabType(other.TabType), Insert(other.Insert), TabPosition(other.TabPosition)
-{
+    : PageMode(other.PageMode), TabType(other.TabType), Insert(other.Insert), TabPosition(other.TabPosition) {
     SetText(other.TabText.get());
 }
 
-PDTabSubData& PDTabSubData::operator=(const PDTabSubData& other)
-{
+PDTabSubData& PDTabSubData::operator=(const PDTabSubData& other) {
     if (this == &other) return *this;
     PageMode = other.PageMode;
     TabType = other.TabType;
@@ -543,8 +510,7 @@ PDTabSubData& PDTabSubData::operator=(const PDTabSubData& other)
     return *this;
 }
 
-void PDTabSubData::SetText(const char* text)
-{
+void PDTabSubData::SetText(const char* text) {
     const std::size_t length = text ? std::strlen(text) : 0;
     std::unique_ptr<char[]> copy(new char[length + 1]);
     if (length > 0) std::memcpy(copy.get(), text, length);
@@ -552,36 +518,23 @@ void PDTabSubData::SetText(const char* text)
     TabText = std::move(copy);
 }
 
-std::string PDTabSubData::GetText() const
-{
-    return TabText ? std::string(TabText.get()) : std::string();
-}
+std::string PDTabSubData::GetText() const { return TabText ? std::string(TabText.get()) : std::string(); }
 
-void PDCopyAll(const std::list<PDTabSubData>& source, std::list<PDTabSubData>& target, bool clear)
-{
+void PDCopyAll(const std::list<PDTabSubData>& source, std::list<PDTabSubData>& target, bool clear) {
     if (clear) target.clear();
     target.insert(target.end(), source.begin(), source.end());
 }
 
 // ---- Counts and strings --------------------------------------------------------
 
-unsigned long PDGetCount(const tCDPageSpecificTrays& field)
-{
-    return PDGenericGetCount(field);
-}
+unsigned long PDGetCount(const tCDPageSpecificTrays& field) { return PDGenericGetCount(field); }
 
-unsigned long PDGetCount(const tCDChapterPages& field)
-{
-    return PDGenericGetCount(field);
-}
+unsigned long PDGetCount(const tCDChapterPages& field) { return PDGenericGetCount(field); }
 
-unsigned long PDGetCount(const tCDPageSpecificForms& field)
-{
-    return PDGenericGetCount(field);
-}
+unsigned long PDGetCount(const tCDPageSpecificForms& field) { return PDGenericGetCount(field); }
 
-bool PDWriteToByteStream(const char* text, unsigned char* buffer, unsigned long size, unsigned long& position)
-{
+bool PDWriteToByteStream(const char* text, unsigned char* buffer, unsigned long size,
+                         unsigned long& position) {
     if (text) {
         for (const char* c = text; *c != '\0'; ++c) WriteByte(static_cast<Byte>(*c), buffer, size, position);
     }
@@ -591,16 +544,14 @@ bool PDWriteToByteStream(const char* text, unsigned char* buffer, unsigned long 
 
 template <>
 bool PDWriteToByteStream<std::string>(const std::string& value, unsigned char* buffer, unsigned long size,
-                                      unsigned long& position)
-{
+                                      unsigned long& position) {
     for (char c : value) WriteByte(static_cast<Byte>(c), buffer, size, position);
     WriteByte(0, buffer, size, position);
     return position <= size;
 }
 
 std::string PDReadFromByteStream(const unsigned char* buffer, unsigned long size, unsigned long& position,
-                                 const char* fallback)
-{
+                                 const char* fallback) {
     const unsigned long start = position;
     while (buffer && position < size && buffer[position] != 0) ++position;
     if (!buffer || position >= size) return fallback ? fallback : "";
@@ -611,38 +562,32 @@ std::string PDReadFromByteStream(const unsigned char* buffer, unsigned long size
 
 template <>
 std::string PDReadFromByteStream<std::string>(const unsigned char* buffer, unsigned long size,
-                                              unsigned long& position, const std::string& fallback)
-{
+                                              unsigned long& position, const std::string& fallback) {
     return PDReadFromByteStream(buffer, size, position, fallback.c_str());
 }
 
 // ---- Byte forms ------------------------------------------------------------------------
 
 bool PDEncodeFromList(const PDFormsList& list, unsigned char* buffer, unsigned long size,
-                      PDFormsList::const_iterator* iterator)
-{
+                      PDFormsList::const_iterator* iterator) {
     return EncodeList(list, buffer, size, iterator);
 }
 
 bool PDEncodeFromList(const PDTraysList& list, unsigned char* buffer, unsigned long size,
-                      PDTraysList::const_iterator* iterator)
-{
+                      PDTraysList::const_iterator* iterator) {
     return EncodeList(list, buffer, size, iterator);
 }
 
-bool PDDecodeToList(const unsigned char* buffer, unsigned long size, PDFormsList& list)
-{
+bool PDDecodeToList(const unsigned char* buffer, unsigned long size, PDFormsList& list) {
     return DecodeList(buffer, size, list, [](const PDFormsEntry&) { return true; });
 }
 
-bool PDDecodeToList(const unsigned char* buffer, unsigned long size, PDTraysList& list, bool imageShift)
-{
+bool PDDecodeToList(const unsigned char* buffer, unsigned long size, PDTraysList& list, bool imageShift) {
     return DecodeList(buffer, size, list,
                       [imageShift](PDTraysEntry& entry) { return !imageShift || !ApplyImageShift(entry); });
 }
 
-bool operator<(const PDTraysEntry& a, const PDTraysEntry& b)
-{
+bool operator<(const PDTraysEntry& a, const PDTraysEntry& b) {
     // Sheets before the first page come first
     const bool aBefore = a.Data.PrintType == ePDLPPSPrintType_InsertBlankBeforeFstPage;
     const bool bBefore = b.Data.PrintType == ePDLPPSPrintType_InsertBlankBeforeFstPage;
@@ -663,8 +608,7 @@ bool operator<(const PDTraysEntry& a, const PDTraysEntry& b)
 
 // ---- Corrected lists ------------------------------------------------------------------
 
-bool PDDecodeToCorrectedList(const PDCoreData& record, PDFormsList& list, std::list<std::string>& lines)
-{
+bool PDDecodeToCorrectedList(const PDCoreData& record, PDFormsList& list, std::list<std::string>& lines) {
     lines.clear();
     PDDecodeToList(record.PageSpecificForms.Get(), tCDPageSpecificForms::kWidth, list);
 
@@ -677,8 +621,7 @@ bool PDDecodeToCorrectedList(const PDCoreData& record, PDFormsList& list, std::l
     return lines.size() <= 3;
 }
 
-void PDDecodeToCorrectedList(const PDCoreData& record, PDTraysList& list, ePPSCorrectionType type)
-{
+void PDDecodeToCorrectedList(const PDCoreData& record, PDTraysList& list, ePPSCorrectionType type) {
     // Nothing per page when the record's finishing forbids it
     list.clear();
     if (!ArePerPageSettingsGenerallyAllowed(record)) return;

@@ -58,10 +58,10 @@ struct PDTrayData {
     uint8_t Source = 0;              // sPDLPPSSource (ePDLPPSSource)
     uint8_t MultipleInsertions = 0;  // sPDLPPSMultipleInsertions
     std::string PaperName = sPDLPPSPaperName.Option(0);
-    uint8_t Punch = 0;               // sPDLPPSPunch
-    uint8_t Staple = 0;              // sPDLPPSStaple
-    uint8_t FinishStapling = 0;      // sPDLPPSFinishStapling
-    PDTabSubData TabSub;             // the entry's own tab sheet
+    uint8_t Punch = 0;                   // sPDLPPSPunch
+    uint8_t Staple = 0;                  // sPDLPPSStaple
+    uint8_t FinishStapling = 0;          // sPDLPPSFinishStapling
+    PDTabSubData TabSub;                 // the entry's own tab sheet
     std::list<PDTabSubData> Insertions;  // tab sheets inserted before or after its pages
 };
 
@@ -92,8 +92,7 @@ enum ePPSCorrectionType : unsigned char {
 
 // The first two bytes of a list field as a big-endian number.
 template <class T>
-unsigned long PDGenericGetCount(const T& field)
-{
+unsigned long PDGenericGetCount(const T& field) {
     return (static_cast<unsigned long>(field.bytes[0]) << 8) | field.bytes[1];
 }
 
@@ -112,7 +111,8 @@ unsigned long PDGetCount(const tCDPageSpecificForms& field);
 // Writes text and a zero byte at position into buffer of size bytes, each
 // byte only when buffer is not null and the byte fits; position advances by
 // the length plus one in any case. Returns false when the zero did not fit.
-bool PDWriteToByteStream(const char* text, unsigned char* buffer, unsigned long size, unsigned long& position);
+bool PDWriteToByteStream(const char* text, unsigned char* buffer, unsigned long size,
+                         unsigned long& position);
 
 // Writes a value at position; only std::string is defined.
 template <class T>

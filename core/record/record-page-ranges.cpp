@@ -18,38 +18,31 @@ constexpr uint16_t kNoSingleRangeFlag = static_cast<uint16_t>(~kPDSingleRangeFla
 // Local functions
 
 // The range with its ends in order.
-PDPageRange Ordered(const PDPageRange& range)
-{
+PDPageRange Ordered(const PDPageRange& range) {
     PDPageRange copy = range;
     Normalizer()(copy);
     return copy;
 }
 
 // True when the two ranges, ends in order, share a page.
-bool Intersect(const PDPageRange& first, const PDPageRange& second)
-{
+bool Intersect(const PDPageRange& first, const PDPageRange& second) {
     const PDPageRange a = Ordered(first);
     const PDPageRange b = Ordered(second);
     return a.To >= b.From && a.From <= b.To;
 }
 
 // A page number that may be stored.
-bool IsValidPage(uint16_t page)
-{
-    return page >= 1 && page <= kPDMaxPage;
-}
+bool IsValidPage(uint16_t page) { return page >= 1 && page <= kPDMaxPage; }
 
 // One end shifted by offset as operator+= shifts it.
-uint16_t ShiftEnd(uint16_t end, uint16_t offset)
-{
+uint16_t ShiftEnd(uint16_t end, uint16_t offset) {
     if (end == 0) return offset;
     const unsigned sum = unsigned{end} + offset;
     return sum > 0xFFFFu ? uint16_t{0} : static_cast<uint16_t>(sum);
 }
 
 // Stores a big-endian word at position when it fits; always advances.
-void WriteWord(uint16_t word, unsigned char* buffer, unsigned long size, unsigned long& position)
-{
+void WriteWord(uint16_t word, unsigned char* buffer, unsigned long size, unsigned long& position) {
     if (buffer && position < size && size - position >= 2) {
         buffer[position] = static_cast<unsigned char>(word >> 8);
         buffer[position + 1] = static_cast<unsigned char>(word & 0xFF);
@@ -58,15 +51,13 @@ void WriteWord(uint16_t word, unsigned char* buffer, unsigned long size, unsigne
 }
 
 // Whether the word at position lies wholly within the buffer.
-bool WordFits(const unsigned char* buffer, unsigned long size, unsigned long position)
-{
+bool WordFits(const unsigned char* buffer, unsigned long size, unsigned long position) {
     return buffer && position < size && size - position >= 2;
 }
 
 // Reads the big-endian word at position (0 when it does not lie wholly
 // within the buffer) and advances.
-uint16_t ReadWord(const unsigned char* buffer, unsigned long size, unsigned long& position)
-{
+uint16_t ReadWord(const unsigned char* buffer, unsigned long size, unsigned long& position) {
     uint16_t word = 0;
     if (WordFits(buffer, size, position)) {
         word = static_cast<uint16_t>((buffer[position] << 8) | buffer[position + 1]);
@@ -76,14 +67,12 @@ uint16_t ReadWord(const unsigned char* buffer, unsigned long size, unsigned long
 }
 
 // Appends (from, to) when both ends are valid pages and in order.
-void AddWhenValid(PDPageRangeList& list, uint16_t from, uint16_t to)
-{
+void AddWhenValid(PDPageRangeList& list, uint16_t from, uint16_t to) {
     if (IsValidPage(from) && IsValidPage(to) && from <= to) list.emplace_back(from, to);
 }
 
 // Number of pages a list holds, counting each range as To - From + 1.
-unsigned long CountPages(const PDPageRangeList& list)
-{
+unsigned long CountPages(const PDPageRangeList& list) {
     unsigned long count = 0;
     for (const PDPageRange& range : list) count += static_cast<unsigned long>(range.To - range.From) + 1;
     return count;
@@ -91,19 +80,12 @@ unsigned long CountPages(const PDPageRangeList& list)
 
 // ---- Parser of typed page lists -------------------------------------------
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsTrimSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsTrimSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // The text without white space at either end.
-std::string Trimmed(const std::string& text)
-{
+std::string Trimmed(const std::string& text) {
     std::size_t first = 0;
     std::size_t last = text.size();
     while (first < last && IsTrimSpace(text[first])) ++first;
@@ -112,8 +94,7 @@ std::string Trimmed(const std::string& text)
 }
 
 // The text with every character removed that may not appear in a page list.
-std::string OnlyAllowed(const std::string& text)
-{
+std::string OnlyAllowed(const std::string& text) {
     static const std::string allowed = "0123456789;,- ";
     std::string out;
     for (char c : text) {
@@ -123,8 +104,7 @@ std::string OnlyAllowed(const std::string& text)
 }
 
 // Reduces runs of the separator to one and removes it from both ends.
-void SqueezeSeparator(std::string& text, char separator)
-{
+void SqueezeSeparator(std::string& text, char separator) {
     std::string out;
     for (char c : text) {
         if (c == separator && !out.empty() && out.back() == separator) continue;
@@ -136,16 +116,14 @@ void SqueezeSeparator(std::string& text, char separator)
 }
 
 // Whether the characters on both sides of position i are digits.
-bool BetweenDigits(const std::string& text, std::size_t i)
-{
+bool BetweenDigits(const std::string& text, std::size_t i) {
     return i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) && IsDigit(text[i + 1]);
 }
 
 // The left-to-right scan: drops leading zeros, turns ';' and blanks between
 // digits into ',', and removes what follows a separator that does not stand
 // between two digits.
-void ScanSeparators(std::string& text)
-{
+void ScanSeparators(std::string& text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
@@ -182,8 +160,7 @@ void ScanSeparators(std::string& text)
 }
 
 // The page of one piece of an item: empty or 0 count as 1, above 9999 as 9999.
-uint16_t PieceNumber(const std::string& piece)
-{
+uint16_t PieceNumber(const std::string& piece) {
     unsigned long value = 0;
     for (char c : piece) {
         value = value * 10 + static_cast<unsigned long>(c - '0');
@@ -193,8 +170,7 @@ uint16_t PieceNumber(const std::string& piece)
 }
 
 // Splits text at separator into its pieces (an empty text gives one piece).
-std::list<std::string> Split(const std::string& text, char separator)
-{
+std::list<std::string> Split(const std::string& text, char separator) {
     std::list<std::string> pieces;
     std::size_t start = 0;
     for (;;) {
@@ -207,8 +183,7 @@ std::list<std::string> Split(const std::string& text, char separator)
 
 // Turns the cleaned text into ranges: one per ',' item, an item with '-'
 // spanning its first and last piece.
-void AppendItems(const std::string& text, PDPageRangeList& list)
-{
+void AppendItems(const std::string& text, PDPageRangeList& list) {
     for (const std::string& item : Split(text, ',')) {
         const std::list<std::string> pieces = Split(item, '-');
         list.emplace_back(PieceNumber(pieces.front()), PieceNumber(pieces.back()));
@@ -217,8 +192,7 @@ void AppendItems(const std::string& text, PDPageRangeList& list)
 
 // Removes pages from the front of a normalised list until at most limit
 // remain, so the highest pages are kept.
-void KeepLastPages(PDPageRangeList& list, unsigned long limit)
-{
+void KeepLastPages(PDPageRangeList& list, unsigned long limit) {
     const unsigned long pages = CountPages(list);
     if (pages <= limit) return;
     unsigned long surplus = pages - limit;
@@ -239,8 +213,7 @@ void KeepLastPages(PDPageRangeList& list, unsigned long limit)
 
 // Cuts the pages of cut (ends as stored) out of every target range that
 // shares a page with it; split-off pieces go to the end and are examined too.
-void CutRange(PDPageRangeList& target, const PDPageRange& cut)
-{
+void CutRange(PDPageRangeList& target, const PDPageRange& cut) {
     for (auto t = target.begin(); t != target.end();) {
         if (!Intersect(*t, cut)) {
             ++t;
@@ -278,21 +251,18 @@ void CutRange(PDPageRangeList& target, const PDPageRange& cut)
 
 // ---- Ranges and lists -------------------------------------------------------
 
-bool operator<(const PDPageRange& a, const PDPageRange& b)
-{
+bool operator<(const PDPageRange& a, const PDPageRange& b) {
     const PDPageRange x = Ordered(a);
     const PDPageRange y = Ordered(b);
     if (x.From != y.From) return x.From < y.From;
     return x.To < y.To;
 }
 
-void Normalizer::operator()(PDPageRange& range) const
-{
+void Normalizer::operator()(PDPageRange& range) const {
     if (range.From > range.To) std::swap(range.From, range.To);
 }
 
-bool PDDoRangesIntersect(const PDPageRangeList& first, const PDPageRangeList& second)
-{
+bool PDDoRangesIntersect(const PDPageRangeList& first, const PDPageRangeList& second) {
     for (const PDPageRange& a : first) {
         for (const PDPageRange& b : second) {
             if (Intersect(a, b)) return true;
@@ -301,8 +271,7 @@ bool PDDoRangesIntersect(const PDPageRangeList& first, const PDPageRangeList& se
     return false;
 }
 
-void PDNormalizeRanges(PDPageRangeList& list)
-{
+void PDNormalizeRanges(PDPageRangeList& list) {
     if (list.empty()) return;
 
     // Ends in order, then sorted by From and To
@@ -323,15 +292,13 @@ void PDNormalizeRanges(PDPageRangeList& list)
     }
 }
 
-void PDDoRemoveFromRange(PDPageRangeList& target, const PDPageRangeList& pages)
-{
+void PDDoRemoveFromRange(PDPageRangeList& target, const PDPageRangeList& pages) {
     PDNormalizeRanges(target);
     for (const PDPageRange& cut : pages) CutRange(target, cut);
     PDNormalizeRanges(target);
 }
 
-bool PDAreRangesEqual(const PDPageRangeList& first, const PDPageRangeList& second, eRangeComparer mode)
-{
+bool PDAreRangesEqual(const PDPageRangeList& first, const PDPageRangeList& second, eRangeComparer mode) {
     if (mode != eRangeComparer_AsStored) {
         PDPageRangeList a = first;
         PDPageRangeList b = second;
@@ -339,12 +306,12 @@ bool PDAreRangesEqual(const PDPageRangeList& first, const PDPageRangeList& secon
         PDNormalizeRanges(b);
         return PDAreRangesEqual(a, b, eRangeComparer_AsStored);
     }
-    return std::equal(first.begin(), first.end(), second.begin(), second.end(),
-                      [](const PDPageRange& a, const PDPageRange& b) { return a.From == b.From && a.To == b.To; });
+    return std::equal(
+        first.begin(), first.end(), second.begin(), second.end(),
+        [](const PDPageRange& a, const PDPageRange& b) { return a.From == b.From && a.To == b.To; });
 }
 
-PDPageRangeList& operator+=(PDPageRangeList& list, uint16_t offset)
-{
+PDPageRangeList& operator+=(PDPageRangeList& list, uint16_t offset) {
     if (offset == 0) return list;
     for (PDPageRange& range : list) {
         range.From = ShiftEnd(range.From, offset);
@@ -353,24 +320,22 @@ PDPageRangeList& operator+=(PDPageRangeList& list, uint16_t offset)
     return list;
 }
 
-void PDCopyAll(const PDPageRangeList& source, PDPageRangeList& target, bool clear)
-{
+void PDCopyAll(const PDPageRangeList& source, PDPageRangeList& target, bool clear) {
     if (clear) target.clear();
     target.insert(target.end(), source.begin(), source.end());
 }
 
 // ---- Texts ------------------------------------------------------------------
 
-std::string PDRangeToString(const PDPageRange& range, const char* separator)
-{
+std::string PDRangeToString(const PDPageRange& range, const char* separator) {
     const PDPageRange ordered = Ordered(range);
     if (ordered.From == ordered.To) return PDtoString(unsigned{ordered.From});
-    return PDtoString(unsigned{ordered.From}) + (separator ? separator : "-") + PDtoString(unsigned{ordered.To});
+    return PDtoString(unsigned{ordered.From}) + (separator ? separator : "-") +
+           PDtoString(unsigned{ordered.To});
 }
 
 std::string PDRangesToString(const PDPageRangeList& list, const char* rangeSeparator,
-                             const char* listSeparator)
-{
+                             const char* listSeparator) {
     std::string text;
     for (const PDPageRange& range : list) {
         if (!text.empty()) text += listSeparator ? listSeparator : ",";
@@ -379,8 +344,7 @@ std::string PDRangesToString(const PDPageRangeList& list, const char* rangeSepar
     return text;
 }
 
-std::string PDValidatePagesString(const std::string& text, PDPageRangeList* list, unsigned long limit)
-{
+std::string PDValidatePagesString(const std::string& text, PDPageRangeList* list, unsigned long limit) {
     PDPageRangeList own;
     PDPageRangeList& pages = list ? *list : own;
     pages.clear();
@@ -400,16 +364,15 @@ std::string PDValidatePagesString(const std::string& text, PDPageRangeList* list
 // ---- Byte form --------------------------------------------------------------
 
 bool PDWriteRangeToBuffer(const PDPageRangeList& list, unsigned char* buffer, unsigned long size,
-                          unsigned long& position)
-{
+                          unsigned long& position) {
     const unsigned long count = std::min<unsigned long>(list.size(), kMaxRangesStored);
 
     // A single range is flagged in its first word
     if (count == 1) {
         const PDPageRange& range = list.front();
         if (range.From == range.To) {
-            WriteWord(static_cast<uint16_t>(range.From | kPDSingleRangeFlag | kPDSinglePageFlag), buffer, size,
-                      position);
+            WriteWord(static_cast<uint16_t>(range.From | kPDSingleRangeFlag | kPDSinglePageFlag), buffer,
+                      size, position);
         } else {
             WriteWord(static_cast<uint16_t>(range.From | kPDSingleRangeFlag), buffer, size, position);
             WriteWord(range.To, buffer, size, position);
@@ -432,8 +395,7 @@ bool PDWriteRangeToBuffer(const PDPageRangeList& list, unsigned char* buffer, un
 }
 
 bool PDReadRangeFromBuffer(const unsigned char* buffer, unsigned long size, unsigned long& position,
-                           PDPageRangeList& list)
-{
+                           PDPageRangeList& list) {
     const uint16_t first = ReadWord(buffer, size, position);
 
     // A single page or a single range

@@ -16,8 +16,7 @@ constexpr uint16_t kPDMaxPage = 9999;
 namespace record_detail {
 
 // Smallest power of two above value.
-constexpr uint16_t PowerOfTwoAbove(unsigned value)
-{
+constexpr uint16_t PowerOfTwoAbove(unsigned value) {
     unsigned p = 1;
     while (p <= value) p <<= 1;
     return static_cast<uint16_t>(p);
@@ -29,8 +28,7 @@ constexpr uint16_t PowerOfTwoAbove(unsigned value)
 constexpr uint16_t kPDSinglePageFlag = record_detail::PowerOfTwoAbove(kPDMaxPage - 1);
 // Flag of a stored list that holds a single range: the next power of two.
 constexpr uint16_t kPDSingleRangeFlag = static_cast<uint16_t>(kPDSinglePageFlag << 1);
-static_assert(kPDSinglePageFlag == 0x4000 && kPDSingleRangeFlag == 0x8000,
-              "the byte form's flags are fixed");
+static_assert(kPDSinglePageFlag == 0x4000 && kPDSingleRangeFlag == 0x8000, "the byte form's flags are fixed");
 
 // The page limit of PDValidatePagesString that means "no limit".
 constexpr unsigned long kPDNoPageLimit = 0xFFFFFFFFul;

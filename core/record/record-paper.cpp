@@ -123,8 +123,7 @@ constexpr uint32_t kNoOrientation = 2;
 // Local helpers
 
 // The table row of pageSize, or null when it has none.
-const PaperRow* FindRow(uint32_t pageSize)
-{
+const PaperRow* FindRow(uint32_t pageSize) {
     for (const auto& row : kPaperTable) {
         if (row.pageSize == pageSize) {
             return &row;
@@ -134,8 +133,7 @@ const PaperRow* FindRow(uint32_t pageSize)
 }
 
 // The family entry of pageSize, or null when it has none.
-const SizeFamily* FindFamily(ePDLPageSize pageSize)
-{
+const SizeFamily* FindFamily(ePDLPageSize pageSize) {
     for (const auto& family : kSizeFamilies) {
         if (family.size == pageSize) {
             return &family;
@@ -145,16 +143,12 @@ const SizeFamily* FindFamily(ePDLPageSize pageSize)
 }
 
 // True when a and b lie at most tolerance apart.
-bool IsNear(uint32_t a, uint32_t b, uint32_t tolerance)
-{
-    return (a > b ? a - b : b - a) <= tolerance;
-}
+bool IsNear(uint32_t a, uint32_t b, uint32_t tolerance) { return (a > b ? a - b : b - a) <= tolerance; }
 
 // Feed direction of a sheet in the final orientation with the binding side:
 // 1 for landscape bound left or right and for portrait bound at the top, 2
 // for the other two; 0 when the orientation or the binding is not one of these.
-uint32_t FeedDirection(uint32_t orientation, ePDLBinding binding)
-{
+uint32_t FeedDirection(uint32_t orientation, ePDLBinding binding) {
     if (orientation > ePDLOrientation_Land || binding > ePDLBinding_Top) {
         return 0;
     }
@@ -166,9 +160,8 @@ uint32_t FeedDirection(uint32_t orientation, ePDLBinding binding)
 // Extent of the sheet before any table search: the target paper when there
 // is one, else the page, or two pages side by side on a sheet turned by a
 // quarter turn. Two wide pages keep the wide allowance once.
-PDExtent SheetExtent(ePDLPageSize pageSize, PDExtent page, ePDLTargetPaperSize target,
-                     PDExtent targetPaper, ePDLLayout layout)
-{
+PDExtent SheetExtent(ePDLPageSize pageSize, PDExtent page, ePDLTargetPaperSize target, PDExtent targetPaper,
+                     ePDLLayout layout) {
     if (target != ePDLTargetPaperSize_Auto) {
         return targetPaper;
     }
@@ -182,8 +175,7 @@ PDExtent SheetExtent(ePDLPageSize pageSize, PDExtent page, ePDLTargetPaperSize t
 }
 
 // The first row whose extent equals the sheet's in either orientation, or null.
-const PaperRow* ExactRow(PDExtent sheet)
-{
+const PaperRow* ExactRow(PDExtent sheet) {
     for (const auto& row : kPaperTable) {
         const bool upright = row.width == sheet.width && row.height == sheet.height;
         const bool turned = row.width == sheet.height && row.height == sheet.width;
@@ -198,8 +190,7 @@ const PaperRow* ExactRow(PDExtent sheet)
 // (wide or not): within a twenty-fourth of an inch on both sides in either
 // orientation, and with the least difference in area; the earlier row wins
 // a tie. Null when no row is near enough.
-const PaperRow* NearestRow(PDExtent sheet, ePDLPageSize reference)
-{
+const PaperRow* NearestRow(PDExtent sheet, ePDLPageSize reference) {
     const auto tolerance = static_cast<uint32_t>(PDRound<unsigned long>(25400.0 / 24.0));
     const bool wideOnly = PDIsWidePaper(reference);
     const uint64_t sheetArea = uint64_t{sheet.width} * sheet.height;
@@ -213,10 +204,10 @@ const PaperRow* NearestRow(PDExtent sheet, ePDLPageSize reference)
         }
 
         // Near in either orientation
-        const bool upright = IsNear(row.width, sheet.width, tolerance) &&
-                             IsNear(row.height, sheet.height, tolerance);
-        const bool turned = IsNear(row.width, sheet.height, tolerance) &&
-                            IsNear(row.height, sheet.width, tolerance);
+        const bool upright =
+            IsNear(row.width, sheet.width, tolerance) && IsNear(row.height, sheet.height, tolerance);
+        const bool turned =
+            IsNear(row.width, sheet.height, tolerance) && IsNear(row.height, sheet.width, tolerance);
         if (!upright && !turned) {
             continue;
         }
@@ -234,8 +225,7 @@ const PaperRow* NearestRow(PDExtent sheet, ePDLPageSize reference)
 
 // The text of a fixed record field of size bytes, up to its first zero byte
 // and never beyond the field.
-std::string FieldText(const char* field, std::size_t size)
-{
+std::string FieldText(const char* field, std::size_t size) {
     return std::string(field, ::strnlen(field, size));
 }
 
@@ -243,8 +233,7 @@ std::string FieldText(const char* field, std::size_t size)
 
 // ---- Unit conversion and rounding -------------------------------------------
 
-unsigned long PDConvertFactor(unsigned long value, unsigned long from, unsigned long to)
-{
+unsigned long PDConvertFactor(unsigned long value, unsigned long from, unsigned long to) {
     uint64_t product = uint64_t{value} * to;
     if (from > to) {
         product += from / 2;
@@ -252,8 +241,7 @@ unsigned long PDConvertFactor(unsigned long value, unsigned long from, unsigned 
     return static_cast<uint32_t>(product / from);
 }
 
-long PDConvertFactor(long value, unsigned long from, unsigned long to)
-{
+long PDConvertFactor(long value, unsigned long from, unsigned long to) {
     const auto divisor = static_cast<int64_t>(from);
     int64_t product = int64_t{value} * static_cast<int64_t>(to);
     if (from > to) {
@@ -263,8 +251,7 @@ long PDConvertFactor(long value, unsigned long from, unsigned long to)
 }
 
 template <>
-unsigned long PDRound<unsigned long>(double x)
-{
+unsigned long PDRound<unsigned long>(double x) {
     constexpr double kLargest = 4294967295.0;
     if (!(x >= 0.0)) {
         return 0;
@@ -276,8 +263,7 @@ unsigned long PDRound<unsigned long>(double x)
 // ---- Table lookups and limits -----------------------------------------------
 
 bool PDGetPaperSizeExtensions(ePDLPageSize pageSize, unsigned int& width, unsigned int& height,
-                              unsigned long unit)
-{
+                              unsigned long unit) {
     const PaperRow* row = FindRow(pageSize);
     if (row == nullptr) {
         return false;
@@ -289,8 +275,7 @@ bool PDGetPaperSizeExtensions(ePDLPageSize pageSize, unsigned int& width, unsign
     return true;
 }
 
-uint32_t PDGetAllowedFeedingDirection(ePDLPageSize pageSize)
-{
+uint32_t PDGetAllowedFeedingDirection(ePDLPageSize pageSize) {
     if (pageSize == ePDLPageSize_Custom) {
         return 2;
     }
@@ -298,20 +283,17 @@ uint32_t PDGetAllowedFeedingDirection(ePDLPageSize pageSize)
     return row != nullptr ? row->feedDirection : 0;
 }
 
-PDExtent PDGetMinimumCustomPaperSize(unsigned long unit)
-{
+PDExtent PDGetMinimumCustomPaperSize(unsigned long unit) {
     return {static_cast<uint32_t>(PDConvertFactor(95L, 1ul, unit)),
             static_cast<uint32_t>(PDConvertFactor(133ul, 1ul, unit))};
 }
 
-PDExtent PDGetMaximumCustomPaperSize(unsigned long unit)
-{
+PDExtent PDGetMaximumCustomPaperSize(unsigned long unit) {
     return {static_cast<uint32_t>(PDConvertFactor(324ul, 1ul, unit)),
             static_cast<uint32_t>(PDConvertFactor(4632ul, 10ul, unit))};
 }
 
-PDExtent PDGetMaximumImagableArea(unsigned long horizontalDpi, unsigned long verticalDpi)
-{
+PDExtent PDGetMaximumImagableArea(unsigned long horizontalDpi, unsigned long verticalDpi) {
     const auto horizontal = static_cast<uint32_t>(horizontalDpi);
     const auto vertical = static_cast<uint32_t>(verticalDpi);
     return {(horizontal * 14833u + 600u) / 1200u, (vertical * 21883u + 600u) / 1200u};
@@ -319,18 +301,15 @@ PDExtent PDGetMaximumImagableArea(unsigned long horizontalDpi, unsigned long ver
 
 // ---- Classification and mapping ---------------------------------------------
 
-bool PDIsWidePaper(ePDLPageSize pageSize)
-{
+bool PDIsWidePaper(ePDLPageSize pageSize) {
     return pageSize >= ePDLPageSize_JVA3W && pageSize <= ePDLPageSize_JVStatementW;
 }
 
-bool PDIsTabPaper(ePDLPageSize pageSize)
-{
+bool PDIsTabPaper(ePDLPageSize pageSize) {
     return pageSize == ePDLPageSize_JVA4Tab || pageSize == ePDLPageSize_JVLetterTab;
 }
 
-uint32_t PDGetPaperRegion(ePDLPageSize pageSize)
-{
+uint32_t PDGetPaperRegion(ePDLPageSize pageSize) {
     if (pageSize <= ePDLPageSize_SRA4 ||
         (pageSize >= ePDLPageSize_JVA3W && pageSize <= ePDLPageSize_JVISOB5W) ||
         pageSize == ePDLPageSize_JVA4Tab) {
@@ -344,34 +323,29 @@ uint32_t PDGetPaperRegion(ePDLPageSize pageSize)
     return kRegionOther;
 }
 
-ePDLTargetPaperSize PDPageSizeToTargetPaperSize(ePDLPageSize pageSize)
-{
+ePDLTargetPaperSize PDPageSizeToTargetPaperSize(ePDLPageSize pageSize) {
     if (pageSize >= ePDLPageSize_Count) {
         return static_cast<ePDLTargetPaperSize>(ePDLTargetPaperSize_Custom);
     }
     return static_cast<ePDLTargetPaperSize>(pageSize + 1);
 }
 
-ePDLPageSize PDTargetPaperSizeToPageSize(ePDLTargetPaperSize target)
-{
+ePDLPageSize PDTargetPaperSizeToPageSize(ePDLTargetPaperSize target) {
     if (target == ePDLTargetPaperSize_Auto || target >= ePDLTargetPaperSize_Count) {
         return static_cast<ePDLPageSize>(ePDLPageSize_Custom);
     }
     return static_cast<ePDLPageSize>(target - 1);
 }
 
-ePDLPageSize PDPageSizeToWidePageSize(ePDLPageSize pageSize)
-{
+ePDLPageSize PDPageSizeToWidePageSize(ePDLPageSize pageSize) {
     return PDPageSizeToWidePageSize(pageSize, true);
 }
 
-ePDLPageSize PDWidePageSizeToPageSize(ePDLPageSize pageSize)
-{
+ePDLPageSize PDWidePageSizeToPageSize(ePDLPageSize pageSize) {
     return PDPageSizeToWidePageSize(pageSize, false);
 }
 
-ePDLPageSize PDPageSizeToWidePageSize(ePDLPageSize pageSize, bool wide)
-{
+ePDLPageSize PDPageSizeToWidePageSize(ePDLPageSize pageSize, bool wide) {
     const SizeFamily* family = FindFamily(pageSize);
     if (family == nullptr) {
         return static_cast<ePDLPageSize>(ePDLPageSize_Custom);
@@ -379,20 +353,18 @@ ePDLPageSize PDPageSizeToWidePageSize(ePDLPageSize pageSize, bool wide)
     return wide ? family->wide : family->base;
 }
 
-ePDLPageSize PDTabPageSizeToPageSize(ePDLTabPageSize tabPageSize)
-{
+ePDLPageSize PDTabPageSizeToPageSize(ePDLTabPageSize tabPageSize) {
     switch (tabPageSize) {
-    case ePDLTabPageSize_JVA4Tab:
-        return ePDLPageSize_JVA4Tab;
-    case ePDLTabPageSize_JVLetterTab:
-        return ePDLPageSize_JVLetterTab;
-    default:
-        return static_cast<ePDLPageSize>(ePDLPageSize_Custom);
+        case ePDLTabPageSize_JVA4Tab:
+            return ePDLPageSize_JVA4Tab;
+        case ePDLTabPageSize_JVLetterTab:
+            return ePDLPageSize_JVLetterTab;
+        default:
+            return static_cast<ePDLPageSize>(ePDLPageSize_Custom);
     }
 }
 
-uint32_t PDGetMarginHint(ePDLPageSize pageSize, ePDLTargetPaperSize target, ePDLGetMarginType kind)
-{
+uint32_t PDGetMarginHint(ePDLPageSize pageSize, ePDLTargetPaperSize target, ePDLGetMarginType kind) {
     // Unscaled page: SRA3 and the wide sizes have no room to bleed, the tab
     // and custom sizes are printed to the edge
     if (target == ePDLTargetPaperSize_Auto) {
@@ -422,33 +394,30 @@ uint32_t PDGetMarginHint(ePDLPageSize pageSize, ePDLTargetPaperSize target, ePDL
         return kMarginFree;
     }
     switch (kind) {
-    case ePDLGetMarginType_FullBleedCheck:
-        return kMarginNoFullBleed;
-    case ePDLGetMarginType_PrinterOutput:
-        return kMarginFullBleed;
-    default:
-        return kMarginFree;
+        case ePDLGetMarginType_FullBleedCheck:
+            return kMarginNoFullBleed;
+        case ePDLGetMarginType_PrinterOutput:
+            return kMarginFullBleed;
+        default:
+            return kMarginFree;
     }
 }
 
 ePDLOrientation PDGetFinalOrientation(ePDLLayout layout, ePDLNUpCount pagesPerSheet,
-                                      ePDLOrientation orientation)
-{
-    const bool turnsSheet = pagesPerSheet == ePDLNUpCount_2 || pagesPerSheet == ePDLNUpCount_6 ||
-                            pagesPerSheet == ePDLNUpCount_8;
+                                      ePDLOrientation orientation) {
+    const bool turnsSheet =
+        pagesPerSheet == ePDLNUpCount_2 || pagesPerSheet == ePDLNUpCount_6 || pagesPerSheet == ePDLNUpCount_8;
     if (layout == ePDLLayout_None && !turnsSheet) {
         return orientation;
     }
     return orientation == ePDLOrientation_Port ? ePDLOrientation_Land : ePDLOrientation_Port;
 }
 
-PDFinalPageSize PDGetFinalPageSize(ePDLPageSize pageSize, unsigned int customWidth,
-                                   unsigned int customHeight, const char* pageSizeName,
-                                   ePDLTargetPaperSize target, unsigned int targetWidth,
-                                   unsigned int targetHeight, const char* targetName,
-                                   ePDLLayout layout, ePDLNUpCount pagesPerSheet,
-                                   ePDLOrientation orientation, ePDLBinding binding)
-{
+PDFinalPageSize PDGetFinalPageSize(ePDLPageSize pageSize, unsigned int customWidth, unsigned int customHeight,
+                                   const char* pageSizeName, ePDLTargetPaperSize target,
+                                   unsigned int targetWidth, unsigned int targetHeight,
+                                   const char* targetName, ePDLLayout layout, ePDLNUpCount pagesPerSheet,
+                                   ePDLOrientation orientation, ePDLBinding binding) {
     PDFinalPageSize result;
 
     // A layout beyond the list counts as none
@@ -473,8 +442,8 @@ PDFinalPageSize PDGetFinalPageSize(ePDLPageSize pageSize, unsigned int customWid
 
     // Feed direction and the sheet's extent
     result.feedDirection = FeedDirection(result.orientation, binding);
-    const PDExtent sheet = SheetExtent(pageSize, {customWidth, customHeight}, target,
-                                       {targetWidth, targetHeight}, layout);
+    const PDExtent sheet =
+        SheetExtent(pageSize, {customWidth, customHeight}, target, {targetWidth, targetHeight}, layout);
     result.width = sheet.width;
     result.height = sheet.height;
 
@@ -488,8 +457,8 @@ PDFinalPageSize PDGetFinalPageSize(ePDLPageSize pageSize, unsigned int customWid
     }
 
     // An unscaled custom page on its own sheet keeps its name
-    if (target == ePDLTargetPaperSize_Auto && pageSize == ePDLPageSize_Custom &&
-        layout == ePDLLayout_None && pageSizeName != nullptr) {
+    if (target == ePDLTargetPaperSize_Auto && pageSize == ePDLPageSize_Custom && layout == ePDLLayout_None &&
+        pageSizeName != nullptr) {
         PDutf8cpy_s(result.name, pageSizeName, sizeof(result.name));
     }
 
@@ -510,8 +479,7 @@ PDFinalPageSize PDGetFinalPageSize(ePDLPageSize pageSize, unsigned int customWid
     return result;
 }
 
-PDFinalPageSize PDGetFinalPageSize(const PDCoreData& record)
-{
+PDFinalPageSize PDGetFinalPageSize(const PDCoreData& record) {
     // The name fields are read as fixed fields, never beyond their width
     const std::string pageSizeName = FieldText(record.PageSizeName.Get(), tCDPageSizeName::kWidth);
     const std::string targetName =
@@ -521,34 +489,28 @@ PDFinalPageSize PDGetFinalPageSize(const PDCoreData& record)
         static_cast<ePDLPageSize>(record.PageSize.Get()), record.CustomPageSizeWidth.Get(),
         record.CustomPageSizeHeight.Get(), pageSizeName.c_str(),
         static_cast<ePDLTargetPaperSize>(record.TargetPaperSize.Get()),
-        record.CustomTargetPaperSizeWidth.Get(), record.CustomTargetPaperSizeHeight.Get(),
-        targetName.c_str(), static_cast<ePDLLayout>(record.Layout.Get()),
-        static_cast<ePDLNUpCount>(record.NUpCount.Get()),
+        record.CustomTargetPaperSizeWidth.Get(), record.CustomTargetPaperSizeHeight.Get(), targetName.c_str(),
+        static_cast<ePDLLayout>(record.Layout.Get()), static_cast<ePDLNUpCount>(record.NUpCount.Get()),
         static_cast<ePDLOrientation>(record.Orientation.Get()),
         static_cast<ePDLBinding>(record.Binding.Get()));
 }
 
 // ---- Locale defaults --------------------------------------------------------
 
-ePDLMeasureUnit PDMeasuringUnitFor(const std::string& measurementSystem)
-{
+ePDLMeasureUnit PDMeasuringUnitFor(const std::string& measurementSystem) {
     return measurementSystem == "Metric" ? ePDLMeasureUnit_Metric : ePDLMeasureUnit_Imperial;
 }
 
-ePDLPageSize PDPageSizeForMeasuringUnit(ePDLMeasureUnit unit)
-{
+ePDLPageSize PDPageSizeForMeasuringUnit(ePDLMeasureUnit unit) {
     return unit == ePDLMeasureUnit_Imperial ? ePDLPageSize_Letter : ePDLPageSize_A4;
 }
 
-ePDLMeasureUnit PDGetDefaultMeasuringUnit(ePDLDefaultRequester /*requester*/)
-{
+ePDLMeasureUnit PDGetDefaultMeasuringUnit(ePDLDefaultRequester /*requester*/) {
     static const ePDLMeasureUnit unit = PDMeasuringUnitFor(PDSystemMeasurementSystem());
     return unit;
 }
 
-ePDLPageSize PDGetDefaultPageSize(ePDLDefaultRequester requester)
-{
-    static const ePDLPageSize pageSize =
-        PDPageSizeForMeasuringUnit(PDGetDefaultMeasuringUnit(requester));
+ePDLPageSize PDGetDefaultPageSize(ePDLDefaultRequester requester) {
+    static const ePDLPageSize pageSize = PDPageSizeForMeasuringUnit(PDGetDefaultMeasuringUnit(requester));
     return pageSize;
 }

@@ -41,12 +41,12 @@ constexpr std::size_t kPDFinalPageSizeNameSize = 128;
 
 // The sheet that will really be printed.
 struct PDFinalPageSize {
-    uint32_t pageSize = ePDLPageSize_Custom;  // standard size it (nearly) equals, 35 for none
-    uint32_t width = 0;                       // micrometres
-    uint32_t height = 0;                      // micrometres
-    char name[kPDFinalPageSizeNameSize] = {}; // custom paper's UTF-8 name, else empty
-    uint32_t feedDirection = 0;               // 0 not worked out, else 1 or 2
-    uint32_t orientation = 2;                 // 0 portrait, 1 landscape, 2 not worked out
+    uint32_t pageSize = ePDLPageSize_Custom;   // standard size it (nearly) equals, 35 for none
+    uint32_t width = 0;                        // micrometres
+    uint32_t height = 0;                       // micrometres
+    char name[kPDFinalPageSizeNameSize] = {};  // custom paper's UTF-8 name, else empty
+    uint32_t feedDirection = 0;                // 0 not worked out, else 1 or 2
+    uint32_t orientation = 2;                  // 0 portrait, 1 landscape, 2 not worked out
 };
 
 // ---- Unit conversion and rounding -------------------------------------------
@@ -147,11 +147,10 @@ ePDLOrientation PDGetFinalOrientation(ePDLLayout layout, ePDLNUpCount pagesPerSh
 // out by layout and pagesPerSheet in orientation with binding side binding.
 // A sheet within a twenty-fourth of an inch of a standard size takes that
 // size; a custom target never does.
-PDFinalPageSize PDGetFinalPageSize(ePDLPageSize pageSize, unsigned int customWidth,
-                                   unsigned int customHeight, const char* pageSizeName,
-                                   ePDLTargetPaperSize target, unsigned int targetWidth,
-                                   unsigned int targetHeight, const char* targetName,
-                                   ePDLLayout layout, ePDLNUpCount pagesPerSheet,
+PDFinalPageSize PDGetFinalPageSize(ePDLPageSize pageSize, unsigned int customWidth, unsigned int customHeight,
+                                   const char* pageSizeName, ePDLTargetPaperSize target,
+                                   unsigned int targetWidth, unsigned int targetHeight,
+                                   const char* targetName, ePDLLayout layout, ePDLNUpCount pagesPerSheet,
                                    ePDLOrientation orientation, ePDLBinding binding);
 
 // The sheet printed for the settings in record: the function above with the

@@ -100,28 +100,24 @@ constexpr const char* kOtherTabFont = "ArialMT";
 // Local helpers
 
 // True when the entry has both a display name and a regular name.
-bool HasNames(const TabSettingsFont& font)
-{
+bool HasNames(const TabSettingsFont& font) {
     return font.displayName != nullptr && font.displayName[0] != L'\0' && font.regularName != nullptr &&
            font.regularName[0] != '\0';
 }
 
 // True when the entry's regular name is name, byte for byte.
-bool HasRegularName(const TabSettingsFont& font, const char* name)
-{
+bool HasRegularName(const TabSettingsFont& font, const char* name) {
     return font.regularName != nullptr && std::strcmp(font.regularName, name) == 0;
 }
 
 // True when the entry can print vertical text.
-bool IsVertical(const TabSettingsFont& font)
-{
+bool IsVertical(const TabSettingsFont& font) {
     return font.verticalSupport == 1 || font.verticalSupport == 2;
 }
 
 // The first entry with both names whose regular name is name, or null; the
 // capability tests look fonts up this way.
-const TabSettingsFont* FindNamedFont(const char* name)
-{
+const TabSettingsFont* FindNamedFont(const char* name) {
     if (name == nullptr) {
         return nullptr;
     }
@@ -135,14 +131,12 @@ const TabSettingsFont* FindNamedFont(const char* name)
 
 }  // namespace
 
-const TabSettingsFont* GetTabSettingsFontList(unsigned long& count)
-{
+const TabSettingsFont* GetTabSettingsFontList(unsigned long& count) {
     count = kTabFonts.size();
     return kTabFonts.data();
 }
 
-const TabSettingsFont* GetTabSettingsFont(const char* name)
-{
+const TabSettingsFont* GetTabSettingsFont(const char* name) {
     if (name == nullptr) {
         return nullptr;
     }
@@ -154,28 +148,24 @@ const TabSettingsFont* GetTabSettingsFont(const char* name)
     return nullptr;
 }
 
-bool CanHandleVerticalOrientation(const char* name)
-{
+bool CanHandleVerticalOrientation(const char* name) {
     const TabSettingsFont* font = FindNamedFont(name);
     return font != nullptr && IsVertical(*font);
 }
 
-bool CanHandleUTF8(const char* name)
-{
+bool CanHandleUTF8(const char* name) {
     const TabSettingsFont* font = FindNamedFont(name);
     return font != nullptr && font->utf8Flag == 0;
 }
 
-const char* PDGetDefaultTabFontFor(ePDLLanguage language, ePDLLanguage detectedLanguage)
-{
+const char* PDGetDefaultTabFontFor(ePDLLanguage language, ePDLLanguage detectedLanguage) {
     if (language == ePDLLanguage_AutoDetect) {
         language = detectedLanguage;
     }
     return language == ePDLLanguage_Japanese ? kJapaneseTabFont : kOtherTabFont;
 }
 
-const char* PDGetDefaultTabFont(ePDLLanguage language)
-{
+const char* PDGetDefaultTabFont(ePDLLanguage language) {
     // Only the automatic language needs the system's answer.
     if (language != ePDLLanguage_AutoDetect) {
         return PDGetDefaultTabFontFor(language, ePDLLanguage_USEnglish);
@@ -183,8 +173,7 @@ const char* PDGetDefaultTabFont(ePDLLanguage language)
     return PDGetDefaultTabFontFor(language, PDGetAutoDetectedLanguage());
 }
 
-const char* GetValidVerticalFontFor(ePDLLanguage detectedLanguage)
-{
+const char* GetValidVerticalFontFor(ePDLLanguage detectedLanguage) {
     const char* defaultFont =
         PDGetDefaultTabFontFor(static_cast<ePDLLanguage>(ePDLLanguage_AutoDetect), detectedLanguage);
     if (CanHandleVerticalOrientation(defaultFont)) {
@@ -198,7 +187,4 @@ const char* GetValidVerticalFontFor(ePDLLanguage detectedLanguage)
     return defaultFont;
 }
 
-const char* GetValidVerticalFont()
-{
-    return GetValidVerticalFontFor(PDGetAutoDetectedLanguage());
-}
+const char* GetValidVerticalFont() { return GetValidVerticalFontFor(PDGetAutoDetectedLanguage()); }

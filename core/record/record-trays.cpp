@@ -18,17 +18,17 @@ constexpr ePDLTrayCode kInputSlotTrays[] = {
 static_assert(std::size(kInputSlotTrays) == ePDLInputSlot_Count, "one code per input slot");
 
 constexpr ePDLTrayCode kPPSSourceTrays[] = {
-    ePDLTrayCode_Auto,     ePDLTrayCode_Tray1,    ePDLTrayCode_Tray2,    ePDLTrayCode_Tray3,
-    ePDLTrayCode_Tray4,    ePDLTrayCode_Tray5,    ePDLTrayCode_Tray6,    ePDLTrayCode_Tray7,
-    ePDLTrayCode_Tray8,    ePDLTrayCode_PITray1,  ePDLTrayCode_PITray2,  ePDLTrayCode_PFUTray1,
+    ePDLTrayCode_Auto,     ePDLTrayCode_Tray1,    ePDLTrayCode_Tray2,   ePDLTrayCode_Tray3,
+    ePDLTrayCode_Tray4,    ePDLTrayCode_Tray5,    ePDLTrayCode_Tray6,   ePDLTrayCode_Tray7,
+    ePDLTrayCode_Tray8,    ePDLTrayCode_PITray1,  ePDLTrayCode_PITray2, ePDLTrayCode_PFUTray1,
     ePDLTrayCode_PFUTray2, ePDLTrayCode_PFUTray3,
 };
 static_assert(std::size(kPPSSourceTrays) == ePDLPPSSource_Count, "one code per page-specific source");
 
 constexpr ePDLTrayCode kPerfectBindTrays[] = {
-    ePDLTrayCode_Tray1,    ePDLTrayCode_Tray2,    ePDLTrayCode_Tray3,    ePDLTrayCode_Tray4,
-    ePDLTrayCode_Tray5,    ePDLTrayCode_Tray6,    ePDLTrayCode_Tray7,    ePDLTrayCode_Tray8,
-    ePDLTrayCode_PITray1,  ePDLTrayCode_PITray2,  ePDLTrayCode_PFUTray1, ePDLTrayCode_PFUTray2,
+    ePDLTrayCode_Tray1,    ePDLTrayCode_Tray2,   ePDLTrayCode_Tray3,    ePDLTrayCode_Tray4,
+    ePDLTrayCode_Tray5,    ePDLTrayCode_Tray6,   ePDLTrayCode_Tray7,    ePDLTrayCode_Tray8,
+    ePDLTrayCode_PITray1,  ePDLTrayCode_PITray2, ePDLTrayCode_PFUTray1, ePDLTrayCode_PFUTray2,
     ePDLTrayCode_PFUTray3, ePDLTrayCode_PBTray,
 };
 static_assert(std::size(kPerfectBindTrays) == ePDLPerfectBindTray_Count, "one code per binder tray");
@@ -61,15 +61,13 @@ static_assert(std::size(kTabTrays) == ePDLTabTray_Count, "one code per tab tray"
 
 // The code of value in table, or None for a value beyond it.
 template <std::size_t N>
-ePDLTrayCode TrayCodeOf(const ePDLTrayCode (&table)[N], unsigned int value)
-{
+ePDLTrayCode TrayCodeOf(const ePDLTrayCode (&table)[N], unsigned int value) {
     return value < N ? table[value] : ePDLTrayCode_None;
 }
 
 // The media of one tray, read from its four fields.
 template <class TType, class TWeight, class TColor, class TPrepunched>
-PDMediaData MediaOf(const PDCoreData& record)
-{
+PDMediaData MediaOf(const PDCoreData& record) {
     return {TType::In(record).Get(), TWeight::In(record).Get(), TColor::In(record).Get(),
             TPrepunched::In(record).Get()};
 }
@@ -94,63 +92,34 @@ static_assert(std::size(kSlotMedia) == ePDLInputSlot_Count, "one media reader pe
 
 // ---- Tray codes -------------------------------------------------------------
 
-ePDLTrayCode PDConvertTray(ePDLInputSlot slot)
-{
-    return TrayCodeOf(kInputSlotTrays, slot);
-}
+ePDLTrayCode PDConvertTray(ePDLInputSlot slot) { return TrayCodeOf(kInputSlotTrays, slot); }
 
-ePDLTrayCode PDConvertTray(ePDLPPSSource source)
-{
-    return TrayCodeOf(kPPSSourceTrays, source);
-}
+ePDLTrayCode PDConvertTray(ePDLPPSSource source) { return TrayCodeOf(kPPSSourceTrays, source); }
 
-ePDLTrayCode PDConvertTray(ePDLPerfectBindTray tray)
-{
-    return TrayCodeOf(kPerfectBindTrays, tray);
-}
+ePDLTrayCode PDConvertTray(ePDLPerfectBindTray tray) { return TrayCodeOf(kPerfectBindTrays, tray); }
 
-ePDLTrayCode PDConvertTray(ePDLHeaderPage tray)
-{
-    return TrayCodeOf(kHeaderPageTrays, tray);
-}
+ePDLTrayCode PDConvertTray(ePDLHeaderPage tray) { return TrayCodeOf(kHeaderPageTrays, tray); }
 
-ePDLTrayCode PDConvertTray(ePDLFrontCoverTray tray)
-{
-    return TrayCodeOf(kCoverTrays, tray);
-}
+ePDLTrayCode PDConvertTray(ePDLFrontCoverTray tray) { return TrayCodeOf(kCoverTrays, tray); }
 
-ePDLTrayCode PDConvertTray(ePDLBackCoverTray tray)
-{
-    return TrayCodeOf(kCoverTrays, tray);
-}
+ePDLTrayCode PDConvertTray(ePDLBackCoverTray tray) { return TrayCodeOf(kCoverTrays, tray); }
 
-ePDLTrayCode PDConvertTray(ePDLPIFrontCoverTray tray)
-{
-    return TrayCodeOf(kPostInserterCoverTrays, tray);
-}
+ePDLTrayCode PDConvertTray(ePDLPIFrontCoverTray tray) { return TrayCodeOf(kPostInserterCoverTrays, tray); }
 
-ePDLTrayCode PDConvertTray(ePDLPIBackCoverTray tray)
-{
-    return TrayCodeOf(kPostInserterCoverTrays, tray);
-}
+ePDLTrayCode PDConvertTray(ePDLPIBackCoverTray tray) { return TrayCodeOf(kPostInserterCoverTrays, tray); }
 
-ePDLTrayCode PDConvertTray(ePDLTabTray tray)
-{
-    return TrayCodeOf(kTabTrays, tray);
-}
+ePDLTrayCode PDConvertTray(ePDLTabTray tray) { return TrayCodeOf(kTabTrays, tray); }
 
 // ---- Media ------------------------------------------------------------------
 
-PDMediaData PDGetMediaData(ePDLInputSlot slot, const PDCoreData& record)
-{
+PDMediaData PDGetMediaData(ePDLInputSlot slot, const PDCoreData& record) {
     const std::size_t tray = slot < std::size(kSlotMedia) ? slot : ePDLInputSlot_Auto;
     return kSlotMedia[tray](record);
 }
 
 // ---- Binding side -----------------------------------------------------------
 
-ePDLBinding PDGetBestOtherBindingSide(ePDLBinding binding, ePDLStaple staple, ePDLImposDir imposDir)
-{
+ePDLBinding PDGetBestOtherBindingSide(ePDLBinding binding, ePDLStaple staple, ePDLImposDir imposDir) {
     if (binding == ePDLBinding_Left || binding == ePDLBinding_Right) {
         return ePDLBinding_Top;
     }
@@ -163,12 +132,8 @@ ePDLBinding PDGetBestOtherBindingSide(ePDLBinding binding, ePDLStaple staple, eP
     return imposDir == ePDLImposDir_Reverse ? ePDLBinding_Right : ePDLBinding_Left;
 }
 
-bool PDGetBindingRelevance(ePDLStaple staple, ePDLPunch punch)
-{
+bool PDGetBindingRelevance(ePDLStaple staple, ePDLPunch punch) {
     return staple == ePDLStaple_2Staple || punch != ePDLPunch_None;
 }
 
-bool CountCompare(bool /*flag*/, unsigned int count)
-{
-    return count == 2;
-}
+bool CountCompare(bool /*flag*/, unsigned int count) { return count == 2; }

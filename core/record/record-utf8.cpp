@@ -30,8 +30,7 @@ struct WideSink {
     unsigned long count = 0;
 
     // Stores one character; false when the output is full.
-    bool Put(uint32_t value)
-    {
+    bool Put(uint32_t value) {
         if (out != nullptr) {
             if (left <= 1) {
                 return false;
@@ -44,8 +43,7 @@ struct WideSink {
     }
 
     // Terminates the output when there is room; returns the count.
-    unsigned long Finish()
-    {
+    unsigned long Finish() {
         if (out != nullptr && left != 0) {
             out[count] = 0;
         }
@@ -55,14 +53,10 @@ struct WideSink {
 
 // Local functions
 
-bool IsContinuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 // Number of leading one bits of byte (0 to 8).
-unsigned LeadingOnes(unsigned char byte)
-{
+unsigned LeadingOnes(unsigned char byte) {
     unsigned n = 0;
     while (n < 8 && (byte & (0x80u >> n)) != 0) {
         ++n;
@@ -72,8 +66,7 @@ unsigned LeadingOnes(unsigned char byte)
 
 // Reads the sequence that starts at p (not at its zero byte). A sequence cut
 // short by a byte that is no continuation ends before that byte.
-Sequence ReadSequence(const unsigned char* p)
-{
+Sequence ReadSequence(const unsigned char* p) {
     const unsigned n = LeadingOnes(p[0]);
     if (n == 0) {
         return {p[0], 1, true};
@@ -98,8 +91,7 @@ Sequence ReadSequence(const unsigned char* p)
 }
 
 // Length of the shortest UTF-8 sequence that holds value (below 0x110000).
-unsigned EncodedLength(uint32_t value)
-{
+unsigned EncodedLength(uint32_t value) {
     unsigned n = 1;
     while (value > kSequenceLimit[n - 1]) {
         ++n;
@@ -108,8 +100,7 @@ unsigned EncodedLength(uint32_t value)
 }
 
 // Writes the n-byte UTF-8 sequence of value at out.
-void WriteSequence(char* out, uint32_t value, unsigned n)
-{
+void WriteSequence(char* out, uint32_t value, unsigned n) {
     if (n == 1) {
         out[0] = static_cast<char>(value);
         return;
@@ -123,8 +114,7 @@ void WriteSequence(char* out, uint32_t value, unsigned n)
 
 // Continuation bytes a lead byte of a valid field text needs, or -1 when the
 // byte cannot start a character there.
-int ContinuationsAfter(unsigned char byte)
-{
+int ContinuationsAfter(unsigned char byte) {
     if (byte < 0x80) {
         return 0;
     }
@@ -141,8 +131,7 @@ int ContinuationsAfter(unsigned char byte)
 }
 
 // True when the zero-terminated text is well-formed enough to copy as is.
-bool IsCopyableUtf8(const unsigned char* text)
-{
+bool IsCopyableUtf8(const unsigned char* text) {
     while (*text != 0) {
         const int more = ContinuationsAfter(*text++);
         if (more < 0) {
@@ -159,8 +148,7 @@ bool IsCopyableUtf8(const unsigned char* text)
 
 // Copies at most limit bytes of valid text, stopping before a character
 // that does not fit whole. Returns the bytes copied.
-unsigned long CopyWholeCharacters(char* dst, const unsigned char* src, unsigned long limit)
-{
+unsigned long CopyWholeCharacters(char* dst, const unsigned char* src, unsigned long limit) {
     unsigned long i = 0;
     while (i < limit && src[i] != 0) {
         const unsigned n = LeadingOnes(src[i]);
@@ -175,8 +163,7 @@ unsigned long CopyWholeCharacters(char* dst, const unsigned char* src, unsigned 
 
 // Copies at most limit bytes of invalid text, every byte from 0x80 up as
 // "?". Returns the bytes copied.
-unsigned long CopyMasked(char* dst, const unsigned char* src, unsigned long limit)
-{
+unsigned long CopyMasked(char* dst, const unsigned char* src, unsigned long limit) {
     unsigned long i = 0;
     for (; i < limit && src[i] != 0; ++i) {
         dst[i] = src[i] < 0x80 ? static_cast<char>(src[i]) : static_cast<char>(kReplacement);
@@ -186,8 +173,7 @@ unsigned long CopyMasked(char* dst, const unsigned char* src, unsigned long limi
 
 }  // namespace
 
-unsigned long UTF8Converter::decode_utf8(wchar_t* out, const char* in, unsigned long capacity)
-{
+unsigned long UTF8Converter::decode_utf8(wchar_t* out, const char* in, unsigned long capacity) {
     if (in == nullptr) {
         return 0;
     }
@@ -208,8 +194,7 @@ unsigned long UTF8Converter::decode_utf8(wchar_t* out, const char* in, unsigned 
     return sink.Finish();
 }
 
-unsigned long UTF8Converter::encode_utf8(char* out, const wchar_t* in, unsigned long capacity)
-{
+unsigned long UTF8Converter::encode_utf8(char* out, const wchar_t* in, unsigned long capacity) {
     if (in == nullptr) {
         return 0;
     }
@@ -238,8 +223,7 @@ unsigned long UTF8Converter::encode_utf8(char* out, const wchar_t* in, unsigned 
     return count;
 }
 
-unsigned long WideCharLen(const wchar_t* text)
-{
+unsigned long WideCharLen(const wchar_t* text) {
     unsigned long n = 0;
     while (text[n] != 0) {
         ++n;
@@ -247,8 +231,7 @@ unsigned long WideCharLen(const wchar_t* text)
     return n;
 }
 
-char* PDutf8cpy_s(char* dst, const char* src, unsigned long size)
-{
+char* PDutf8cpy_s(char* dst, const char* src, unsigned long size) {
     if (dst == nullptr) {
         return dst;
     }
@@ -259,34 +242,28 @@ char* PDutf8cpy_s(char* dst, const char* src, unsigned long size)
 
     // Copy whole characters, or mask a text that is not valid UTF-8
     const auto* text = reinterpret_cast<const unsigned char*>(src);
-    const unsigned long copied = IsCopyableUtf8(text) ? CopyWholeCharacters(dst, text, size - 1)
-                                                      : CopyMasked(dst, text, size - 1);
+    const unsigned long copied =
+        IsCopyableUtf8(text) ? CopyWholeCharacters(dst, text, size - 1) : CopyMasked(dst, text, size - 1);
 
     // The rest of the field, at least its last byte, is zero
     std::memset(dst + copied, 0, size - copied);
     return dst;
 }
 
-NarrowWideString::NarrowWideString(const char* text)
-{
+NarrowWideString::NarrowWideString(const char* text) {
     SetNarrow(text);
     SetWideFromUTF8(text);
 }
 
-NarrowWideString::NarrowWideString(const wchar_t* text)
-{
+NarrowWideString::NarrowWideString(const wchar_t* text) {
     SetWide(text);
     SetNarrowFromWide(text);
 }
 
-NarrowWideString::~NarrowWideString()
-{
-    Clear();
-}
+NarrowWideString::~NarrowWideString() { Clear(); }
 
 // Frees both arrays.
-void NarrowWideString::Clear()
-{
+void NarrowWideString::Clear() {
     delete[] narrow;
     narrow = nullptr;
     delete[] wide;
@@ -294,8 +271,7 @@ void NarrowWideString::Clear()
 }
 
 // Holds a copy of text as the only member; null or empty holds nothing.
-void NarrowWideString::SetNarrow(const char* text)
-{
+void NarrowWideString::SetNarrow(const char* text) {
     Clear();
     if (text == nullptr || text[0] == '\0') {
         return;
@@ -306,8 +282,7 @@ void NarrowWideString::SetNarrow(const char* text)
 }
 
 // Replaces the wide member by the decoded UTF-8 text.
-void NarrowWideString::SetWideFromUTF8(const char* text)
-{
+void NarrowWideString::SetWideFromUTF8(const char* text) {
     delete[] wide;
     wide = nullptr;
     const unsigned long length = UTF8Converter::decode_utf8(nullptr, text, 0);
@@ -319,8 +294,7 @@ void NarrowWideString::SetWideFromUTF8(const char* text)
 }
 
 // Holds a copy of the wide text as the only member; null or empty holds nothing.
-void NarrowWideString::SetWide(const wchar_t* text)
-{
+void NarrowWideString::SetWide(const wchar_t* text) {
     Clear();
     if (text == nullptr) {
         return;
@@ -334,8 +308,7 @@ void NarrowWideString::SetWide(const wchar_t* text)
 }
 
 // Replaces the narrow member by the UTF-8 encoding of the wide text.
-void NarrowWideString::SetNarrowFromWide(const wchar_t* text)
-{
+void NarrowWideString::SetNarrowFromWide(const wchar_t* text) {
     delete[] narrow;
     narrow = nullptr;
     const unsigned long length = UTF8Converter::encode_utf8(nullptr, text, 0);
@@ -346,8 +319,7 @@ void NarrowWideString::SetNarrowFromWide(const wchar_t* text)
     UTF8Converter::encode_utf8(narrow, text, length + 1);
 }
 
-std::string PDUTF8ToIsoLatin1(const std::string& text)
-{
+std::string PDUTF8ToIsoLatin1(const std::string& text) {
     std::string latin;
     latin.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -1,13 +1,14 @@
 // The code of a job: the generators' pieces in the places the pass gives
 // them, the PPD feature code of the changed settings, and the warning when
 // the job key is missing.
+#include "filter/filter-jobcode.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <string>
 
 #include "filter-test-support.h"
-#include "filter/filter-jobcode.h"
 #include "filter/filter-ppd.h"
 #include "jobcode/jobcode-encrypt.h"
 #include "jobcode/jobcode-page.h"
@@ -30,8 +31,9 @@ public:
 class TestKeyFile {
 public:
     TestKeyFile()
-        : file_("positions=7,3,19,0,12,5,16,1,9,14,2,18,6,11,4,17,8,13,10,15\n"
-                "bytes=00112233445566778899AABBCCDDEEFF01234567\n"),
+        : file_(
+              "positions=7,3,19,0,12,5,16,1,9,14,2,18,6,11,4,17,8,13,10,15\n"
+              "bytes=00112233445566778899AABBCCDDEEFF01234567\n"),
           path_("/proc/self/fd/" + std::to_string(file_.Fd())) {}
     const std::string& Path() const { return path_; }
 
@@ -138,16 +140,18 @@ TEST(ProcessJobStream, MinimalJobWithTheRealCode) {
     std::string warning;
     const FilterJobCode code = BuildJobCode(record, "job", "user", {}, ppd.get(), warning);
     const std::string job =
-        "%!PS-Adobe-3.0\n%%EndComments\n%%BeginSetup\n%%EndSetup\n%%Page: 1 1\n%%Page: 2 2\n%%Trailer\n%%EOF\n";
+        "%!PS-Adobe-3.0\n%%EndComments\n%%BeginSetup\n%%EndSetup\n%%Page: 1 1\n%%Page: 2 "
+        "2\n%%Trailer\n%%EOF\n";
 
     TempFile in(job);
     TempFile out;
     EXPECT_EQ(ProcessJobStream(in.Fd(), out.Fd(), record, "job", "user", {}, ppd.get()), eFilterStatus_Done);
     EXPECT_EQ(out.Read(), PJLHeader(code.pjl) + "%!PS-Adobe-3.0\n" + code.comments + "\n%%EndComments\n" +
                               "%%BeginSetup\n" + code.beginSetup + "\n" + code.endSetup + "\n%%EndSetup\n" +
-                              "%%Page: 1 1\n" + code.pageSetup + "\n" + PageTrailerComment(1) + code.pageTrailer +
-                              "\n%%Page: 2 2\n" + code.pageSetup + "\n" + PageTrailerComment(2) +
-                              code.pageTrailer + "\n%%Trailer\n" + code.trailer + "\n%%EOF\n" + EndOfJob());
+                              "%%Page: 1 1\n" + code.pageSetup + "\n" + PageTrailerComment(1) +
+                              code.pageTrailer + "\n%%Page: 2 2\n" + code.pageSetup + "\n" +
+                              PageTrailerComment(2) + code.pageTrailer + "\n%%Trailer\n" + code.trailer +
+                              "\n%%EOF\n" + EndOfJob());
     EXPECT_EQ(code.endSetup, Feature("JXOffset", "False") + PDGetEndSetupCode(record));
 }
 

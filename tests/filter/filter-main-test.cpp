@@ -29,10 +29,10 @@ struct RunResult {
 
 // A run of the filter.
 struct FilterRun {
-    std::vector<std::string> args;       // after the program name
-    std::string input;                   // standard input
-    std::vector<std::string> env;        // NAME=value added to (or replacing in) the environment
-    const char* outputPath = nullptr;    // standard output to this file instead of a temporary one
+    std::vector<std::string> args;     // after the program name
+    std::string input;                 // standard input
+    std::vector<std::string> env;      // NAME=value added to (or replacing in) the environment
+    const char* outputPath = nullptr;  // standard output to this file instead of a temporary one
 };
 
 std::vector<std::string> Environment(const std::vector<std::string>& overrides) {
@@ -41,7 +41,8 @@ std::vector<std::string> Environment(const std::vector<std::string>& overrides) 
         const std::string entry(*e);
         const std::string name = entry.substr(0, entry.find('='));
         bool replaced = false;
-        for (const std::string& o : overrides) replaced = replaced || o.compare(0, name.size() + 1, name + "=") == 0;
+        for (const std::string& o : overrides)
+            replaced = replaced || o.compare(0, name.size() + 1, name + "=") == 0;
         if (!replaced) env.push_back(entry);
     }
     env.insert(env.end(), overrides.begin(), overrides.end());
@@ -94,7 +95,8 @@ std::string OptionsOf(const PDCoreData& record) {
 // The PJL header part of a filter's output.
 std::string PJLOf(const std::string& output) { return output.substr(0, output.find("@PJL ENTER LANGUAGE")); }
 
-const std::string kJob = "%!PS-Adobe-3.0\n%%EndComments\n%%BeginSetup\n%%EndSetup\n%%Page: 1 1\nshowpage\n%%Trailer\n";
+const std::string kJob =
+    "%!PS-Adobe-3.0\n%%EndComments\n%%BeginSetup\n%%EndSetup\n%%Page: 1 1\nshowpage\n%%Trailer\n";
 const std::string kNoKeyFile = "TAVEL_JOB_KEY_FILE=/nonexistent/tavel-job-key";
 
 TEST(FilterProgram, ProgramNameAloneGivesTheVersionAndStatusTwo) {
@@ -153,8 +155,8 @@ TEST(FilterProgram, PJLUserIsTheAuthenticatedUserAndTheTitleNamesTheJob) {
         {"empty job name option", "PMJobName=''", "@PJL SET JOBNAME=\"\"\r\n"},
     };
     for (const auto& c : cases) {
-        const RunResult run = Execute({{"7", "alice", "Quarterly report", "1", c.options + " PMJobOwner=mallory"}, kJob,
-                                 {kNoKeyFile}});
+        const RunResult run = Execute(
+            {{"7", "alice", "Quarterly report", "1", c.options + " PMJobOwner=mallory"}, kJob, {kNoKeyFile}});
         const std::string pjl = PJLOf(run.out);
         EXPECT_NE(pjl.find("@PJL SET USERNAME=\"alice\"\r\n"), std::string::npos) << c.name;
         EXPECT_EQ(pjl.find("mallory"), std::string::npos) << c.name;
@@ -183,8 +185,10 @@ TEST(FilterProgram, RecordFromTheOptionsReachesTheHeaderAndAMissingKeyIsReported
 TEST(FilterProgram, PPDFeatureCodeNeedsAReadablePPD) {
     const std::string options = "copies=1 media=Letter landscape";
     const std::string feature = "%%BeginFeature: *JXOffset False\n";
-    const RunResult withPPD = Execute({{"1", "u", "t", "1", options}, kJob, {kNoKeyFile, "PPD=" TAVEL_SHIPPED_PPD}});
-    const RunResult unreadable = Execute({{"1", "u", "t", "1", options}, kJob, {kNoKeyFile, "PPD=/nonexistent.ppd"}});
+    const RunResult withPPD =
+        Execute({{"1", "u", "t", "1", options}, kJob, {kNoKeyFile, "PPD=" TAVEL_SHIPPED_PPD}});
+    const RunResult unreadable =
+        Execute({{"1", "u", "t", "1", options}, kJob, {kNoKeyFile, "PPD=/nonexistent.ppd"}});
     EXPECT_NE(withPPD.out.find(feature), std::string::npos);
     EXPECT_EQ(withPPD.out.find("%%BeginFeature: *PageSize"), std::string::npos);
     EXPECT_EQ(unreadable.status, eFilterStatus_Done);

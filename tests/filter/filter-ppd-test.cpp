@@ -1,6 +1,8 @@
 // The PPD shipped with the driver knows every keyword and choice the driver
 // writes, every page size of the paper table with its size, and every input
 // slot; each choice's code records the choice, and Ghostscript accepts it.
+#include "filter/filter-ppd.h"
+
 #include <cups/ppd.h>
 #include <gtest/gtest.h>
 
@@ -10,7 +12,6 @@
 #include <string>
 
 #include "filter-test-support.h"
-#include "filter/filter-ppd.h"
 #include "ppd/ppd-known-options.h"
 #include "record/record-descriptors.h"
 #include "record/record-paper.h"
@@ -80,7 +81,8 @@ TEST_F(ShippedPPD, GhostscriptRunsTheCodeOfEveryChoice) {
     job += "(choices ran) print\n";
     TempFile file(job);
     const std::string command = "gs -q -dBATCH -dNOPAUSE -dSAFER -sDEVICE=nullpage /proc/" +
-                                std::to_string(::getpid()) + "/fd/" + std::to_string(file.Fd()) + " >/dev/null 2>&1";
+                                std::to_string(::getpid()) + "/fd/" + std::to_string(file.Fd()) +
+                                " >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 

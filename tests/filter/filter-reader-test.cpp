@@ -1,5 +1,7 @@
 // The line reader: lines end at the first CR or LF, long lines come in
 // pieces of one block, and no byte is lost or added.
+#include "filter/filter-reader.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "filter-test-support.h"
-#include "filter/filter-reader.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ std::vector<Piece> PiecesOf(int fd, std::size_t block) {
     LineReader reader(fd, block);
     std::vector<Piece> pieces;
     LinePiece piece;
-    while (reader.NextLine(piece)) pieces.push_back({std::string(piece.data, piece.size), piece.startsLine, piece.endsLine});
+    while (reader.NextLine(piece))
+        pieces.push_back({std::string(piece.data, piece.size), piece.startsLine, piece.endsLine});
     EXPECT_FALSE(reader.Failed());
     return pieces;
 }

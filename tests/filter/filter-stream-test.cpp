@@ -1,5 +1,7 @@
 // The job stream pass: where each piece of code goes, and that every byte
 // of the job comes through.
+#include "filter/filter-stream.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "filter-test-support.h"
-#include "filter/filter-stream.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ std::string WithoutInsertions(std::string output, const FilterJobCode& code, uns
     const std::size_t comments = output.find(endComments);
     if (comments != std::string::npos) output.erase(comments, code.comments.size() + 1);
     for (unsigned long page = 1; page <= pages; ++page) erase(PageTrailerComment(page));
-    for (const std::string* piece : {&code.beginSetup, &code.endSetup, &code.pageSetup, &code.pageTrailer,
-                                     &code.trailer}) {
+    for (const std::string* piece :
+         {&code.beginSetup, &code.endSetup, &code.pageSetup, &code.pageTrailer, &code.trailer}) {
         erase(*piece + "\n");
     }
     const std::string end = EndOfJob();
@@ -38,7 +39,8 @@ std::string WithoutInsertions(std::string output, const FilterJobCode& code, uns
 // The number of times piece occurs in text.
 std::size_t Count(const std::string& text, const std::string& piece) {
     std::size_t n = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size()))
+        ++n;
     return n;
 }
 
@@ -71,13 +73,11 @@ TEST(JobStreamPass, MinimalJobGetsEveryPieceInItsPlace) {
                                  "/x 1 def\n"
                                  "%%EndProlog\n"
                                  "%%BeginSetup\n" +
-                                 code.beginSetup + "\n" +
-                                 "/y 2 def\n" + code.endSetup + "\n" +
+                                 code.beginSetup + "\n" + "/y 2 def\n" + code.endSetup + "\n" +
                                  "%%EndSetup\n"
                                  "%%Page: 1 1\n" +
-                                 code.pageSetup + "\n" +
-                                 "(one) show showpage\n" + PageTrailerComment(1) + code.pageTrailer + "\n" +
-                                 "%%Page: 2 2\n" + code.pageSetup + "\n" +
+                                 code.pageSetup + "\n" + "(one) show showpage\n" + PageTrailerComment(1) +
+                                 code.pageTrailer + "\n" + "%%Page: 2 2\n" + code.pageSetup + "\n" +
                                  "(two) show showpage\n" + PageTrailerComment(2) + code.pageTrailer + "\n" +
                                  "%%Trailer\n" + code.trailer + "\n" +
                                  "/z 3 def\n"
@@ -96,8 +96,8 @@ TEST(JobStreamPass, SecondSetupCommentsAndHeaderEndGetNothing) {
     EXPECT_EQ(Count(result.output, code.beginSetup), 1u);
     EXPECT_EQ(Count(result.output, code.endSetup), 1u);
     EXPECT_EQ(result.output, PJLHeader(code.pjl) + "\n%%EndComments\n%%EndComments\n%%BeginSetup\n" +
-                                 code.beginSetup + "\n" + code.endSetup + "\n%%EndSetup\n%%BeginSetup\n%%EndSetup\n" +
-                                 EndOfJob());
+                                 code.beginSetup + "\n" + code.endSetup +
+                                 "\n%%EndSetup\n%%BeginSetup\n%%EndSetup\n" + EndOfJob());
 }
 
 // Each of the nine section kinds hides the comments inside it.
@@ -109,20 +109,20 @@ TEST_P(SectionKind, HidesPagesUntilItsEndComment) {
     const std::string end = GetParam().second;
     const std::string job = begin + " x\n%%Page: 1 1\n%%Trailer\n" + end + "\n%%Page: 1 1\n";
     const PassResult result = RunPass(job, code);
-    EXPECT_EQ(result.output,
-              PJLHeader(code.pjl) + begin + " x\n%%Page: 1 1\n%%Trailer\n" + end + "\n%%Page: 1 1\n" +
-                  code.pageSetup + "\n" + EndOfJob());
+    EXPECT_EQ(result.output, PJLHeader(code.pjl) + begin + " x\n%%Page: 1 1\n%%Trailer\n" + end +
+                                 "\n%%Page: 1 1\n" + code.pageSetup + "\n" + EndOfJob());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllNine, SectionKind,
-    ::testing::Values(std::make_pair("%%BeginDocument:", "%%EndDocument"),
-                      std::make_pair("%%BeginResource:", "%%EndResource"),
-                      std::make_pair("%%BeginProcSet:", "%%EndProcSet"),
-                      std::make_pair("%%BeginFile:", "%%EndFile"), std::make_pair("%%BeginFont:", "%%EndFont"),
-                      std::make_pair("%%BeginBinary:", "%%EndBinary"), std::make_pair("%%BeginData:", "%%EndData"),
-                      std::make_pair("%%BeginCustomColor:", "%%EndCustomColor"),
-                      std::make_pair("%%BeginObject:", "%%EndObject")));
+INSTANTIATE_TEST_SUITE_P(AllNine, SectionKind,
+                         ::testing::Values(std::make_pair("%%BeginDocument:", "%%EndDocument"),
+                                           std::make_pair("%%BeginResource:", "%%EndResource"),
+                                           std::make_pair("%%BeginProcSet:", "%%EndProcSet"),
+                                           std::make_pair("%%BeginFile:", "%%EndFile"),
+                                           std::make_pair("%%BeginFont:", "%%EndFont"),
+                                           std::make_pair("%%BeginBinary:", "%%EndBinary"),
+                                           std::make_pair("%%BeginData:", "%%EndData"),
+                                           std::make_pair("%%BeginCustomColor:", "%%EndCustomColor"),
+                                           std::make_pair("%%BeginObject:", "%%EndObject")));
 
 TEST(JobStreamPass, NestedDocumentsCloseOnlyAtTheMatchingEnd) {
     const FilterJobCode code = MarkedCode();
@@ -132,7 +132,7 @@ TEST(JobStreamPass, NestedDocumentsCloseOnlyAtTheMatchingEnd) {
         "%%Page: 1 1\n"
         "%%BeginResource: font F\n"  // another kind inside: no depth of its own
         "%%EndDocument\n"
-        "%%Page: 2 2\n"              // still in the outer document
+        "%%Page: 2 2\n"  // still in the outer document
         "%%EndDocument\n"
         "%%Page: 1 1\n";
     const PassResult result = RunPass(job, code);
@@ -144,9 +144,9 @@ TEST(JobStreamPass, StrayEndCommentIsAnOrdinaryLine) {
     const FilterJobCode code = MarkedCode();
     const std::string job = "%%EndDocument\n%%EndBinary\n%%Page: 1 1\n%%Trailer\n";
     const PassResult result = RunPass(job, code);
-    EXPECT_EQ(result.output, PJLHeader(code.pjl) + "%%EndDocument\n%%EndBinary\n%%Page: 1 1\n" + code.pageSetup +
-                                 "\n" + PageTrailerComment(1) + code.pageTrailer + "\n%%Trailer\n" + code.trailer +
-                                 "\n" + EndOfJob());
+    EXPECT_EQ(result.output, PJLHeader(code.pjl) + "%%EndDocument\n%%EndBinary\n%%Page: 1 1\n" +
+                                 code.pageSetup + "\n" + PageTrailerComment(1) + code.pageTrailer +
+                                 "\n%%Trailer\n" + code.trailer + "\n" + EndOfJob());
 }
 
 TEST(JobStreamPass, JobWithOwnPageTrailersKeepsThemAndGetsTheCodeBeforeTheNextPage) {
@@ -169,17 +169,17 @@ TEST(JobStreamPass, TwoTrailersGetTheTrailerCodeEachAndThePageTrailerOnce) {
     const FilterJobCode code = MarkedCode();
     const std::string job = "%%Page: 1 1\n%%Trailer\n%%Trailer\n";
     const PassResult result = RunPass(job, code);
-    EXPECT_EQ(result.output, PJLHeader(code.pjl) + "%%Page: 1 1\n" + code.pageSetup + "\n" + PageTrailerComment(1) +
-                                 code.pageTrailer + "\n%%Trailer\n" + code.trailer + "\n%%Trailer\n" + code.trailer +
-                                 "\n" + EndOfJob());
+    EXPECT_EQ(result.output, PJLHeader(code.pjl) + "%%Page: 1 1\n" + code.pageSetup + "\n" +
+                                 PageTrailerComment(1) + code.pageTrailer + "\n%%Trailer\n" + code.trailer +
+                                 "\n%%Trailer\n" + code.trailer + "\n" + EndOfJob());
 }
 
 TEST(JobStreamPass, CRLFJobKeepsItsBytesAndTheCodeComesAfterTheCR) {
     const FilterJobCode code = MarkedCode();
     const std::string job = "%%BeginSetup\r\n%%EndSetup\r\n%%Page: 1 1\r\n%%Trailer\r\n";
     const PassResult result = RunPass(job, code);
-    EXPECT_EQ(result.output, PJLHeader(code.pjl) + "%%BeginSetup\r" + code.beginSetup + "\n\n" + code.endSetup +
-                                 "\n%%EndSetup\r\n%%Page: 1 1\r" + code.pageSetup + "\n\n" +
+    EXPECT_EQ(result.output, PJLHeader(code.pjl) + "%%BeginSetup\r" + code.beginSetup + "\n\n" +
+                                 code.endSetup + "\n%%EndSetup\r\n%%Page: 1 1\r" + code.pageSetup + "\n\n" +
                                  PageTrailerComment(1) + code.pageTrailer + "\n%%Trailer\r" + code.trailer +
                                  "\n\n" + EndOfJob());
 }
@@ -189,7 +189,8 @@ TEST(JobStreamPass, CRLFJobKeepsItsBytesAndTheCodeComesAfterTheCR) {
 TEST(JobStreamPass, OutputIsTheJobPlusTheInsertedPieces) {
     const FilterJobCode code = MarkedCode();
     for (const std::string eol : {"\n", "\r\n", "\r"}) {
-        std::string job = "%!PS-Adobe-3.0" + eol + "%%EndComments" + eol + "%%BeginSetup" + eol + "%%EndSetup" + eol;
+        std::string job =
+            "%!PS-Adobe-3.0" + eol + "%%EndComments" + eol + "%%BeginSetup" + eol + "%%EndSetup" + eol;
         for (int page = 1; page <= 50; ++page) {
             job += "%%Page: " + std::to_string(page) + " " + std::to_string(page) + eol;
             job += "%%BeginBinary: 6" + eol + std::string("\0\x1b\xff\r%%", 6) + eol + "%%EndBinary" + eol;
@@ -199,7 +200,8 @@ TEST(JobStreamPass, OutputIsTheJobPlusTheInsertedPieces) {
         const PassResult result = RunPass(job, code, kLineReaderMinimumBlock, 100);
         EXPECT_EQ(result.status, eFilterStatus_Done);
         EXPECT_EQ(Count(result.output, code.pageSetup), 50u);
-        EXPECT_EQ(WithoutInsertions(result.output, code, 50), job) << "line end of " << eol.size() << " bytes";
+        EXPECT_EQ(WithoutInsertions(result.output, code, 50), job)
+            << "line end of " << eol.size() << " bytes";
     }
 }
 
@@ -224,8 +226,8 @@ TEST(JobStreamPass, EmptyPJLCodeMeansNoFraming) {
 
 TEST(JobStreamPass, LastLineWithoutLineEndStillGetsItsCode) {
     const FilterJobCode code = MarkedCode();
-    EXPECT_EQ(RunPass("%%Page: 1 1", code).output, PJLHeader(code.pjl) + "%%Page: 1 1" + code.pageSetup + "\n" +
-                                                       EndOfJob());
+    EXPECT_EQ(RunPass("%%Page: 1 1", code).output,
+              PJLHeader(code.pjl) + "%%Page: 1 1" + code.pageSetup + "\n" + EndOfJob());
 }
 
 TEST(JobStreamPass, CommentsMustMatchFromTheLineStartAndInFull) {
@@ -241,12 +243,14 @@ TEST(JobStreamPass, CommentsMustMatchFromTheLineStartAndInFull) {
 TEST(JobStreamPass, LinesLongerThanTheBlockPassInPieces) {
     const FilterJobCode code = MarkedCode();
     const std::string longTail(1000, 'x');
-    const std::string job = "%%BeginSetup " + longTail + "\n%%Page: 1 " + longTail + "\r\n%%BeginBinary: 1\n" +
-                            longTail + "%%Page: 9\n%%EndBinary\n%%Trailer" + longTail;
-    const std::string expected = PJLHeader(code.pjl) + "%%BeginSetup " + longTail + "\n" + code.beginSetup + "\n" +
-                                 "%%Page: 1 " + longTail + "\r" + code.pageSetup + "\n\n%%BeginBinary: 1\n" +
-                                 longTail + "%%Page: 9\n%%EndBinary\n" + PageTrailerComment(1) + code.pageTrailer +
-                                 "\n%%Trailer" + longTail + code.trailer + "\n" + EndOfJob();
+    const std::string job = "%%BeginSetup " + longTail + "\n%%Page: 1 " + longTail +
+                            "\r\n%%BeginBinary: 1\n" + longTail + "%%Page: 9\n%%EndBinary\n%%Trailer" +
+                            longTail;
+    const std::string expected = PJLHeader(code.pjl) + "%%BeginSetup " + longTail + "\n" + code.beginSetup +
+                                 "\n" + "%%Page: 1 " + longTail + "\r" + code.pageSetup +
+                                 "\n\n%%BeginBinary: 1\n" + longTail + "%%Page: 9\n%%EndBinary\n" +
+                                 PageTrailerComment(1) + code.pageTrailer + "\n%%Trailer" + longTail +
+                                 code.trailer + "\n" + EndOfJob();
     for (std::size_t block : {kLineReaderMinimumBlock, std::size_t{100}, std::size_t{4096}}) {
         const PassResult result = RunPass(job, code, block, 64);
         EXPECT_EQ(result.output, expected) << "block " << block;
@@ -260,8 +264,8 @@ TEST(JobStreamPass, LineOfSeveralBlocksWithTheRealBlockSizes) {
     const std::string job = "%%Page: 1 1\n" + line + "\n%%Trailer\n";
     const PassResult result = RunPass(job, code);
     EXPECT_EQ(result.output, PJLHeader(code.pjl) + "%%Page: 1 1\n" + code.pageSetup + "\n" + line + "\n" +
-                                 PageTrailerComment(1) + code.pageTrailer + "\n%%Trailer\n" + code.trailer + "\n" +
-                                 EndOfJob());
+                                 PageTrailerComment(1) + code.pageTrailer + "\n%%Trailer\n" + code.trailer +
+                                 "\n" + EndOfJob());
 }
 
 TEST(JobStreamPass, WriteFailureEndsThePassWithAnError) {

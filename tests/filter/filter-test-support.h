@@ -60,7 +60,8 @@ struct PassResult {
 // Runs the job stream pass over input with code, through a reader block of
 // readerBlock bytes and an output block of outputBlock bytes.
 inline PassResult RunPass(const std::string& input, const FilterJobCode& code,
-                          std::size_t readerBlock = kLineReaderBlock, std::size_t outputBlock = kFilterOutputBlock) {
+                          std::size_t readerBlock = kLineReaderBlock,
+                          std::size_t outputBlock = kFilterOutputBlock) {
     TempFile in(input);
     TempFile out;
     LineReader reader(in.Fd(), readerBlock);

@@ -25,8 +25,7 @@ struct LanguagesCase {
     Codes expected;
 };
 
-TEST(PlatformLanguagesFrom, TurnsLocaleNamesIntoLanguageCodes)
-{
+TEST(PlatformLanguagesFrom, TurnsLocaleNamesIntoLanguageCodes) {
     const LanguagesCase cases[] = {
         {"nothing set", nullptr, nullptr, nullptr, nullptr, {}},
         {"codeset dropped", nullptr, nullptr, nullptr, "ja_JP.UTF-8", {"ja"}},
@@ -54,8 +53,7 @@ TEST(PlatformLanguagesFrom, TurnsLocaleNamesIntoLanguageCodes)
     }
 }
 
-TEST(PlatformLanguagesFrom, TakesLanguageListFirstThenFirstSetLocaleVariable)
-{
+TEST(PlatformLanguagesFrom, TakesLanguageListFirstThenFirstSetLocaleVariable) {
     const LanguagesCase cases[] = {
         {"list in its order, then LANG",
          "fr:de_DE:en_GB",
@@ -80,8 +78,7 @@ TEST(PlatformLanguagesFrom, TakesLanguageListFirstThenFirstSetLocaleVariable)
 }
 
 // The codes must be ones the core's language matcher reads as meant.
-TEST(PlatformLanguagesFrom, GivesCodesTheLanguageMatcherUnderstands)
-{
+TEST(PlatformLanguagesFrom, GivesCodesTheLanguageMatcherUnderstands) {
     const struct {
         const char* locale;
         ePDLLanguage expected;
@@ -106,8 +103,7 @@ TEST(PlatformLanguagesFrom, GivesCodesTheLanguageMatcherUnderstands)
 
 // ---- Measurement system -------------------------------------------------------
 
-TEST(PlatformMeasurementFrom, NamesMetricOnlyWhenTheLibrarySaysMetric)
-{
+TEST(PlatformMeasurementFrom, NamesMetricOnlyWhenTheLibrarySaysMetric) {
     const struct {
         int value;
         const char* expected;
@@ -119,8 +115,7 @@ TEST(PlatformMeasurementFrom, NamesMetricOnlyWhenTheLibrarySaysMetric)
     }
 }
 
-TEST(PlatformMeasurementValueOf, AnswersForInstalledLocalesOnly)
-{
+TEST(PlatformMeasurementValueOf, AnswersForInstalledLocalesOnly) {
     // The C library's own locales are always there and are metric.
     EXPECT_EQ(PlatformMeasurementValueOf("C"), 1);
     EXPECT_EQ(PlatformMeasurementValueOf("POSIX"), 1);
@@ -130,8 +125,7 @@ TEST(PlatformMeasurementValueOf, AnswersForInstalledLocalesOnly)
 
 // ---- Cached answers of the running process --------------------------------------
 
-TEST(SystemLocale, AnswersFromTheEnvironmentOnceAndKeepsThem)
-{
+TEST(SystemLocale, AnswersFromTheEnvironmentOnceAndKeepsThem) {
     const Codes expected = PlatformLanguagesFrom(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
                                                  std::getenv("LC_MESSAGES"), std::getenv("LANG"));
     EXPECT_EQ(PDSystemPreferredLanguages(), expected);

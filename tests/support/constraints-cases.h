@@ -126,9 +126,7 @@ struct Value {
 };
 
 // Text field f holding text.
-inline Value Text(const Field* f, const char* text) {
-    return {f, 0, text};
-}
+inline Value Text(const Field* f, const char* text) { return {f, 0, text}; }
 
 // Writes v into r directly, without rules.
 inline void Poke(PDCoreData& r, const Value& v) {

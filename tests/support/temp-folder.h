@@ -10,7 +10,7 @@
 // A fresh folder below the system's temporary folder, removed with
 // everything in it when the object goes.
 class TempFolder {
-  public:
+public:
     // Makes the folder; prefix starts its name, to tell whose it is when a
     // crashed test leaves it behind. Path() of a folder that could not be
     // made names nothing that exists.
@@ -29,6 +29,6 @@ class TempFolder {
     // The path of `relative` inside the folder.
     std::string Path(const std::string& relative) const { return path_ + "/" + relative; }
 
-  private:
+private:
     std::string path_;
 };

@@ -13,38 +13,34 @@
 namespace {
 
 // All of standard input.
-std::string ReadStandardInput()
-{
+std::string ReadStandardInput() {
     return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
 }
 
 // The value name of index in descriptor, or the number when it has none.
-std::string NameOf(const PDLFeature& descriptor, unsigned index)
-{
+std::string NameOf(const PDLFeature& descriptor, unsigned index) {
     const char* name = descriptor.ValueName(index);
     return name ? std::string(name) : PDtoString(index);
 }
 
-std::string PagesText(const PDPageRangeList& pages)
-{
+std::string PagesText(const PDPageRangeList& pages) {
     return pages.empty() ? std::string("none") : PDRangesToString(pages, nullptr, nullptr);
 }
 
 // "Tab/Tab1/Before/0 "text"": one tab sheet.
-std::string SheetText(const PDTabSubData& sheet)
-{
+std::string SheetText(const PDTabSubData& sheet) {
     return NameOf(sPDLTPPSPageMode, sheet.PageMode) + "/" + NameOf(sPDLTPPSTabType, sheet.TabType) + "/" +
            NameOf(sPDLTPPSInsert, sheet.Insert) + "/" + PDtoString(unsigned{sheet.TabPosition}) + " \"" +
            sheet.GetText() + "\"";
 }
 
 // One trays entry on one line.
-std::string EntryText(const PDTraysEntry& entry)
-{
+std::string EntryText(const PDTraysEntry& entry) {
     const PDTrayData& d = entry.Data;
     std::string text = "pages " + PagesText(entry.Pages) + " " + NameOf(sPDLPPSPrintType, d.PrintType) +
                        " source=" + NameOf(sPDLPPSSource, d.Source) + " paper=\"" + d.PaperName + "\"" +
-                       " punch=" + NameOf(sPDLPPSPunch, d.Punch) + " staple=" + NameOf(sPDLPPSStaple, d.Staple) +
+                       " punch=" + NameOf(sPDLPPSPunch, d.Punch) +
+                       " staple=" + NameOf(sPDLPPSStaple, d.Staple) +
                        " finish=" + NameOf(sPDLPPSFinishStapling, d.FinishStapling) +
                        " multiple=" + NameOf(sPDLPPSMultipleInsertions, d.MultipleInsertions) +
                        " tab=" + SheetText(d.TabSub);
@@ -52,31 +48,28 @@ std::string EntryText(const PDTraysEntry& entry)
     return text;
 }
 
-void PrintTrays(const char* title, const PDTraysList& list)
-{
+void PrintTrays(const char* title, const PDTraysList& list) {
     std::printf("%s: %zu entries\n", title, list.size());
     for (const PDTraysEntry& entry : list) std::printf("  %s\n", EntryText(entry).c_str());
 }
 
-void PrintForms(const PDFormsList& list)
-{
+void PrintForms(const PDFormsList& list) {
     std::printf("forms: %zu entries\n", list.size());
     for (const PDFormsEntry& entry : list) {
-        const std::string number = entry.Data == kPDNoFormNumber ? std::string("missing") : PDtoString(entry.Data);
+        const std::string number =
+            entry.Data == kPDNoFormNumber ? std::string("missing") : PDtoString(entry.Data);
         std::printf("  form %s pages %s\n", number.c_str(), PagesText(entry.Pages).c_str());
     }
 }
 
-int PagesUsage()
-{
+int PagesUsage() {
     std::fputs("usage: tavelcore pages [LIMIT]   (page-list text on standard input)\n", stderr);
     return 2;
 }
 
 }  // namespace
 
-int RunPages(int argc, char** argv)
-{
+int RunPages(int argc, char** argv) {
     // The optional limit of pages
     if (argc > 1) return PagesUsage();
     unsigned long limit = kPDNoPageLimit;
@@ -92,8 +85,7 @@ int RunPages(int argc, char** argv)
     return 0;
 }
 
-int RunLists(int argc, char** /*argv*/)
-{
+int RunLists(int argc, char** /*argv*/) {
     if (argc != 0) {
         std::fputs("usage: tavelcore lists   (text form on standard input)\n", stderr);
         return 2;

@@ -37,13 +37,20 @@ bool ParseOptions(int argc, char** argv, PDPlatformData& setup, eInputSlotHandli
         }
         uint32_t number = 0;
         if (!ParseU32(value, number)) return false;
-        if (option == "--size") setup.pageSize = number;
-        else if (option == "--width") setup.width = number;
-        else if (option == "--height") setup.height = number;
-        else if (option == "--orientation") setup.orientation = number;
-        else if (option == "--feed") setup.paperFeed = number;
-        else if (option == "--handling") handling = static_cast<eInputSlotHandling>(number & 0x7FFFFFFFu);
-        else return false;
+        if (option == "--size")
+            setup.pageSize = number;
+        else if (option == "--width")
+            setup.width = number;
+        else if (option == "--height")
+            setup.height = number;
+        else if (option == "--orientation")
+            setup.orientation = number;
+        else if (option == "--feed")
+            setup.paperFeed = number;
+        else if (option == "--handling")
+            handling = static_cast<eInputSlotHandling>(number & 0x7FFFFFFFu);
+        else
+            return false;
     }
     return true;
 }

@@ -21,8 +21,7 @@ struct Options {
 
 // Reads "--user U", "--job J" and "--key-file F" (those allowed), and one
 // plain argument when takesText is set. False on anything else.
-bool ParseOptions(int argc, char** argv, bool takesText, bool takesNames, Options& options)
-{
+bool ParseOptions(int argc, char** argv, bool takesText, bool takesNames, Options& options) {
     for (int i = 0; i < argc; ++i) {
         const char* argument = argv[i];
         const char** target = nullptr;
@@ -42,15 +41,11 @@ bool ParseOptions(int argc, char** argv, bool takesText, bool takesNames, Option
 }
 
 // The key file to use: the one named, or the usual one.
-std::string KeyPath(const char* keyFile)
-{
-    return keyFile ? keyFile : PDJobKeyFilePath();
-}
+std::string KeyPath(const char* keyFile) { return keyFile ? keyFile : PDJobKeyFilePath(); }
 
 }  // namespace
 
-int RunEncrypt(int argc, char** argv)
-{
+int RunEncrypt(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, true, false, options)) {
         std::fputs("usage: tavelcore encrypt TEXT [--key-file F]\n", stderr);
@@ -68,8 +63,7 @@ int RunEncrypt(int argc, char** argv)
     return 0;
 }
 
-int RunPjl(int argc, char** argv)
-{
+int RunPjl(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, false, true, options)) {
         std::fputs("usage: tavelcore pjl --user U --job J [--key-file F] < text-form\n", stderr);

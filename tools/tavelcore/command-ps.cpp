@@ -33,8 +33,7 @@ constexpr Piece kPieces[] = {
 
 }  // namespace
 
-int RunPs(int argc, char** argv)
-{
+int RunPs(int argc, char** argv) {
     // The piece asked for
     const Piece* piece = nullptr;
     for (const Piece& p : kPieces) {

@@ -19,9 +19,7 @@ std::string ReadStandardInput() {
 }
 
 // Writes text to standard output as it is.
-void Print(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-}
+void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 // Reads the text form on standard input into record; true when the text was
 // complete and every field valid.

@@ -7,10 +7,10 @@
 
 #include "commands.h"
 #include "constraints/constraints-setters.h"
+#include "record-io.h"
 #include "record/record-encoding.h"
 #include "record/record-numbers.h"
 #include "record/record-text.h"
-#include "record-io.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "commands.h"
 #include "ppd/ppd-summary.h"
+#include "record-io.h"
 #include "record/record-language.h"
 #include "record/record-numbers.h"
 #include "record/record-paper.h"
-#include "record-io.h"
 
 namespace {
 

@@ -22,14 +22,18 @@ constexpr Command kCommands[] = {
     {"pages", "pages [LIMIT]     page-list text on stdin -> validated list", RunPages},
     {"lists", "lists             text form on stdin -> decoded page-specific lists", RunLists},
     {"set", "set FEATURE VALUE [--units HEX24]  one constrained change of the record on stdin", RunSet},
-    {"pagesetup", "pagesetup [--name T] [--size N] [--width UM] [--height UM] [--orientation N] [--feed N] [--handling N]  page setup applied to the record on stdin", RunPageSetup},
+    {"pagesetup",
+     "pagesetup [--name T] [--size N] [--width UM] [--height UM] [--orientation N] [--feed N] [--handling N] "
+     " page setup applied to the record on stdin",
+     RunPageSetup},
     {"text", "text LANGUAGE ID  print the localised text of ID in LANGUAGE (0 to 8)", RunText},
     {"ppd", "ppd [--only F1,F2,...]  PPD keyword/option pairs of the record on stdin", RunPpd},
     {"known-ppd", "known-ppd         every PPD keyword/option pair the driver knows", RunKnownPpd},
     {"summary", "summary [--lang N]  the summary of the record on stdin", RunSummary},
     {"encrypt", "encrypt TEXT [--key-file F]  a job password as the PJL header carries it", RunEncrypt},
     {"pjl", "pjl --user U --job J [--key-file F]  the PJL header of the record on stdin", RunPjl},
-    {"ps", "ps setup|endsetup|pagesetup|pagetrailer|trailer|tabs  PostScript code of the record on stdin", RunPs},
+    {"ps", "ps setup|endsetup|pagesetup|pagetrailer|trailer|tabs  PostScript code of the record on stdin",
+     RunPs},
     {"options", "options           the CUPS job options of the record on stdin", RunOptions},
 };
 

@@ -32,9 +32,7 @@ std::vector<Value> Join(std::vector<Value> a, const std::vector<Value>& b) {
 
 // The metric default record (A4, no target), with the given fields written
 // directly, without rules.
-PDCoreData Record(const std::vector<Value>& fields = {}) {
-    return RecordWith(MetricDefaults(), fields);
-}
+PDCoreData Record(const std::vector<Value>& fields = {}) { return RecordWith(MetricDefaults(), fields); }
 
 // The field of origin in r, or no field when origin is null.
 const CDTrait& OriginIn(const PDCoreData& r, const Field* origin) {
@@ -441,9 +439,7 @@ std::vector<RuleCase> PrintPositionCases() {
 
 class PrintPositionSetter : public ::testing::TestWithParam<RuleCase> {};
 
-TEST_P(PrintPositionSetter, MiddleAndRightNeedAWideSheet) {
-    ExpectRuleCase(GetParam(), MetricDefaults());
-}
+TEST_P(PrintPositionSetter, MiddleAndRightNeedAWideSheet) { ExpectRuleCase(GetParam(), MetricDefaults()); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrintPositionSetter, ::testing::ValuesIn(PrintPositionCases()), CaseName);
 

@@ -213,9 +213,7 @@ std::vector<RuleCase> Cases() {
 
 class CoverRules : public ::testing::TestWithParam<RuleCase> {};
 
-TEST_P(CoverRules, LeavesTheRecordConsistent) {
-    ExpectRuleCase(GetParam(), A4Defaults());
-}
+TEST_P(CoverRules, LeavesTheRecordConsistent) { ExpectRuleCase(GetParam(), A4Defaults()); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CoverRules, ::testing::ValuesIn(Cases()), CaseName);
 

@@ -109,13 +109,15 @@ TEST(PlistXML, ReadsWhatOtherWritersProduce) {
     };
     const Case cases[] = {
         {"document type line and an empty dict",
-         "<?xml version=\"1.0\"?>\n<!DOCTYPE plist SYSTEM \"plist.dtd\">\n<plist version=\"1.0\"><dict/></plist>",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE plist SYSTEM \"plist.dtd\">\n<plist "
+         "version=\"1.0\"><dict/></plist>",
          PDPlistValue(PDPlistDict())},
         {"numbers with white space and a plus sign",
          Plist("<array><real> 1.5 </real><integer>+7</integer><real>-2e3</real></array>"),
          PDPlistValue(PDPlistArray{PDPlistValue(1.5), PDPlistValue(7LL), PDPlistValue(-2000.0)})},
         {"a repeated key keeps the later value in the first place",
-         Plist("<dict><key>a</key><integer>1</integer><key>b</key><true/><key>a</key><integer>2</integer></dict>"),
+         Plist("<dict><key>a</key><integer>1</integer><key>b</key><true/><key>a</key><integer>2</integer></"
+               "dict>"),
          PDPlistValue(Dict({{"a", PDPlistValue(2LL)}, {"b", PDPlistValue(true)}}))},
         {"entities and character references in texts",
          Plist("<dict><key>A&amp;B</key><string>&lt;&#x41;&#13;&gt;</string></dict>"),
@@ -225,8 +227,8 @@ TEST(CreateDictFromPaper, WritesTheEntryInPointsUnderTheId) {
 
     const PDPlistDict dict = CreateDictFromPaper(paper, "A4 Engine", true);
 
-    const std::vector<std::string> order{"bottom", "height", "id",  "left",  "name",
-                                         "printer", "right", "top", "width", "fromengine"};
+    const std::vector<std::string> order{"bottom",  "height", "id",  "left",  "name",
+                                         "printer", "right",  "top", "width", "fromengine"};
     ASSERT_EQ(dict.Size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(dict.Entries()[i].key, order[i]);
     EXPECT_DOUBLE_EQ(*dict.Find("width")->As<double>(), 595.2755905511812);
@@ -278,15 +280,15 @@ TEST(ReadCustomPaperSizes, LeavesTheListAloneWhenTheFileGivesNoDictionary) {
         const char* meaning;
         const char* content;  // null: no file
         bool result;
-        std::size_t papers;   // after the one already in the list
+        std::size_t papers;  // after the one already in the list
     } cases[] = {
         {"no file", nullptr, true, 0},
         {"no property list", "width=595", true, 0},
         {"root is an array", "<plist version=\"1.0\"><array/></plist>", true, 0},
         {"empty root dictionary", "<plist version=\"1.0\"><dict/></plist>", false, 0},
         {"root without a dictionary entry", "<plist><dict><key>a</key><true/></dict></plist>", false, 0},
-        {"one paper", "<plist><dict><key>p</key><dict><key>name</key><string>P</string></dict></dict></plist>",
-         true, 1},
+        {"one paper",
+         "<plist><dict><key>p</key><dict><key>name</key><string>P</string></dict></dict></plist>", true, 1},
     };
     for (const auto& c : cases) {
         TempFolder folder("tavel-papers");
@@ -364,8 +366,10 @@ TEST(CreateCustomPapersPlistPath, LivesInTheEffectiveUsersHomeWhateverHOMESays) 
     const std::string savedHome = saved ? saved : "";
     ::setenv("HOME", "/nonexistent-tavel-home", 1);
     const std::string path = CreateCustomPapersPlistPath();
-    if (saved) ::setenv("HOME", savedHome.c_str(), 1);
-    else ::unsetenv("HOME");
+    if (saved)
+        ::setenv("HOME", savedHome.c_str(), 1);
+    else
+        ::unsetenv("HOME");
 
     EXPECT_EQ(path, expected);
 }

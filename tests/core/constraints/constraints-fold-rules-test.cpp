@@ -202,9 +202,7 @@ std::vector<RuleCase> Cases() {
 
 class FoldStitchTrimRules : public ::testing::TestWithParam<RuleCase> {};
 
-TEST_P(FoldStitchTrimRules, LeavesTheRecordConsistent) {
-    ExpectRuleCase(GetParam(), Defaults());
-}
+TEST_P(FoldStitchTrimRules, LeavesTheRecordConsistent) { ExpectRuleCase(GetParam(), Defaults()); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FoldStitchTrimRules, ::testing::ValuesIn(Cases()), CaseName);
 

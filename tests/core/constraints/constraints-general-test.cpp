@@ -9,8 +9,7 @@ struct FoldCase {
     bool allowsWithSortedOutput;
 };
 
-TEST(GenerallyAllowed, OnlySortedOutputWithoutAFoldingUnitAllowsPerPageSettingsAndTabs)
-{
+TEST(GenerallyAllowed, OnlySortedOutputWithoutAFoldingUnitAllowsPerPageSettingsAndTabs) {
     const FoldCase cases[] = {
         {ePDLFold_None, true},
         {ePDLFold_CenterFold, false},

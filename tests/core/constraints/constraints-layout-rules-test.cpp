@@ -401,9 +401,7 @@ std::vector<RuleCase> Cases() {
 
 class LayoutRules : public ::testing::TestWithParam<RuleCase> {};
 
-TEST_P(LayoutRules, LeavesTheRecordConsistent) {
-    ExpectRuleCase(GetParam(), A4Defaults());
-}
+TEST_P(LayoutRules, LeavesTheRecordConsistent) { ExpectRuleCase(GetParam(), A4Defaults()); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LayoutRules, ::testing::ValuesIn(Cases()), CaseName);
 

@@ -19,12 +19,8 @@ PDFinalPageSize Final(uint32_t pageSize, uint32_t feed, uint32_t width = 210000,
     return size;
 }
 
-ePaperSizeConstraintListType SizeList(unsigned n) {
-    return static_cast<ePaperSizeConstraintListType>(n);
-}
-eMediaDataConstraintListType MediaList(unsigned n) {
-    return static_cast<eMediaDataConstraintListType>(n);
-}
+ePaperSizeConstraintListType SizeList(unsigned n) { return static_cast<ePaperSizeConstraintListType>(n); }
+eMediaDataConstraintListType MediaList(unsigned n) { return static_cast<eMediaDataConstraintListType>(n); }
 
 constexpr uint32_t kCustomPage = ePDLPageSize_Custom;
 

@@ -179,9 +179,7 @@ std::vector<RuleCase> Cases() {
 
 class MediaRules : public ::testing::TestWithParam<RuleCase> {};
 
-TEST_P(MediaRules, LeavesTheRecordConsistent) {
-    ExpectRuleCase(GetParam(), A4Defaults());
-}
+TEST_P(MediaRules, LeavesTheRecordConsistent) { ExpectRuleCase(GetParam(), A4Defaults()); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MediaRules, ::testing::ValuesIn(Cases()), CaseName);
 

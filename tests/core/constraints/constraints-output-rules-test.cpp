@@ -51,9 +51,7 @@ const Field kFormsCount{
     nullptr};
 
 // PageSpecificForms holding `entries` forms.
-Value Forms(int64_t entries) {
-    return {&kFormsCount, entries};
-}
+Value Forms(int64_t entries) { return {&kFormsCount, entries}; }
 
 constexpr uint32_t kNone = 0xFFFFFFFFu;
 
@@ -451,9 +449,7 @@ std::vector<RuleCase> Cases() {
 
 class OutputRules : public ::testing::TestWithParam<RuleCase> {};
 
-TEST_P(OutputRules, SetsAndKeepsTheExpectedFields) {
-    ExpectRuleCase(GetParam(), Defaults());
-}
+TEST_P(OutputRules, SetsAndKeepsTheExpectedFields) { ExpectRuleCase(GetParam(), Defaults()); }
 
 INSTANTIATE_TEST_SUITE_P(Table, OutputRules, ::testing::ValuesIn(Cases()), CaseName);
 

@@ -77,7 +77,8 @@ TEST(PDPlatformData, ConvertTakesLengthsOnlyOfCustomAndEnginePapers) {
     } cases[] = {
         {"standard paper", Paper(0, ePDLPageSize_A4, 210000, 297000, "A4"), 0, 0},
         {"custom paper", Paper(0, kCustom, 100000, 150000, "Mine"), 100000, 150000},
-        {"engine paper of a standard size", Paper(1, ePDLPageSize_A4, 210000, 297000, "A4 engine"), 210000, 297000},
+        {"engine paper of a standard size", Paper(1, ePDLPageSize_A4, 210000, 297000, "A4 engine"), 210000,
+         297000},
     };
     for (const auto& c : cases) {
         PDPlatformData setup = PageSetup(ePDLPageSize_A3, 1, 2, "old name that is longer");
@@ -92,7 +93,8 @@ TEST(PDPlatformData, ConvertTakesLengthsOnlyOfCustomAndEnginePapers) {
         EXPECT_EQ(setup.height, c.height) << c.meaning;
         EXPECT_EQ(setup.orientation, 1u) << c.meaning;
         EXPECT_EQ(setup.paperFeed, 4u) << c.meaning;
-        EXPECT_EQ(std::strlen(setup.name + std::strlen(setup.name) + 1), 0u) << c.meaning << ": old name cleared";
+        EXPECT_EQ(std::strlen(setup.name + std::strlen(setup.name) + 1), 0u)
+            << c.meaning << ": old name cleared";
     }
 }
 
@@ -168,7 +170,8 @@ TEST(PlatformData2CoreData, StandardPaperSetsTheSizeOnlyWhenItDiffers) {
         {"A4 into an A4 record with a custom width",
          [](PDCoreData& r) { r.CustomPageSizeWidth.Set(100000); },
          {"PageSize", "CustomPageSizeWidth", "CustomPageSizeHeight", "PageSizeName", "PageSizeType"}},
-        {"A4 into an A5 record", [](PDCoreData& r) { r.PageSize.Set(ePDLPageSize_A5); },
+        {"A4 into an A5 record",
+         [](PDCoreData& r) { r.PageSize.Set(ePDLPageSize_A5); },
          {"PageSize", "CustomPageSizeWidth", "CustomPageSizeHeight", "PageSizeName", "PageSizeType"}},
     };
     for (const auto& c : cases) {
@@ -206,7 +209,8 @@ TEST(PlatformData2CoreData, InputSlotOnlyWithApplyAndAnInstalledTray) {
         uint8_t slot;
     } cases[] = {
         {"keep ignores the feed", eInputSlotHandling_Keep, 3, nullptr, ePDLInputSlot_Auto},
-        {"another handling value ignores it too", static_cast<eInputSlotHandling>(7), 3, nullptr, ePDLInputSlot_Auto},
+        {"another handling value ignores it too", static_cast<eInputSlotHandling>(7), 3, nullptr,
+         ePDLInputSlot_Auto},
         {"feed 9 names no tray", eInputSlotHandling_Apply, 9, nullptr, ePDLInputSlot_Auto},
         {"tray 3 without its feeder unit", eInputSlotHandling_Apply, 3, &noFeeder, ePDLInputSlot_Auto},
         {"tray 3 with its feeder unit", eInputSlotHandling_Apply, 3, &twoFeeders, ePDLInputSlot_Tray3},
@@ -285,15 +289,27 @@ TEST(PlatformData2CoreData, CustomPaperAsksTheCustomPapersWhetherTheEngineOwnsIt
         std::vector<PDPageSizeData> papers;  // the file's papers, when writePapers
         const char* file;                    // else the file's raw content, or kNoFile
         bool writePapers;
-        uint8_t type;                        // PageSizeType afterwards
+        uint8_t type;  // PageSizeType afterwards
         bool typeSet;
     } cases[] = {
-        {"engine paper of that name", {Paper(0, kCustom, 1, 1, "Other"), Paper(1, kCustom, 1, 1, "Engine 1")},
-         kNoFile, true, ePDLPageSizeType_FromEngine, true},
-        {"user paper of that name", {Paper(0, kCustom, 1, 1, "Engine 1")}, kNoFile, true,
-         ePDLPageSizeType_NotFromEngine, true},
-        {"no paper of that name", {Paper(1, kCustom, 100000, 150000, "Engine 2")}, kNoFile, true,
-         ePDLPageSizeType_NotFromEngine, true},
+        {"engine paper of that name",
+         {Paper(0, kCustom, 1, 1, "Other"), Paper(1, kCustom, 1, 1, "Engine 1")},
+         kNoFile,
+         true,
+         ePDLPageSizeType_FromEngine,
+         true},
+        {"user paper of that name",
+         {Paper(0, kCustom, 1, 1, "Engine 1")},
+         kNoFile,
+         true,
+         ePDLPageSizeType_NotFromEngine,
+         true},
+        {"no paper of that name",
+         {Paper(1, kCustom, 100000, 150000, "Engine 2")},
+         kNoFile,
+         true,
+         ePDLPageSizeType_NotFromEngine,
+         true},
         {"empty custom-papers list", {}, kNoFile, true, ePDLPageSizeType_NotFromEngine, true},
         // The filter's user has no custom papers: the record keeps its own answer.
         {"no custom-papers file", {}, kNoFile, false, ePDLPageSizeType_FromEngine, false},
@@ -317,7 +333,8 @@ TEST(PlatformData2CoreData, CustomPaperAsksTheCustomPapersWhetherTheEngineOwnsIt
         EXPECT_STREQ(record.PageSizeName.Get(), "Engine 1") << c.meaning;
         EXPECT_EQ(record.PageSizeType.Get(), c.type) << c.meaning;
         const std::vector<std::string> names = ChangeNames(record, changes);
-        EXPECT_TRUE(InOrder(names, {"CustomPageSizeWidth", "CustomPageSizeHeight", "PageSize", "PageSizeName"}))
+        EXPECT_TRUE(
+            InOrder(names, {"CustomPageSizeWidth", "CustomPageSizeHeight", "PageSize", "PageSizeName"}))
             << c.meaning;
         EXPECT_EQ(Lists(changes, record.PageSizeType), c.typeSet) << c.meaning;
         if (c.typeSet) {

@@ -342,9 +342,7 @@ std::vector<RuleCase> Cases() {
 
 class PerfectBindRules : public ::testing::TestWithParam<RuleCase> {};
 
-TEST_P(PerfectBindRules, LeavesTheRecordConsistent) {
-    ExpectRuleCase(GetParam(), A4Defaults());
-}
+TEST_P(PerfectBindRules, LeavesTheRecordConsistent) { ExpectRuleCase(GetParam(), A4Defaults()); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PerfectBindRules, ::testing::ValuesIn(Cases()), CaseName);
 

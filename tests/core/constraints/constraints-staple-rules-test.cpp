@@ -187,9 +187,7 @@ std::vector<RuleCase> Cases() {
 
 class StapleAndPunchRules : public ::testing::TestWithParam<RuleCase> {};
 
-TEST_P(StapleAndPunchRules, LeavesTheRecordConsistent) {
-    ExpectRuleCase(GetParam(), Defaults());
-}
+TEST_P(StapleAndPunchRules, LeavesTheRecordConsistent) { ExpectRuleCase(GetParam(), Defaults()); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StapleAndPunchRules, ::testing::ValuesIn(Cases()), CaseName);
 

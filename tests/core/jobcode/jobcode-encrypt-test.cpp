@@ -1,6 +1,7 @@
 #include "jobcode/jobcode-encrypt.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,8 +9,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "jobcode-test-key.h"
 #include "record/record-encoding.h"
@@ -19,35 +18,29 @@ namespace {
 // ---- Helpers ------------------------------------------------------------------
 
 // A file in the test's temporary folder holding text; returns its path.
-std::string WriteTempFile(const std::string& name, const std::string& text)
-{
+std::string WriteTempFile(const std::string& name, const std::string& text) {
     const std::string path = testing::TempDir() + "/" + name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
 
-std::string ReadFile(const std::string& path)
-{
+std::string ReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 // Upper-case hexadecimal of a byte string.
-std::string Hex(const std::string& bytes)
-{
-    return PDHexEncode(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+std::string Hex(const std::string& bytes) {
+    return PDHexEncode(reinterpret_cast<const unsigned char*>(bytes.data()),
+                       static_cast<unsigned long>(bytes.size()));
 }
 
 // ---- Against the openssl command line tool ----------------------------------------
 
-bool HaveOpenssl()
-{
-    return std::system("openssl version >/dev/null 2>&1") == 0;
-}
+bool HaveOpenssl() { return std::system("openssl version >/dev/null 2>&1") == 0; }
 
 // Runs "openssl ARGS -out OUT < IN" on input and returns OUT's bytes.
-std::string Openssl(const std::string& args, const std::string& input)
-{
+std::string Openssl(const std::string& args, const std::string& input) {
     const std::string stem = "jobcode-openssl-" + std::to_string(getpid());
     const std::string in = WriteTempFile(stem + "-in", input);
     const std::string out = testing::TempDir() + "/" + stem + "-out";
@@ -60,8 +53,7 @@ std::string Openssl(const std::string& args, const std::string& input)
 // The password encrypted by openssl alone: key material from the tables,
 // key and IV by "openssl dgst -sha256", the padding of p bytes of p - 1, and
 // "openssl enc -aes-256-cbc -nopad".
-std::string OpensslEncrypt(const std::string& plain, const PDJobKey& key)
-{
+std::string OpensslEncrypt(const std::string& plain, const PDJobKey& key) {
     std::string material(20, '\0');
     for (std::size_t i = 0; i < 20; ++i) material[key.positions[i]] = static_cast<char>(key.bytes[i]);
     const std::string aesKey = Openssl("dgst -sha256 -binary", material.substr(0, 10));
@@ -72,8 +64,7 @@ std::string OpensslEncrypt(const std::string& plain, const PDJobKey& key)
     return Hex(Openssl("enc -aes-256-cbc -nopad -K " + Hex(aesKey) + " -iv " + Hex(iv), padded));
 }
 
-TEST(JVEncrypt, EqualsOpensslForTheSameKeyIvAndPaddedText)
-{
+TEST(JVEncrypt, EqualsOpensslForTheSameKeyIvAndPaddedText) {
     if (!HaveOpenssl()) GTEST_SKIP() << "the openssl command line tool is not installed; comparison skipped";
     const PDJobKey key = TestKey();
     const std::string passwords[] = {
@@ -86,13 +77,13 @@ TEST(JVEncrypt, EqualsOpensslForTheSameKeyIvAndPaddedText)
         std::string(64, 'x'),
     };
     for (const std::string& password : passwords) {
-        EXPECT_EQ(JVEncrypt(password, key), OpensslEncrypt(password, key)) << "password \"" << password << "\"";
+        EXPECT_EQ(JVEncrypt(password, key), OpensslEncrypt(password, key))
+            << "password \"" << password << "\"";
     }
 }
 
 // The same comparison, fixed, for hosts without the tool.
-TEST(JVEncrypt, GivesTheKnownCipherTextOfTheTestKey)
-{
+TEST(JVEncrypt, GivesTheKnownCipherTextOfTheTestKey) {
     const PDJobKey key = TestKey();
     EXPECT_EQ(JVEncrypt("", key), "2D0C6FCF4E7BC38BB16123C01E6875DF");
     EXPECT_EQ(JVEncrypt("glimberu", key), "ABBB3F5EFFCA71DD3019885E4986F07A");
@@ -100,8 +91,7 @@ TEST(JVEncrypt, GivesTheKnownCipherTextOfTheTestKey)
 
 // ---- Shape of the result ----------------------------------------------------------
 
-TEST(JVEncrypt, PadsToWholeBlocksWithAWholeBlockAfterAFullOne)
-{
+TEST(JVEncrypt, PadsToWholeBlocksWithAWholeBlockAfterAFullOne) {
     const PDJobKey key = TestKey();
     const struct {
         std::size_t length;
@@ -112,8 +102,7 @@ TEST(JVEncrypt, PadsToWholeBlocksWithAWholeBlockAfterAFullOne)
     }
 }
 
-TEST(JVEncrypt, WritesOnlyUpperCaseHexDigitsAndRepeatsItself)
-{
+TEST(JVEncrypt, WritesOnlyUpperCaseHexDigitsAndRepeatsItself) {
     const PDJobKey key = TestKey();
     const std::string once = JVEncrypt("secret", key);
     EXPECT_EQ(once.find_first_not_of("0123456789ABCDEF"), std::string::npos) << once;
@@ -121,8 +110,7 @@ TEST(JVEncrypt, WritesOnlyUpperCaseHexDigitsAndRepeatsItself)
     EXPECT_NE(JVEncrypt("secreT", key), once);
 }
 
-TEST(JVEncrypt, DependsOnEveryByteAndItsPosition)
-{
+TEST(JVEncrypt, DependsOnEveryByteAndItsPosition) {
     const PDJobKey key = TestKey();
     const std::string reference = JVEncrypt("secret", key);
 
@@ -137,8 +125,7 @@ TEST(JVEncrypt, DependsOnEveryByteAndItsPosition)
 
 // ---- The key file ------------------------------------------------------------------
 
-TEST(JobKeyFile, ReadsTheTwoTablesAroundCommentsBlanksAndCarriageReturns)
-{
+TEST(JobKeyFile, ReadsTheTwoTablesAroundCommentsBlanksAndCarriageReturns) {
     const std::string text =
         "# a comment\r\n"
         "\r\n"
@@ -152,8 +139,7 @@ TEST(JobKeyFile, ReadsTheTwoTablesAroundCommentsBlanksAndCarriageReturns)
     }
 }
 
-TEST(JobKeyFile, RejectsEveryTextThatIsNotExactlyTheTwoTables)
-{
+TEST(JobKeyFile, RejectsEveryTextThatIsNotExactlyTheTwoTables) {
     const std::string positions = "positions=0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19\n";
     const std::string bytes = "bytes=00112233445566778899AABBCCDDEEFF00112233\n";
     const struct {
@@ -184,8 +170,7 @@ TEST(JobKeyFile, RejectsEveryTextThatIsNotExactlyTheTwoTables)
     }
 }
 
-TEST(JobKeyFile, TellsAMissingFileFromAMalformedOne)
-{
+TEST(JobKeyFile, TellsAMissingFileFromAMalformedOne) {
     PDJobKey key;
     EXPECT_EQ(PDReadJobKeyFile(testing::TempDir() + "/no-such-key", key), PDJobKeyStatus::Unreadable);
     EXPECT_EQ(PDReadJobKeyFile("", key), PDJobKeyStatus::Unreadable);
@@ -196,8 +181,7 @@ TEST(JobKeyFile, TellsAMissingFileFromAMalformedOne)
     EXPECT_EQ(PDReadJobKeyFile(WriteTempFile("huge-key", huge), key), PDJobKeyStatus::Malformed);
 }
 
-TEST(JobKeyFile, IsFoundThroughTheEnvironmentBeforeTheBuildSetting)
-{
+TEST(JobKeyFile, IsFoundThroughTheEnvironmentBeforeTheBuildSetting) {
     {
         ScopedEnvironment environment("TAVEL_JOB_KEY_FILE", nullptr);
         const std::string built = PDJobKeyFilePath();
@@ -209,8 +193,7 @@ TEST(JobKeyFile, IsFoundThroughTheEnvironmentBeforeTheBuildSetting)
     EXPECT_EQ(PDJobKeyFilePath(), "/some/where/key");
 }
 
-TEST(JobKeyFile, WithoutAUsableFileNoPasswordIsEncrypted)
-{
+TEST(JobKeyFile, WithoutAUsableFileNoPasswordIsEncrypted) {
     {
         ScopedEnvironment environment("TAVEL_JOB_KEY_FILE", TestKeyPath().c_str());
         PDJobKey key;

@@ -25,14 +25,10 @@ struct GsRun {
     std::string output;
 };
 
-bool HaveGhostscript()
-{
-    return std::system("command -v gs >/dev/null 2>&1") == 0;
-}
+bool HaveGhostscript() { return std::system("command -v gs >/dev/null 2>&1") == 0; }
 
 // Runs job through Ghostscript on the null device, output and errors captured.
-GsRun RunGhostscript(const std::string& job)
-{
+GsRun RunGhostscript(const std::string& job) {
     GsRun run;
     char path[] = "/tmp/tavel-ps-test-XXXXXX";
     const int fd = mkstemp(path);
@@ -54,8 +50,7 @@ GsRun RunGhostscript(const std::string& job)
 
 // A minimal two-page job with every piece of job code where the filter puts
 // it; prolog goes in front of the setup.
-std::string Job(const PDCoreData& record, const std::string& prolog)
-{
+std::string Job(const PDCoreData& record, const std::string& prolog) {
     std::string job = "%!PS-Adobe-3.0\n%%Pages: 2\n%%EndComments\n" + PDGetCommentsCode(record) + "\n";
     job += "%%BeginProlog\n" + prolog + "\n%%EndProlog\n";
     job +=
@@ -106,8 +101,7 @@ TavelTABdict /Tavel_TP1 {
 
 // Runs the record's job with the printer's procedures undefined, then
 // defined; readBack is what the last procedure prints of the setup values.
-void ExpectJobRuns(const PDCoreData& record, const std::string& readBack)
-{
+void ExpectJobRuns(const PDCoreData& record, const std::string& readBack) {
     const GsRun bare = RunGhostscript(Job(record, ""));
     EXPECT_EQ(bare.status, 0) << bare.output;
     EXPECT_EQ(bare.output, "");
@@ -120,9 +114,8 @@ void ExpectJobRuns(const PDCoreData& record, const std::string& readBack)
 }
 
 class Ghostscript : public ::testing::Test {
-  protected:
-    void SetUp() override
-    {
+protected:
+    void SetUp() override {
         if (!HaveGhostscript()) {
             GTEST_SKIP()
                 << "Ghostscript (gs) is not installed, so the job code was not run through an interpreter; "
@@ -131,13 +124,9 @@ class Ghostscript : public ::testing::Test {
     }
 };
 
-TEST_F(Ghostscript, DefaultRecordJobRuns)
-{
-    ExpectJobRuns(MetricDefaults(), "210000 297000 NoSet ");
-}
+TEST_F(Ghostscript, DefaultRecordJobRuns) { ExpectJobRuns(MetricDefaults(), "210000 297000 NoSet "); }
 
-TEST_F(Ghostscript, EveryFinishingAndTabOptionJobRuns)
-{
+TEST_F(Ghostscript, EveryFinishingAndTabOptionJobRuns) {
     const PDCoreData record = ps_test::EveryOptionRecord();
     PDCoreData verified = record;
     ASSERT_TRUE(PDVerifyCoreData(verified)) << FirstDifference(record, verified);
@@ -146,8 +135,7 @@ TEST_F(Ghostscript, EveryFinishingAndTabOptionJobRuns)
                   "324000 463211 Coated2 " + std::to_string(PDGetEngineDuplexList(record).size()) + " ");
 }
 
-TEST_F(Ghostscript, WorstCaseJobRuns)
-{
+TEST_F(Ghostscript, WorstCaseJobRuns) {
     const PDCoreData record = ps_test::WorstCaseRecord();
     ExpectJobRuns(record,
                   "324000 463211 Coated2 " + std::to_string(PDGetEngineDuplexList(record).size()) + " ");

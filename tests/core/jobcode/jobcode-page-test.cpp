@@ -19,13 +19,11 @@ const std::string kTabCallLine =
 const std::string kHexMarker = "<2525544156454C50414745545241494C45522525>";
 
 // The line that calls the procedure name when it is defined.
-std::string CallLine(const std::string& name)
-{
+std::string CallLine(const std::string& name) {
     return "TVJVFeatures /" + name + " known { TVJVFeatures /" + name + " get exec } if";
 }
 
-TEST(EndSetupCode, WithoutTabSheetsOnlyTheMarkerAndOneCall)
-{
+TEST(EndSetupCode, WithoutTabSheetsOnlyTheMarkerAndOneCall) {
     const std::string code = PDGetEndSetupCode(MetricDefaults());
     EXPECT_EQ(Lines(code),
               (std::vector<std::string>{"", kGuardLine, "TVJVFeatures /Tavel_V11 " + kHexMarker + " put",
@@ -33,15 +31,13 @@ TEST(EndSetupCode, WithoutTabSheetsOnlyTheMarkerAndOneCall)
     EXPECT_TRUE(ps_test::OnlyCrLfLineEnds(code));
 }
 
-TEST(EndSetupCode, MarkerIsTheTrailerMarkerInHexadecimal)
-{
+TEST(EndSetupCode, MarkerIsTheTrailerMarkerInHexadecimal) {
     EXPECT_EQ(PDPSPageTrailerMarker(), "%%TAVELPAGETRAILER%%");
     EXPECT_EQ(kHexMarker.size(), 2 * PDPSPageTrailerMarker().size() + 2);
     EXPECT_EQ(PDGetEndSetupCode(MetricDefaults()), PDGetEndSetupCode(MetricDefaults()));
 }
 
-TEST(EndSetupCode, EndsWithTheTabSheetCode)
-{
+TEST(EndSetupCode, EndsWithTheTabSheetCode) {
     PDCoreData record = MetricDefaults();
     ASSERT_TRUE(ps_test::StoreTrays(record, {ps_test::TabSheet(1, ePDLTPPSTabType_Tab1, 1, "A")}));
     const std::string tabs = PDGetTabSheetCode(record);
@@ -50,8 +46,7 @@ TEST(EndSetupCode, EndsWithTheTabSheetCode)
     EXPECT_EQ(code, PDGetEndSetupCode(MetricDefaults()) + tabs);
 }
 
-TEST(PageSetupCode, A4PortraitAt1200Dpi)
-{
+TEST(PageSetupCode, A4PortraitAt1200Dpi) {
     const std::string code = PDGetBeginPageSetupCode(MetricDefaults(), 1);
     EXPECT_EQ(Lines(code),
               (std::vector<std::string>{"", kTabCallLine, "", kGuardLine, CallLine("Tavel_P4"),
@@ -60,8 +55,7 @@ TEST(PageSetupCode, A4PortraitAt1200Dpi)
     EXPECT_TRUE(ps_test::OnlyCrLfLineEnds(code));
 }
 
-TEST(PageSetupCode, FollowsTheRecordsPage)
-{
+TEST(PageSetupCode, FollowsTheRecordsPage) {
     PDCoreData record = MetricDefaults();
     record.PageSize.Set(ePDLPageSize_A3);
     record.Orientation.Set(ePDLOrientation_Land);
@@ -70,22 +64,19 @@ TEST(PageSetupCode, FollowsTheRecordsPage)
     EXPECT_EQ(ps_test::DefValue(code, "PageOrient"), "(Land)");
 }
 
-TEST(PageCode, PageNumberChangesNothing)
-{
+TEST(PageCode, PageNumberChangesNothing) {
     const PDCoreData& record = MetricDefaults();
     EXPECT_EQ(PDGetBeginPageSetupCode(record, 1), PDGetBeginPageSetupCode(record, 9999));
     EXPECT_EQ(PDGetPageTrailerCode(record, 1), PDGetPageTrailerCode(record, 9999));
 }
 
-TEST(PageTrailerCode, GuardedCallThenTheMarkerLine)
-{
+TEST(PageTrailerCode, GuardedCallThenTheMarkerLine) {
     const std::string code = PDGetPageTrailerCode(MetricDefaults(), 3);
     EXPECT_EQ(code,
               "\r\n\r\n" + kGuardLine + "\r\n" + CallLine("Tavel_NupP3") + "\r\n%%TAVELPAGETRAILER%%\r\n");
 }
 
-TEST(TrailerCode, TabProcedureThenTavelP6)
-{
+TEST(TrailerCode, TabProcedureThenTavelP6) {
     const std::string code = PDGetTrailerCode(MetricDefaults(), 12);
     EXPECT_EQ(Lines(code),
               (std::vector<std::string>{"", kTabCallLine, "", kGuardLine, CallLine("Tavel_P6")}));

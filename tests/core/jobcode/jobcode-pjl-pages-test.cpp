@@ -16,36 +16,29 @@ namespace {
 
 // ---- Helpers ------------------------------------------------------------------
 
-PDCoreData Record()
-{
-    return Defaults();
-}
+PDCoreData Record() { return Defaults(); }
 
 // The one value of an entry with the given settings, for comparing fields.
 std::string Value(unsigned int printType, unsigned int tray, unsigned int tabKind, unsigned int staple,
-                  unsigned int punch, const PDCoreData& record, const char* suffix = "F")
-{
+                  unsigned int punch, const PDCoreData& record, const char* suffix = "F") {
     return PDGetPerPageSetValue(printType, "LEFT", tray, tabKind, staple, punch, 0, suffix, record);
 }
 
 // Field n (1 to 13) of a value; the last one, the pages, holds commas.
-std::string Field(const std::string& value, int n)
-{
+std::string Field(const std::string& value, int n) {
     std::size_t start = 0;
     for (int i = 1; i < n; ++i) start = value.find(',', start) + 1;
     return n == 13 ? value.substr(start) : value.substr(start, value.find(',', start) - start);
 }
 
-PDPageRangeList Ranges(std::initializer_list<std::pair<uint16_t, uint16_t>> ranges)
-{
+PDPageRangeList Ranges(std::initializer_list<std::pair<uint16_t, uint16_t>> ranges) {
     PDPageRangeList list;
     for (const auto& range : ranges) list.emplace_back(range.first, range.second);
     return list;
 }
 
 // The pages fields of the values of one entry.
-std::vector<std::string> Suffixes(const PDPageRangeList& ranges, unsigned int printType = 0)
-{
+std::vector<std::string> Suffixes(const PDPageRangeList& ranges, unsigned int printType = 0) {
     std::vector<std::string> values;
     PDGetPerPageSetValues(printType, "LEFT", 1, 2, 0, 0, 0, ranges, Record(), values);
     std::vector<std::string> suffixes;
@@ -55,8 +48,7 @@ std::vector<std::string> Suffixes(const PDPageRangeList& ranges, unsigned int pr
 
 // ---- One value --------------------------------------------------------------------
 
-TEST(PerPageSetValue, OfTheCoversOfTheExamples)
-{
+TEST(PerPageSetValue, OfTheCoversOfTheExamples) {
     PDCoreData record = Record();
     record.Duplex.Set(ePDLDuplex_True);
     record.Stitch.Set(ePDLStitch_True);
@@ -66,8 +58,7 @@ TEST(PerPageSetValue, OfTheCoversOfTheExamples)
               "BLANK,LEFT,OFF,TRAY3,NOSET,NOSET,NOSET,OFF,NOSET,CENTER,OFF,CONT,B");
 }
 
-TEST(PerPageSetValue, TakesTheTraysMediaAndPrepunchedFlag)
-{
+TEST(PerPageSetValue, TakesTheTraysMediaAndPrepunchedFlag) {
     PDCoreData record = Record();
     record.MediaTypeTray5.Set(ePDLMediaType_Bond);
     record.MediaWeightTray5.Set(ePDLMediaWeight_Thin);
@@ -76,11 +67,11 @@ TEST(PerPageSetValue, TakesTheTraysMediaAndPrepunchedFlag)
     EXPECT_EQ(Value(0, 5, 2, 1, 1, record), "PRINT,LEFT,OFF,TRAY5,BOND,THIN,PINK,ON,NOSET,OFF,OFF,CONT,F");
 
     // The inserter trays have no media fields
-    EXPECT_EQ(Value(0, 10, 2, 1, 1, record), "PRINT,LEFT,OFF,PITRAY2,NOSET,NOSET,NOSET,OFF,NOSET,OFF,OFF,CONT,F");
+    EXPECT_EQ(Value(0, 10, 2, 1, 1, record),
+              "PRINT,LEFT,OFF,PITRAY2,NOSET,NOSET,NOSET,OFF,NOSET,OFF,OFF,CONT,F");
 }
 
-TEST(PerPageSetValue, TwoSidedFieldFollowsThePrintTypeOrTheJob)
-{
+TEST(PerPageSetValue, TwoSidedFieldFollowsThePrintTypeOrTheJob) {
     PDCoreData simplex = Record();
     PDCoreData duplex = Record();
     duplex.Duplex.Set(ePDLDuplex_True);
@@ -98,8 +89,7 @@ TEST(PerPageSetValue, TwoSidedFieldFollowsThePrintTypeOrTheJob)
     }
 }
 
-TEST(PerPageSetValue, TabFieldCountsTheTabsOfItsKind)
-{
+TEST(PerPageSetValue, TabFieldCountsTheTabsOfItsKind) {
     PDCoreData record = Record();
     record.Tab1NumOfTabs.Set(5);
     record.Tab2NumOfTabs.Set(1);
@@ -111,11 +101,10 @@ TEST(PerPageSetValue, TabFieldCountsTheTabsOfItsKind)
     EXPECT_EQ(Field(Value(0, 1, 0, 0, 0, record), 9), "NOSET");
 }
 
-TEST(PerPageSetValue, StapleFieldFollowsTheEntryOrTheJob)
-{
+TEST(PerPageSetValue, StapleFieldFollowsTheEntryOrTheJob) {
     const struct {
         const char* what;
-        unsigned int staple;        // of the entry
+        unsigned int staple;  // of the entry
         unsigned char jobStaple;
         unsigned char binding;
         unsigned char stitch;
@@ -145,23 +134,24 @@ TEST(PerPageSetValue, StapleFieldFollowsTheEntryOrTheJob)
     }
 }
 
-TEST(PerPageSetValue, PunchFieldFollowsTheEntryOrTheJob)
-{
+TEST(PerPageSetValue, PunchFieldFollowsTheEntryOrTheJob) {
     PDCoreData record = Record();
-    const std::pair<unsigned int, const char*> entry[] = {{1, "OFF"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "10"}};
+    const std::pair<unsigned int, const char*> entry[] = {
+        {1, "OFF"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "10"}};
     for (const auto& c : entry) EXPECT_EQ(Field(Value(0, 1, 2, 0, c.first, record), 11), c.second) << c.first;
 
-    const std::pair<unsigned char, const char*> job[] = {
-        {ePDLPunch_None, "OFF"}, {ePDLPunch_2holes, "2"}, {ePDLPunch_3holes, "3"},
-        {ePDLPunch_4holes, "4"}, {ePDLPunch_GBCStreampunch, "10"}};
+    const std::pair<unsigned char, const char*> job[] = {{ePDLPunch_None, "OFF"},
+                                                         {ePDLPunch_2holes, "2"},
+                                                         {ePDLPunch_3holes, "3"},
+                                                         {ePDLPunch_4holes, "4"},
+                                                         {ePDLPunch_GBCStreampunch, "10"}};
     for (const auto& c : job) {
         record.Punch.Set(c.first);
         EXPECT_EQ(Field(Value(0, 1, 2, 0, 0, record), 11), c.second) << int{c.first};
     }
 }
 
-TEST(PerPageSetValue, NeedsABindingWordAndAShortEnoughSuffix)
-{
+TEST(PerPageSetValue, NeedsABindingWordAndAShortEnoughSuffix) {
     const PDCoreData record = Record();
     EXPECT_EQ(PDGetPerPageSetValue(0, nullptr, 1, 2, 0, 0, 0, "F", record), "");
     EXPECT_EQ(PDGetPerPageSetValue(0, "", 1, 2, 0, 0, 0, "F", record), "");
@@ -179,8 +169,7 @@ TEST(PerPageSetValue, NeedsABindingWordAndAShortEnoughSuffix)
 
 // ---- Values of an entry ---------------------------------------------------------------
 
-TEST(PerPageSetValues, PackRangesIntoAsFewShortSuffixesAsFit)
-{
+TEST(PerPageSetValues, PackRangesIntoAsFewShortSuffixesAsFit) {
     const struct {
         const char* what;
         PDPageRangeList ranges;
@@ -190,12 +179,17 @@ TEST(PerPageSetValues, PackRangesIntoAsFewShortSuffixesAsFit)
         {"fits in one, list order", Ranges({{12, 15}, {1, 3}, {7, 7}}), 0, {"12-15,1-3,7"}},
         {"the example", Ranges({{1, 3}, {7, 7}, {12, 15}}), 0, {"1-3,7,12-15"}},
         {"exactly 20 characters", Ranges({{1000, 1001}, {200, 201}, {34, 34}}), 0, {"1000-1001,200-201,34"}},
-        {"21 characters split", Ranges({{1000, 1001}, {2000, 2001}, {5, 5}}), 0, {"2000-2001,1000-1001", "5"}},
+        {"21 characters split",
+         Ranges({{1000, 1001}, {2000, 2001}, {5, 5}}),
+         0,
+         {"2000-2001,1000-1001", "5"}},
         {"split from the largest down",
          Ranges({{1, 1}, {3, 3}, {5, 5}, {7, 7}, {9, 9}, {11, 11}, {13, 13}, {15, 15}, {17, 17}, {19, 19}}),
          0,
          {"19,17,15,13,11,9,7,5", "3,1"}},
-        {"smaller ranges fill the gaps", Ranges({{9000, 9000}, {6, 6}, {9990, 9999}, {8000, 8001}, {7, 7}}), 0,
+        {"smaller ranges fill the gaps",
+         Ranges({{9000, 9000}, {6, 6}, {9990, 9999}, {8000, 8001}, {7, 7}}),
+         0,
          {"9990-9999,9000,7,6", "8000-8001"}},
         {"no ranges, no value", Ranges({}), 0, {}},
         {"blank before the first page", Ranges({}), 2, {"F"}},
@@ -204,20 +198,18 @@ TEST(PerPageSetValues, PackRangesIntoAsFewShortSuffixesAsFit)
     for (const auto& c : cases) EXPECT_EQ(Suffixes(c.ranges, c.printType), c.suffixes) << c.what;
 }
 
-TEST(PerPageSetValues, EmptyTheListFirstAndKeepEveryOtherField)
-{
+TEST(PerPageSetValues, EmptyTheListFirstAndKeepEveryOtherField) {
     PDCoreData record = Record();
     std::vector<std::string> values{"stale"};
-    const PDPageRangeList ranges = Ranges({{1, 1}, {3, 3}, {5, 5}, {7, 7}, {9, 9}, {11, 11}, {13, 13}, {15, 15},
-                                           {17, 17}, {19, 19}});
+    const PDPageRangeList ranges =
+        Ranges({{1, 1}, {3, 3}, {5, 5}, {7, 7}, {9, 9}, {11, 11}, {13, 13}, {15, 15}, {17, 17}, {19, 19}});
     PDGetPerPageSetValues(4, "TOP", 3, 2, 4, 3, 1, ranges, record, values);
     ASSERT_EQ(values.size(), 2u);
     const std::string fields = "PRINT,TOP,ON,TRAY3,NOSET,NOSET,NOSET,OFF,NOSET,ANY2POINT,3,END,";
     for (const std::string& value : values) EXPECT_EQ(value.substr(0, fields.size()), fields);
 }
 
-TEST(PerPageSetValues, StayFastAndLoseNoRangeOnLongOverlappingLists)
-{
+TEST(PerPageSetValues, StayFastAndLoseNoRangeOnLongOverlappingLists) {
     // 20,000 ranges with texts of every length
     PDPageRangeList ranges;
     std::mt19937 random(7);
@@ -242,8 +234,7 @@ TEST(PerPageSetValues, StayFastAndLoseNoRangeOnLongOverlappingLists)
 
 // ---- Chapters --------------------------------------------------------------------------
 
-TEST(Chapters, AreReadFromTheRecordAndListedPageByPage)
-{
+TEST(Chapters, AreReadFromTheRecordAndListedPageByPage) {
     PDCoreData record = Record();
     EXPECT_TRUE(PDReadChapterPages(record).empty());
     const PDPageRangeList chapters = Ranges({{1, 1}, {5, 7}, {10, 10}, {6, 6}});
@@ -273,14 +264,12 @@ TEST(Chapters, AreReadFromTheRecordAndListedPageByPage)
 struct Entry {
     unsigned long first, last;
     bool duplex, fromDocument;
-    bool operator==(const Entry& o) const
-    {
+    bool operator==(const Entry& o) const {
         return first == o.first && last == o.last && duplex == o.duplex && fromDocument == o.fromDocument;
     }
 };
 
-std::vector<Entry> Entries(const PDEngineDuplexList& list)
-{
+std::vector<Entry> Entries(const PDEngineDuplexList& list) {
     std::vector<Entry> entries;
     for (const auto& item : list) {
         EXPECT_EQ(item.first, item.second.firstPage);
@@ -291,8 +280,7 @@ std::vector<Entry> Entries(const PDEngineDuplexList& list)
 }
 
 // The list must cover 1 to 9999 without gaps or overlaps.
-void ExpectCovering(const PDEngineDuplexList& list)
-{
+void ExpectCovering(const PDEngineDuplexList& list) {
     unsigned long next = 1;
     for (const auto& item : list) {
         EXPECT_EQ(item.second.firstPage, next);
@@ -306,8 +294,7 @@ void ExpectCovering(const PDEngineDuplexList& list)
 // oracle of the ordered implementation.
 using Plain = std::list<sEngineTrayChangeData>;
 
-sEngineTrayChangeData Make(bool fromDocument, unsigned long first, unsigned long last, bool duplex)
-{
+sEngineTrayChangeData Make(bool fromDocument, unsigned long first, unsigned long last, bool duplex) {
     sEngineTrayChangeData e;
     e.fromDocument = fromDocument;
     e.firstPage = first;
@@ -316,8 +303,7 @@ sEngineTrayChangeData Make(bool fromDocument, unsigned long first, unsigned long
     return e;
 }
 
-Plain::iterator PlainSplit(Plain& list, Plain::iterator entry, unsigned long page)
-{
+Plain::iterator PlainSplit(Plain& list, Plain::iterator entry, unsigned long page) {
     if (entry == list.end()) return entry;
     if (entry->firstPage < page && page <= entry->lastPage) {
         sEngineTrayChangeData rest = *entry;
@@ -328,8 +314,7 @@ Plain::iterator PlainSplit(Plain& list, Plain::iterator entry, unsigned long pag
     return entry;
 }
 
-void PlainSeparate(Plain& list, unsigned long lo, unsigned long hi, bool duplex)
-{
+void PlainSeparate(Plain& list, unsigned long lo, unsigned long hi, bool duplex) {
     const sEngineTrayChangeData added = Make(false, lo, hi, duplex);
     for (auto e = list.begin(); e != list.end();) {
         if (hi < e->firstPage) {
@@ -359,8 +344,7 @@ void PlainSeparate(Plain& list, unsigned long lo, unsigned long hi, bool duplex)
     }
 }
 
-void PlainBlank(Plain& list, unsigned long a, unsigned long b)
-{
+void PlainBlank(Plain& list, unsigned long a, unsigned long b) {
     for (auto e = list.begin(); e != list.end(); ++e) {
         if (!e->duplex || e->fromDocument) continue;
         for (unsigned long p = b; p >= a; --p) {
@@ -372,20 +356,19 @@ void PlainBlank(Plain& list, unsigned long a, unsigned long b)
     }
 }
 
-std::vector<Entry> Entries(const Plain& list)
-{
+std::vector<Entry> Entries(const Plain& list) {
     std::vector<Entry> entries;
-    for (const sEngineTrayChangeData& e : list) entries.push_back({e.firstPage, e.lastPage, e.duplex, e.fromDocument});
+    for (const sEngineTrayChangeData& e : list)
+        entries.push_back({e.firstPage, e.lastPage, e.duplex, e.fromDocument});
     return entries;
 }
 
-TEST(EngineDuplexList, SplitRangeCutsOnlyInsideAnEntry)
-{
+TEST(EngineDuplexList, SplitRangeCutsOnlyInsideAnEntry) {
     PDEngineDuplexList list(true);
     EXPECT_EQ(SplitRange(list, list.end(), 5), list.end());
     const auto entry = SplitRange(list, list.begin(), 5);
     EXPECT_EQ(entry->second.lastPage, 4u);
-    SplitRange(list, list.Find(5), 5);        // at the first page: nothing
+    SplitRange(list, list.Find(5), 5);         // at the first page: nothing
     SplitRange(list, list.Find(9999), 10000);  // past the last page: nothing
     EXPECT_EQ(Entries(list), (std::vector<Entry>{{1, 4, true, true}, {5, 9999, true, true}}));
     EXPECT_EQ(list.Find(0), list.end());
@@ -393,21 +376,21 @@ TEST(EngineDuplexList, SplitRangeCutsOnlyInsideAnEntry)
     EXPECT_EQ(list.Find(4)->second.firstPage, 1u);
 }
 
-TEST(EngineDuplexList, SeparatingARangeShortensAndRemovesWhatItCovers)
-{
+TEST(EngineDuplexList, SeparatingARangeShortensAndRemovesWhatItCovers) {
     PDEngineDuplexList list(false);
     SeperateAndInsertRange(list, 4, 3, true);  // ends in either order
-    EXPECT_EQ(Entries(list), (std::vector<Entry>{{1, 2, false, true}, {3, 4, true, false}, {5, 9999, false, true}}));
+    EXPECT_EQ(Entries(list),
+              (std::vector<Entry>{{1, 2, false, true}, {3, 4, true, false}, {5, 9999, false, true}}));
 
     SeperateAndInsertRange(list, 2, 6, false);
-    EXPECT_EQ(Entries(list), (std::vector<Entry>{{1, 1, false, true}, {2, 6, false, false}, {7, 9999, false, true}}));
+    EXPECT_EQ(Entries(list),
+              (std::vector<Entry>{{1, 1, false, true}, {2, 6, false, false}, {7, 9999, false, true}}));
 
     SeperateAndInsertRange(list, 1, 6, true);
     EXPECT_EQ(Entries(list), (std::vector<Entry>{{1, 6, true, false}, {7, 9999, false, true}}));
 }
 
-TEST(EngineDuplexList, KeepsPagesWithinTheListWhateverTheRangeSays)
-{
+TEST(EngineDuplexList, KeepsPagesWithinTheListWhateverTheRangeSays) {
     PDEngineDuplexList list(false);
     SeperateAndInsertRange(list, 0, 3, true);
     SeperateAndInsertRange(list, 9990, 65535, true);
@@ -420,8 +403,7 @@ TEST(EngineDuplexList, KeepsPagesWithinTheListWhateverTheRangeSays)
     EXPECT_TRUE(list.Find(9999)->second.duplex);
 }
 
-TEST(EngineDuplexList, BlankSheetsSplitOnlyTwoSidedPageSpecificRuns)
-{
+TEST(EngineDuplexList, BlankSheetsSplitOnlyTwoSidedPageSpecificRuns) {
     PDEngineDuplexList list(true);
     SeperateAndInsertRange(list, 1, 10, true);
     SeperateAndInsertRange(list, 11, 20, false);
@@ -436,8 +418,7 @@ TEST(EngineDuplexList, BlankSheetsSplitOnlyTwoSidedPageSpecificRuns)
                                                  {21, 9999, true, true}}));
 }
 
-TEST(EngineDuplexList, MatchesTheStepsWalkedFromTheStartOfAPlainList)
-{
+TEST(EngineDuplexList, MatchesTheStepsWalkedFromTheStartOfAPlainList) {
     std::mt19937 random(1234);
     for (int round = 0; round < 200; ++round) {
         const bool documentDuplex = random() % 2 == 0;
@@ -458,25 +439,25 @@ TEST(EngineDuplexList, MatchesTheStepsWalkedFromTheStartOfAPlainList)
             const unsigned long b = wide ? kPDMaxPage + 1 - page() : page();
             const unsigned long lo = std::min(a, b), hi = std::max(a, b);
             switch (operation) {
-            case 0: {
-                const bool duplex = random() % 3 != 0;
-                SeperateAndInsertRange(list, a, b, duplex);
-                PlainSeparate(plain, lo, hi, duplex);
-                break;
-            }
-            case 1:
-                PDSplitForBlankSheet(list, a, b);
-                PlainBlank(plain, lo, hi);
-                break;
-            default:
-                SplitRange(list, list.Find(a), a);
-                for (auto e = plain.begin(); e != plain.end(); ++e) {
-                    if (e->firstPage <= a && a <= e->lastPage) {
-                        PlainSplit(plain, e, a);
-                        break;
-                    }
+                case 0: {
+                    const bool duplex = random() % 3 != 0;
+                    SeperateAndInsertRange(list, a, b, duplex);
+                    PlainSeparate(plain, lo, hi, duplex);
+                    break;
                 }
-                break;
+                case 1:
+                    PDSplitForBlankSheet(list, a, b);
+                    PlainBlank(plain, lo, hi);
+                    break;
+                default:
+                    SplitRange(list, list.Find(a), a);
+                    for (auto e = plain.begin(); e != plain.end(); ++e) {
+                        if (e->firstPage <= a && a <= e->lastPage) {
+                            PlainSplit(plain, e, a);
+                            break;
+                        }
+                    }
+                    break;
             }
             ASSERT_EQ(Entries(list), Entries(plain)) << "round " << round << ", step " << step;
         }
@@ -484,14 +465,13 @@ TEST(EngineDuplexList, MatchesTheStepsWalkedFromTheStartOfAPlainList)
     }
 }
 
-TEST(EngineDuplexList, BlankSheetsOverLongRunsMatchThePlainSteps)
-{
+TEST(EngineDuplexList, BlankSheetsOverLongRunsMatchThePlainSteps) {
     PDEngineDuplexList list(true);
     Plain plain{Make(true, 1, kPDMaxPage, true)};
     const struct {
         unsigned long first, last;
         bool blank;
-    } steps[] = {{2, 9998, false}, {2000, 1, true},   {300, 400, true},
+    } steps[] = {{2, 9998, false},   {2000, 1, true},    {300, 400, true},
                  {100, 9000, false}, {9999, 8990, true}, {5000, 5000, false}};
     for (const auto& step : steps) {
         if (step.blank) {
@@ -507,28 +487,25 @@ TEST(EngineDuplexList, BlankSheetsOverLongRunsMatchThePlainSteps)
 
 // ---- Engine duplex list of a record ---------------------------------------------------
 
-PDCoreData TwoRepeatReverse(bool duplex)
-{
+PDCoreData TwoRepeatReverse(bool duplex) {
     PDCoreData record = Record();
     record.Layout.Set(ePDLLayout_2RepeatReverse);
     record.Duplex.Set(duplex ? ePDLDuplex_True : ePDLDuplex_False);
     return record;
 }
 
-void SetChapters(PDCoreData& record, const PDPageRangeList& chapters)
-{
+void SetChapters(PDCoreData& record, const PDPageRangeList& chapters) {
     record.ChapterMode.Set(ePDLChapterMode_True);
     unsigned long position = 0;
     PDWriteRangeToBuffer(chapters, record.ChapterPages.bytes, tCDChapterPages::kWidth, position);
 }
 
-void SetTrays(PDCoreData& record, const PDTraysList& trays)
-{
-    ASSERT_TRUE(PDEncodeFromList(trays, record.PageSpecificTrays.bytes, tCDPageSpecificTrays::kWidth, nullptr));
+void SetTrays(PDCoreData& record, const PDTraysList& trays) {
+    ASSERT_TRUE(
+        PDEncodeFromList(trays, record.PageSpecificTrays.bytes, tCDPageSpecificTrays::kWidth, nullptr));
 }
 
-PDTraysEntry TraysEntry(uint8_t printType, uint8_t source, PDPageRangeList pages)
-{
+PDTraysEntry TraysEntry(uint8_t printType, uint8_t source, PDPageRangeList pages) {
     PDTraysEntry entry;
     entry.Data.PrintType = printType;
     entry.Data.Source = source;
@@ -536,8 +513,7 @@ PDTraysEntry TraysEntry(uint8_t printType, uint8_t source, PDPageRangeList pages
     return entry;
 }
 
-TEST(EngineDuplexListValue, OfTheExamples)
-{
+TEST(EngineDuplexListValue, OfTheExamples) {
     EXPECT_EQ(PDGetEngineDuplexListValue(Record()), "");
     EXPECT_EQ(PDGetEngineDuplexListValue(TwoRepeatReverse(true)), "[ [ 1 1 ] ]");
 
@@ -548,7 +524,8 @@ TEST(EngineDuplexListValue, OfTheExamples)
     EXPECT_EQ(PDGetEngineDuplexListValue(chapters), "[ [ 1 0 ] ]");
 
     PDCoreData doubleSided = TwoRepeatReverse(false);
-    SetTrays(doubleSided, {TraysEntry(ePDLPPSPrintType_PrintDoubleSided, ePDLPPSSource_Auto, Ranges({{3, 4}}))});
+    SetTrays(doubleSided,
+             {TraysEntry(ePDLPPSPrintType_PrintDoubleSided, ePDLPPSSource_Auto, Ranges({{3, 4}}))});
     EXPECT_EQ(Entries(PDGetEngineDuplexList(doubleSided)),
               (std::vector<Entry>{{1, 2, false, true}, {3, 4, true, false}, {5, 9999, false, true}}));
     EXPECT_EQ(PDGetEngineDuplexListValue(doubleSided), "[ [ 1 0 ][ 3 1 ][ 5 0 ] ]");
@@ -558,8 +535,7 @@ TEST(EngineDuplexListValue, OfTheExamples)
     EXPECT_EQ(PDGetEngineDuplexListValue(sameAsBody), "[ [ 1 1 ] ]");
 }
 
-TEST(EngineDuplexListValue, OtherPaperAndBlankSheetsSplitTheTwoSidedRuns)
-{
+TEST(EngineDuplexListValue, OtherPaperAndBlankSheetsSplitTheTwoSidedRuns) {
     PDCoreData record = TwoRepeatReverse(true);
     SetTrays(record, {TraysEntry(ePDLPPSPrintType_SameAsBody, ePDLPPSSource_Tray2, Ranges({{2, 9}})),
                       TraysEntry(ePDLPPSPrintType_InsertBlankSheet, ePDLPPSSource_Auto, Ranges({{4, 5}}))});
@@ -573,8 +549,7 @@ TEST(EngineDuplexListValue, OtherPaperAndBlankSheetsSplitTheTwoSidedRuns)
     EXPECT_GT(middle.size(), 1u) << "the blank sheet must split the run of pages 2 to 9";
 }
 
-TEST(EngineDuplexListValue, StaysFastWithEveryChapterAndLongPageLists)
-{
+TEST(EngineDuplexListValue, StaysFastWithEveryChapterAndLongPageLists) {
     // Every page a chapter, many times over, and long overlapping page lists
     PDCoreData record = TwoRepeatReverse(true);
     PDPageRangeList chapters;

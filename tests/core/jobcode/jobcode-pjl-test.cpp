@@ -18,9 +18,8 @@ namespace {
 
 // The header of record with the test key, split into its lines; every line
 // must end with CR LF and hold no other line break.
-std::vector<std::string> HeaderLines(const PDCoreData& record, const char* job = nullptr, const char* user = nullptr,
-                                     const PDJobKey* key = nullptr)
-{
+std::vector<std::string> HeaderLines(const PDCoreData& record, const char* job = nullptr,
+                                     const char* user = nullptr, const PDJobKey* key = nullptr) {
     const PDJobKey testKey = TestKey();
     const std::string code = PDGetPJLCode(record, job, user, ePDLType_Job, key ? key : &testKey, nullptr);
     std::vector<std::string> lines;
@@ -38,8 +37,7 @@ std::vector<std::string> HeaderLines(const PDCoreData& record, const char* job =
 }
 
 // The lines of the header that set variable (all of them, in order).
-std::vector<std::string> LinesOf(const std::vector<std::string>& lines, const std::string& variable)
-{
+std::vector<std::string> LinesOf(const std::vector<std::string>& lines, const std::string& variable) {
     std::vector<std::string> found;
     const std::string prefix = "@PJL SET " + variable + "=";
     for (const std::string& line : lines) {
@@ -49,35 +47,28 @@ std::vector<std::string> LinesOf(const std::vector<std::string>& lines, const st
 }
 
 // The one line that sets variable, or "" when there is none.
-std::string LineOf(const std::vector<std::string>& lines, const std::string& variable)
-{
+std::string LineOf(const std::vector<std::string>& lines, const std::string& variable) {
     const std::vector<std::string> found = LinesOf(lines, variable);
     EXPECT_LE(found.size(), 1u) << variable;
     return found.empty() ? std::string() : found.front();
 }
 
 // The variables of the header in order.
-std::vector<std::string> Variables(const std::vector<std::string>& lines)
-{
+std::vector<std::string> Variables(const std::vector<std::string>& lines) {
     std::vector<std::string> names;
     for (const std::string& line : lines) names.push_back(line.substr(9, line.find('=') - 9));
     return names;
 }
 
-std::string Set(const std::string& variable, const std::string& value)
-{
+std::string Set(const std::string& variable, const std::string& value) {
     return "@PJL SET " + variable + "=" + value;
 }
 
-PDCoreData Record()
-{
-    return Defaults();
-}
+PDCoreData Record() { return Defaults(); }
 
 // ---- SET lines -------------------------------------------------------------------
 
-TEST(PJLSetLine, QuotesByRuleAndStripsWhatCouldEndTheValue)
-{
+TEST(PJLSetLine, QuotesByRuleAndStripsWhatCouldEndTheValue) {
     const struct {
         const char* what;
         std::string variable;
@@ -91,10 +82,19 @@ TEST(PJLSetLine, QuotesByRuleAndStripsWhatCouldEndTheValue)
         {"empty forced quotes", "X", "", true, "@PJL SET X=\"\"\r\n"},
         {"a hyphen quotes", "BOXNUM", "12-3", false, "@PJL SET BOXNUM=\"12-3\"\r\n"},
         {"a comma quotes", "X", "0,0", false, "@PJL SET X=\"0,0\"\r\n"},
-        {"UTF-8 quotes and stays", "X", "Gr\xC3\xBC\xC3\x9F" "e", false, "@PJL SET X=\"Gr\xC3\xBC\xC3\x9F" "e\"\r\n"},
+        {"UTF-8 quotes and stays", "X",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e",
+         false,
+         "@PJL SET X=\"Gr\xC3\xBC\xC3\x9F"
+         "e\"\r\n"},
         {"quotes and line ends go", "X", "a\"b\r\nc", true, "@PJL SET X=\"abc\"\r\n"},
         {"ESC goes", "X", "a\x1B%-12345X@PJL EOJ", true, "@PJL SET X=\"a%-12345X@PJL EOJ\"\r\n"},
-        {"every control byte goes", "X", std::string("a\0\x01\x08\t\x1F\x7F" "b", 8), false, "@PJL SET X=ab\r\n"},
+        {"every control byte goes", "X",
+         std::string("a\0\x01\x08\t\x1F\x7F"
+                     "b",
+                     8),
+         false, "@PJL SET X=ab\r\n"},
         {"nothing left but letters stays bare", "X", "\"ab\"", false, "@PJL SET X=ab\r\n"},
         {"no variable, no line", "", "value", true, ""},
     };
@@ -103,8 +103,7 @@ TEST(PJLSetLine, QuotesByRuleAndStripsWhatCouldEndTheValue)
 
 // ---- Words ---------------------------------------------------------------------------
 
-TEST(PJLWords, MapTheirTablesAndFallBackOutsideThem)
-{
+TEST(PJLWords, MapTheirTablesAndFallBackOutsideThem) {
     EXPECT_EQ(PDGetPJLOnOff(1), "ON");
     EXPECT_EQ(PDGetPJLOnOff(0), "OFF");
     EXPECT_EQ(PDGetPJLOnOff(2), "OFF");
@@ -124,14 +123,13 @@ TEST(PJLWords, MapTheirTablesAndFallBackOutsideThem)
     EXPECT_EQ(PDGetPJLMediaType(ePDLMediaType_Any), "NOSET");
 
     const std::pair<unsigned int, const char*> trays[] = {
-        {0, "AUTO"},     {1, "TRAY1"},     {8, "TRAY8"},   {9, "PITRAY1"},
-        {13, "PITRAY5"}, {14, "PBTRAY"},   {15, "AUTO"},   {200, "AUTO"},
+        {0, "AUTO"},     {1, "TRAY1"},   {8, "TRAY8"}, {9, "PITRAY1"},
+        {13, "PITRAY5"}, {14, "PBTRAY"}, {15, "AUTO"}, {200, "AUTO"},
     };
     for (const auto& tray : trays) EXPECT_EQ(PDGetPJLTrayName(tray.first), tray.second) << tray.first;
 }
 
-TEST(PJLWords, MediaOfATrayComesFromItsFieldsOnlyForAutoAndTrays1To8)
-{
+TEST(PJLWords, MediaOfATrayComesFromItsFieldsOnlyForAutoAndTrays1To8) {
     PDCoreData record = Record();
     record.MediaTypeAuto.Set(ePDLMediaType_Coated);
     record.MediaWeightTray3.Set(ePDLMediaWeight_Thick2);
@@ -149,8 +147,7 @@ TEST(PJLWords, MediaOfATrayComesFromItsFieldsOnlyForAutoAndTrays1To8)
 
 // ---- Whole headers -------------------------------------------------------------------
 
-TEST(PJLHeader, OfTheDefaultRecordIsTheFixedListOfLines)
-{
+TEST(PJLHeader, OfTheDefaultRecordIsTheFixedListOfLines) {
     const std::vector<std::string> expected = {
         Set("STRINGCODESET", "UTF8"),
         Set("ORIENTATION", "PORTRAIT"),
@@ -178,8 +175,7 @@ TEST(PJLHeader, OfTheDefaultRecordIsTheFixedListOfLines)
     EXPECT_EQ(HeaderLines(Record()), expected);
 }
 
-TEST(PJLHeader, OfARecordWithEverythingOnKeepsTheFixedOrder)
-{
+TEST(PJLHeader, OfARecordWithEverythingOnKeepsTheFixedOrder) {
     PDCoreData record = Record();
     record.TargetPaperSize.Set(ePDLTargetPaperSize_Custom);
     record.CustomTargetPaperSizeWidth.Set(200000);
@@ -229,16 +225,66 @@ TEST(PJLHeader, OfARecordWithEverythingOnKeepsTheFixedOrder)
     record.InputSlotPaperName.Set("Plain");
 
     const std::vector<std::string> expected = {
-        "STRINGCODESET", "USERNAME", "JOBNAME", "ORIENTATION", "BINDING", "JVCOETYPE", "CUSTOMPAPERNAME0",
-        "PAGELOOP", "COPIESOFFSET", "SHEETSOFFSET", "SCREENTYPE", "IMAGESHIFT", "IMAGESHIFTINFO", "HEADERPAGE",
-        "HEADERPAGETRAY", "PERFECTBINDMODE", "PERFECTBINDTRIM", "PERFECTBINDSPINE", "PERFECTBINDDUPLEX",
-        "PERFECTBINDTRAY", "PERFECTBINDUSERMEDIANAME", "TAVELOVERLAYALL", "TAVELPREPENDJOB", "TAVELAPPENDJOB",
-        "TAVELOVERLAYPAGE1", "CHAPTERMODE", "CHAPTER", "TABIMAGESHIFT", "TABIMAGESHIFTINFO", "PERPAGESET1",
-        "PPSUSERMEDIANAME1", "PIFRONTPAGES", "PERPAGESET2", "PIBACKPAGES", "PERPAGESET3", "PPSINSERTPAGES3",
-        "PPSUSERMEDIANAME3", "PAGESTAMP", "NUMBERING", "SENDEMAIL", "SENDEMAILTIMING", "SENDEMAILADDRESS",
-        "SENDWINMES", "SENDWINMESTIMING", "SENDWINMESNETBIOS", "BOXHOLDTYPE", "JVUSERNAME", "JVUSERKEY2", "HOLD",
-        "JVJOBID", "HOLDKEY2", "HOLDTYPE", "JVSECTIONNAME", "JVSECTIONKEY2", "BOXHOLD", "BOXFILENAME", "BOXNUM",
-        "USERMEDIANAME", "TONECURVE", "LAYOUT",
+        "STRINGCODESET",
+        "USERNAME",
+        "JOBNAME",
+        "ORIENTATION",
+        "BINDING",
+        "JVCOETYPE",
+        "CUSTOMPAPERNAME0",
+        "PAGELOOP",
+        "COPIESOFFSET",
+        "SHEETSOFFSET",
+        "SCREENTYPE",
+        "IMAGESHIFT",
+        "IMAGESHIFTINFO",
+        "HEADERPAGE",
+        "HEADERPAGETRAY",
+        "PERFECTBINDMODE",
+        "PERFECTBINDTRIM",
+        "PERFECTBINDSPINE",
+        "PERFECTBINDDUPLEX",
+        "PERFECTBINDTRAY",
+        "PERFECTBINDUSERMEDIANAME",
+        "TAVELOVERLAYALL",
+        "TAVELPREPENDJOB",
+        "TAVELAPPENDJOB",
+        "TAVELOVERLAYPAGE1",
+        "CHAPTERMODE",
+        "CHAPTER",
+        "TABIMAGESHIFT",
+        "TABIMAGESHIFTINFO",
+        "PERPAGESET1",
+        "PPSUSERMEDIANAME1",
+        "PIFRONTPAGES",
+        "PERPAGESET2",
+        "PIBACKPAGES",
+        "PERPAGESET3",
+        "PPSINSERTPAGES3",
+        "PPSUSERMEDIANAME3",
+        "PAGESTAMP",
+        "NUMBERING",
+        "SENDEMAIL",
+        "SENDEMAILTIMING",
+        "SENDEMAILADDRESS",
+        "SENDWINMES",
+        "SENDWINMESTIMING",
+        "SENDWINMESNETBIOS",
+        "BOXHOLDTYPE",
+        "JVUSERNAME",
+        "JVUSERKEY2",
+        "HOLD",
+        "JVJOBID",
+        "HOLDKEY2",
+        "HOLDTYPE",
+        "JVSECTIONNAME",
+        "JVSECTIONKEY2",
+        "BOXHOLD",
+        "BOXFILENAME",
+        "BOXNUM",
+        "USERMEDIANAME",
+        "TONECURVE",
+        "LAYOUT",
     };
     const std::vector<std::string> lines = HeaderLines(record, "Job", "User");
     EXPECT_EQ(Variables(lines), expected);
@@ -246,7 +292,8 @@ TEST(PJLHeader, OfARecordWithEverythingOnKeepsTheFixedOrder)
     EXPECT_EQ(LineOf(lines, "HEADERPAGETRAY"), Set("HEADERPAGETRAY", "TRAY2"));
     EXPECT_EQ(LineOf(lines, "TAVELOVERLAYPAGE1"), Set("TAVELOVERLAYPAGE1", "\"5:1:2-3\""));
     EXPECT_EQ(LineOf(lines, "TABIMAGESHIFTINFO"), Set("TABIMAGESHIFTINFO", "125"));
-    EXPECT_EQ(LineOf(lines, "PERPAGESET3"), Set("PERPAGESET3", "\"BLANK,LEFT,OFF,AUTO,NOSET,NOSET,NOSET,OFF,NOSET,OFF,OFF,CONT,6\""));
+    EXPECT_EQ(LineOf(lines, "PERPAGESET3"),
+              Set("PERPAGESET3", "\"BLANK,LEFT,OFF,AUTO,NOSET,NOSET,NOSET,OFF,NOSET,OFF,OFF,CONT,6\""));
     EXPECT_EQ(LineOf(lines, "PPSINSERTPAGES3"), Set("PPSINSERTPAGES3", "2"));
     EXPECT_EQ(LineOf(lines, "PAGESTAMP"), Set("PAGESTAMP", "\"ALLPAGES,1,1\""));
     EXPECT_EQ(LineOf(lines, "NUMBERING"), Set("NUMBERING", "\"1,BLACK,ALLPAGES,1\""));
@@ -254,8 +301,7 @@ TEST(PJLHeader, OfARecordWithEverythingOnKeepsTheFixedOrder)
     EXPECT_EQ(LineOf(lines, "BOXNUM"), Set("BOXNUM", "0"));
 }
 
-TEST(PJLHeader, OfASecurePrintRecordCarriesTheEncryptedPasswordBetweenHoldAndHoldType)
-{
+TEST(PJLHeader, OfASecurePrintRecordCarriesTheEncryptedPasswordBetweenHoldAndHoldType) {
     PDCoreData record = Record();
     record.WaitMode.Set(ePDLWaitMode_SecurePrint);
     record.WaitModeSecurePrintID.Set("4711");
@@ -283,8 +329,7 @@ TEST(PJLHeader, OfASecurePrintRecordCarriesTheEncryptedPasswordBetweenHoldAndHol
     EXPECT_EQ(LineOf(enhanced, "HOLDTYPE"), Set("HOLDTYPE", "PRIVATE"));
 }
 
-TEST(PJLHeader, SendsPasswordsOnlyAsCipherTextAndOnlyWithAKey)
-{
+TEST(PJLHeader, SendsPasswordsOnlyAsCipherTextAndOnlyWithAKey) {
     PDCoreData record = Record();
     record.UserAuthentification.Set(ePDLUserAuthentification_True);
     record.UserAuthentificationUserName.Set("jane");
@@ -303,7 +348,8 @@ TEST(PJLHeader, SendsPasswordsOnlyAsCipherTextAndOnlyWithAKey)
     EXPECT_NE(code.find("JVUSERKEY2=\"" + JVEncrypt("user-pw", key) + "\"\r\n"), std::string::npos);
     EXPECT_NE(code.find("JVSECTIONKEY2=\"" + JVEncrypt("acct-pw", key) + "\"\r\n"), std::string::npos);
     EXPECT_NE(code.find("HOLDKEY2=\"" + JVEncrypt("hold-pw", key) + "\"\r\n"), std::string::npos);
-    for (const char* plain : {"user-pw", "acct-pw", "hold-pw"}) EXPECT_EQ(code.find(plain), std::string::npos) << plain;
+    for (const char* plain : {"user-pw", "acct-pw", "hold-pw"})
+        EXPECT_EQ(code.find(plain), std::string::npos) << plain;
 
     // Enhanced security keeps two of them back, never the account's
     record.EnhancedSecurity.Set(ePDLEnhancedSecurity_On);
@@ -326,8 +372,7 @@ TEST(PJLHeader, SendsPasswordsOnlyAsCipherTextAndOnlyWithAKey)
     EXPECT_FALSE(leftOut);
 }
 
-TEST(PJLHeader, TakesItsKeyFromTheKeyFileWhenNoneIsGiven)
-{
+TEST(PJLHeader, TakesItsKeyFromTheKeyFileWhenNoneIsGiven) {
     PDCoreData record = Record();
     record.AccountTrack.Set(ePDLAccountTrack_True);
     const std::string expected = PDGetPJLCode(record, "J", "U", ePDLType_Job, nullptr, nullptr);
@@ -338,11 +383,11 @@ TEST(PJLHeader, TakesItsKeyFromTheKeyFileWhenNoneIsGiven)
     }
     ScopedEnvironment environment("TAVEL_JOB_KEY_FILE", TestKeyPath().c_str());
     const PDJobKey key = TestKey();
-    EXPECT_EQ(PDGetPJLCode(record, "J", "U", ePDLType_Job), PDGetPJLCode(record, "J", "U", ePDLType_Job, &key, nullptr));
+    EXPECT_EQ(PDGetPJLCode(record, "J", "U", ePDLType_Job),
+              PDGetPJLCode(record, "J", "U", ePDLType_Job, &key, nullptr));
 }
 
-TEST(PJLHeader, OfAnImageShiftRecordGivesBothSidesInHundredthsOfAnInch)
-{
+TEST(PJLHeader, OfAnImageShiftRecordGivesBothSidesInHundredthsOfAnInch) {
     const struct {
         const char* what;
         unsigned char type;
@@ -355,8 +400,8 @@ TEST(PJLHeader, OfAnImageShiftRecordGivesBothSidesInHundredthsOfAnInch)
          "\"10,-5,0,0,-10,-5,0,0\"", "CONTROLLER"},
         {"own back side", ePDLImageShiftType_DriverSettings, 2540, 5080, -7620, 127, ePDLShiftFrontBack_True,
          "\"10,20,0,0,-30,1,0,0\"", "CONTROLLER"},
-        {"halves away from zero", ePDLImageShiftType_DriverSettings, 127, -127, 0, 0, ePDLShiftFrontBack_False,
-         "\"1,-1,0,0,-1,-1,0,0\"", "CONTROLLER"},
+        {"halves away from zero", ePDLImageShiftType_DriverSettings, 127, -127, 0, 0,
+         ePDLShiftFrontBack_False, "\"1,-1,0,0,-1,-1,0,0\"", "CONTROLLER"},
         {"off sends zeros", ePDLImageShiftType_Off, 2540, 2540, 2540, 2540, ePDLShiftFrontBack_True,
          "\"0,0,0,0,0,0,0,0\"", "CONTROLLER"},
         {"printer settings send nothing", ePDLImageShiftType_PrinterSettings, 2540, 2540, 0, 0,
@@ -372,12 +417,12 @@ TEST(PJLHeader, OfAnImageShiftRecordGivesBothSidesInHundredthsOfAnInch)
         record.ShiftFrontBack.Set(c.ownBack);
         const std::vector<std::string> lines = HeaderLines(record);
         EXPECT_EQ(LineOf(lines, "IMAGESHIFT"), Set("IMAGESHIFT", c.shift)) << c.what;
-        EXPECT_EQ(LineOf(lines, "IMAGESHIFTINFO"), c.info.empty() ? "" : Set("IMAGESHIFTINFO", c.info)) << c.what;
+        EXPECT_EQ(LineOf(lines, "IMAGESHIFTINFO"), c.info.empty() ? "" : Set("IMAGESHIFTINFO", c.info))
+            << c.what;
     }
 }
 
-TEST(PJLHeader, OfPageSpecificRecordsGivesCoversAndEntriesInOrder)
-{
+TEST(PJLHeader, OfPageSpecificRecordsGivesCoversAndEntriesInOrder) {
     PDCoreData record = Record();
     record.Duplex.Set(ePDLDuplex_True);
     record.Stitch.Set(ePDLStitch_True);
@@ -404,7 +449,8 @@ TEST(PJLHeader, OfPageSpecificRecordsGivesCoversAndEntriesInOrder)
         Set("PERPAGESET1", "\"PRINT,LEFT,ON,TRAY2,NOSET,NOSET,NOSET,OFF,NOSET,CENTER,OFF,CONT,F\""),
         Set("PERPAGESET2", "\"BLANK,LEFT,OFF,TRAY3,NOSET,NOSET,NOSET,OFF,NOSET,CENTER,OFF,CONT,B\""),
         Set("PPSUSERMEDIANAME2", "\"Back paper\""),
-        Set("PERPAGESET3", "\"PRINT,LEFT,ON,PITRAY2,NOSET,NOSET,NOSET,OFF,NOSET,ANY2POINT,4,END,1-3,7,12-15\""),
+        Set("PERPAGESET3",
+            "\"PRINT,LEFT,ON,PITRAY2,NOSET,NOSET,NOSET,OFF,NOSET,ANY2POINT,4,END,1-3,7,12-15\""),
         Set("PERPAGESET4", "\"BLANK,LEFT,OFF,TRAY4,NOSET,NOSET,NOSET,OFF,NOSET,CENTER,OFF,CONT,20\""),
         Set("PPSINSERTPAGES4", "3"),
     };
@@ -418,8 +464,7 @@ TEST(PJLHeader, OfPageSpecificRecordsGivesCoversAndEntriesInOrder)
     EXPECT_EQ(perPage, expected);
 }
 
-TEST(PJLHeader, NumbersAtMost100PageSpecificValuesWithoutGaps)
-{
+TEST(PJLHeader, NumbersAtMost100PageSpecificValuesWithoutGaps) {
     // 150 entries that stay apart (each finishes its own set)
     PDCoreData record = Record();
     PDTraysList trays(150);
@@ -430,7 +475,8 @@ TEST(PJLHeader, NumbersAtMost100PageSpecificValuesWithoutGaps)
         entry.Pages = {PDPageRange(page, page)};
         page = static_cast<uint16_t>(page + 2);
     }
-    ASSERT_TRUE(PDEncodeFromList(trays, record.PageSpecificTrays.bytes, tCDPageSpecificTrays::kWidth, nullptr));
+    ASSERT_TRUE(
+        PDEncodeFromList(trays, record.PageSpecificTrays.bytes, tCDPageSpecificTrays::kWidth, nullptr));
 
     const std::vector<std::string> lines = HeaderLines(record);
     std::vector<std::string> expected;
@@ -442,8 +488,7 @@ TEST(PJLHeader, NumbersAtMost100PageSpecificValuesWithoutGaps)
     EXPECT_EQ(found, expected);
 }
 
-TEST(PJLHeader, WritesAtMostThreeOverlayPageTexts)
-{
+TEST(PJLHeader, WritesAtMostThreeOverlayPageTexts) {
     // Many short forms entries make many texts of at most 256 characters
     PDCoreData record = Record();
     PDFormsList forms(100);
@@ -467,8 +512,7 @@ TEST(PJLHeader, WritesAtMostThreeOverlayPageTexts)
     EXPECT_EQ(LineOf(lines, "TAVELOVERLAYPAGE4"), "");
 }
 
-TEST(PJLHeader, FollowsTheConditionsOfItsSmallerLines)
-{
+TEST(PJLHeader, FollowsTheConditionsOfItsSmallerLines) {
     const struct {
         const char* what;
         void (*change)(PDCoreData&);
@@ -489,7 +533,8 @@ TEST(PJLHeader, FollowsTheConditionsOfItsSmallerLines)
              r.NUpCount.Set(ePDLNUpCount_4);
          },
          "ORIENTATION", Set("ORIENTATION", "LANDSCAPE")},
-        {"top binding", [](PDCoreData& r) { r.Binding.Set(ePDLBinding_Top); }, "BINDING", Set("BINDING", "TOP")},
+        {"top binding", [](PDCoreData& r) { r.Binding.Set(ePDLBinding_Top); }, "BINDING",
+         Set("BINDING", "TOP")},
         {"offset pages alone", [](PDCoreData& r) { r.OffsetPages.Set(ePDLOffsetPages_True); }, "COPIESOFFSET",
          Set("COPIESOFFSET", "1")},
         {"repeated form",
@@ -523,10 +568,10 @@ TEST(PJLHeader, FollowsTheConditionsOfItsSmallerLines)
          "CUSTOMPAPERNAME0", ""},
         {"chapter mode without chapters", [](PDCoreData& r) { r.ChapterMode.Set(ePDLChapterMode_True); },
          "CHAPTERMODE", Set("CHAPTERMODE", "OFF")},
-        {"e-mail without an address", [](PDCoreData& r) { r.SendEMail.Set(ePDLSendEMail_Always); }, "SENDEMAIL",
-         Set("SENDEMAIL", "OFF")},
-        {"e-mail without an address has no timing", [](PDCoreData& r) { r.SendEMail.Set(ePDLSendEMail_Always); },
-         "SENDEMAILTIMING", ""},
+        {"e-mail without an address", [](PDCoreData& r) { r.SendEMail.Set(ePDLSendEMail_Always); },
+         "SENDEMAIL", Set("SENDEMAIL", "OFF")},
+        {"e-mail without an address has no timing",
+         [](PDCoreData& r) { r.SendEMail.Set(ePDLSendEMail_Always); }, "SENDEMAILTIMING", ""},
         {"box number of digits",
          [](PDCoreData& r) {
              r.OutputMethod.Set(ePDLOutputMethod_SaveInUBAndP);
@@ -541,14 +586,17 @@ TEST(PJLHeader, FollowsTheConditionsOfItsSmallerLines)
          "BOXNUM", Set("BOXNUM", "\"12-3\"")},
         {"form saving", [](PDCoreData& r) { r.OutputMethod.Set(ePDLOutputMethod_Form); }, "TAVELFORMSAVE",
          Set("TAVELFORMSAVE", "ON")},
-        {"watermark number", [](PDCoreData& r) { r.SetNumberingMode.Set(ePDLSetNumberingMode_WatermarkForAllPages); },
+        {"watermark number",
+         [](PDCoreData& r) { r.SetNumberingMode.Set(ePDLSetNumberingMode_WatermarkForAllPages); },
          "WATERMARKNUMBER", Set("WATERMARKNUMBER", "1")},
-        {"stamp on the first page", [](PDCoreData& r) { r.SetNumberingMode.Set(ePDLSetNumberingMode_StampFor1stPage); },
-         "NUMBERING", Set("NUMBERING", "\"1,BLACK,FRONTCOVER,1\"")},
+        {"stamp on the first page",
+         [](PDCoreData& r) { r.SetNumberingMode.Set(ePDLSetNumberingMode_StampFor1stPage); }, "NUMBERING",
+         Set("NUMBERING", "\"1,BLACK,FRONTCOVER,1\"")},
         {"page numbers not on covers",
          [](PDCoreData& r) { r.PageNumberingMode.Set(ePDLPageNumberingMode_NotFrontBackCover); }, "PAGESTAMP",
          Set("PAGESTAMP", "\"NOTCOVER,1,1\"")},
-        {"a tab image shift value off the list", [](PDCoreData& r) { r.TabImageShift.Set(7); }, "TABIMAGESHIFT", ""},
+        {"a tab image shift value off the list", [](PDCoreData& r) { r.TabImageShift.Set(7); },
+         "TABIMAGESHIFT", ""},
         {"one post-inserter sheet", [](PDCoreData& r) { r.PIFrontSheets.Set(1); }, "PIFRONTPAGES", ""},
         {"proof mode", [](PDCoreData& r) { r.WaitMode.Set(ePDLWaitMode_ProofMode1st); }, "HOLD",
          Set("HOLD", "JVWAITPROOF1STSHEET")},
@@ -560,8 +608,7 @@ TEST(PJLHeader, FollowsTheConditionsOfItsSmallerLines)
     }
 }
 
-TEST(PJLHeader, ChapterPagesAreListedOnePageAtATime)
-{
+TEST(PJLHeader, ChapterPagesAreListedOnePageAtATime) {
     PDCoreData record = Record();
     record.ChapterMode.Set(ePDLChapterMode_True);
     PDPageRangeList chapters = {PDPageRange(1, 1), PDPageRange(5, 7), PDPageRange(10, 10)};
@@ -574,8 +621,7 @@ TEST(PJLHeader, ChapterPagesAreListedOnePageAtATime)
 
 // ---- Names -------------------------------------------------------------------------------
 
-TEST(PJLHeader, NamesAreAlwaysQuotedAndCannotBreakOutOfTheJob)
-{
+TEST(PJLHeader, NamesAreAlwaysQuotedAndCannotBreakOutOfTheJob) {
     const std::vector<std::string> lines =
         HeaderLines(Record(), "Report\x1B%-12345X@PJL \"EOJ\"\r\n@PJL SET X=1", "Ann\x1B\x7F");
     EXPECT_EQ(LineOf(lines, "JOBNAME"), Set("JOBNAME", "\"Report%-12345X@PJL EOJ@PJL SET X=1\""));
@@ -592,8 +638,7 @@ TEST(PJLHeader, NamesAreAlwaysQuotedAndCannotBreakOutOfTheJob)
     EXPECT_EQ(LineOf(HeaderLines(Record(), "", ""), "JOBNAME"), Set("JOBNAME", "\"\""));
 }
 
-TEST(PJLHeader, RecordTextsAreCleanedLikeNames)
-{
+TEST(PJLHeader, RecordTextsAreCleanedLikeNames) {
     PDCoreData record = Record();
     record.ToneCurve.Set("Curve\x1B\"1\"\r\n");
     record.InputSlotPaperName.Set("Pa\x1Bper");

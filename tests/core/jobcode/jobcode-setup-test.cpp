@@ -20,16 +20,14 @@ const std::string kGuard =
 
 // The tray line of a tray with the four media options.
 std::string TrayLine(int tray, const std::string& type, const std::string& weight, const std::string& color,
-                     const std::string& prepunched)
-{
+                     const std::string& prepunched) {
     return "/Tray" + std::to_string(tray) + " << /NTVJVMediaType /" + type + " /NTVJVMediaWeight /" + weight +
            " /NTVJVMediaColor /" + color + " /NTVJVMediaPrepunched /" + prepunched + " >>";
 }
 
 // ---- Line forms ------------------------------------------------------------------------
 
-TEST(PSLineForms, GuardIsWrittenOnceAndSetsTheFlag)
-{
+TEST(PSLineForms, GuardIsWrittenOnceAndSetsTheFlag) {
     bool created = false;
     EXPECT_EQ(PDPSFeatureDictGuard(created), kGuard);
     EXPECT_TRUE(created);
@@ -37,23 +35,20 @@ TEST(PSLineForms, GuardIsWrittenOnceAndSetsTheFlag)
     EXPECT_TRUE(created);
 }
 
-TEST(PSLineForms, DefinitionCarriesTheGuardOnlyFirst)
-{
+TEST(PSLineForms, DefinitionCarriesTheGuardOnlyFirst) {
     bool created = false;
     EXPECT_EQ(PDPSFeatureDef(created, "Zoom", "100"), kGuard + "TVJVFeatures /Zoom 100 put\r\n");
     EXPECT_EQ(PDPSFeatureDef(created, "Orient", "(Port)"), "TVJVFeatures /Orient (Port) put\r\n");
 }
 
-TEST(PSLineForms, EmptyKeyOrValueGivesNothingAndLeavesTheFlag)
-{
+TEST(PSLineForms, EmptyKeyOrValueGivesNothingAndLeavesTheFlag) {
     bool created = false;
     EXPECT_EQ(PDPSFeatureDef(created, "", "1"), "");
     EXPECT_EQ(PDPSFeatureDef(created, "Zoom", ""), "");
     EXPECT_FALSE(created);
 }
 
-TEST(PSLineForms, CallRunsTheProcedureOnlyWhenDefined)
-{
+TEST(PSLineForms, CallRunsTheProcedureOnlyWhenDefined) {
     bool created = true;
     std::string none;
     EXPECT_EQ(PDPSFeatureCall(created, "Tavel_P6", none),
@@ -61,8 +56,7 @@ TEST(PSLineForms, CallRunsTheProcedureOnlyWhenDefined)
     EXPECT_EQ(none, "");
 }
 
-TEST(PSLineForms, CallArgumentsGoInFrontOfTheLookupAndGainABlank)
-{
+TEST(PSLineForms, CallArgumentsGoInFrontOfTheLookupAndGainABlank) {
     bool created = false;
     std::string arguments = "1";
     EXPECT_EQ(PDPSFeatureCall(created, "Tavel_X", arguments),
@@ -70,8 +64,7 @@ TEST(PSLineForms, CallArgumentsGoInFrontOfTheLookupAndGainABlank)
     EXPECT_EQ(arguments, "1 ");
 }
 
-TEST(PSLineForms, CallWithoutNameGivesNothing)
-{
+TEST(PSLineForms, CallWithoutNameGivesNothing) {
     bool created = false;
     std::string arguments = "1";
     EXPECT_EQ(PDPSFeatureCall(created, "", arguments), "");
@@ -79,8 +72,7 @@ TEST(PSLineForms, CallWithoutNameGivesNothing)
     EXPECT_EQ(arguments, "1");
 }
 
-TEST(PSLineForms, StringLiteralsEscapeWhatCouldEndTheString)
-{
+TEST(PSLineForms, StringLiteralsEscapeWhatCouldEndTheString) {
     const struct {
         const char* name;
         std::string text;
@@ -103,8 +95,7 @@ TEST(PSLineForms, StringLiteralsEscapeWhatCouldEndTheString)
 
 // ---- Setup code -----------------------------------------------------------------------
 
-TEST(BeginSetupCode, DefaultRecordMatchesLineByLine)
-{
+TEST(BeginSetupCode, DefaultRecordMatchesLineByLine) {
     std::vector<std::string> expected = {
         "",
         "userdict /TVJVFeatures known not { userdict /TVJVFeatures 100 dict put } if",
@@ -129,8 +120,7 @@ TEST(BeginSetupCode, DefaultRecordMatchesLineByLine)
     EXPECT_TRUE(ps_test::OnlyCrLfLineEnds(code));
 }
 
-TEST(BeginSetupCode, GutterCreepAndZoomAreScaled)
-{
+TEST(BeginSetupCode, GutterCreepAndZoomAreScaled) {
     const struct {
         const char* key;
         long value;
@@ -151,8 +141,7 @@ TEST(BeginSetupCode, GutterCreepAndZoomAreScaled)
     }
 }
 
-TEST(BeginSetupCode, ScreeningNames)
-{
+TEST(BeginSetupCode, ScreeningNames) {
     const char* names[] = {"/Photo", "/Text", "/TextPhoto", "/Dot"};
     for (unsigned i = 0; i < 4; ++i) {
         PDCoreData record = MetricDefaults();
@@ -161,8 +150,7 @@ TEST(BeginSetupCode, ScreeningNames)
     }
 }
 
-TEST(BeginSetupCode, CustomTargetSizeInTenthsOfAMillimetreRoundedHalfUp)
-{
+TEST(BeginSetupCode, CustomTargetSizeInTenthsOfAMillimetreRoundedHalfUp) {
     const struct {
         uint32_t width;
         uint32_t height;
@@ -181,8 +169,7 @@ TEST(BeginSetupCode, CustomTargetSizeInTenthsOfAMillimetreRoundedHalfUp)
     }
 }
 
-TEST(BeginSetupCode, OptionalLinesOnlyWhenTheyApply)
-{
+TEST(BeginSetupCode, OptionalLinesOnlyWhenTheyApply) {
     PDCoreData record = MetricDefaults();
     record.TargetPaperSize.Set(ePDLTargetPaperSize_A4);
     record.CustomTargetPaperSizeWidth.Set(210000);
@@ -198,16 +185,14 @@ TEST(BeginSetupCode, OptionalLinesOnlyWhenTheyApply)
     EXPECT_EQ(DefValue(PDGetBeginSetupCode(record), "ImageShiftUPS"), "/ByPlugin");
 }
 
-TEST(BeginSetupCode, PPSArrayComesBeforeOrient)
-{
+TEST(BeginSetupCode, PPSArrayComesBeforeOrient) {
     const std::string code = PDGetBeginSetupCode(ps_test::RepeatReverse(true));
     EXPECT_EQ(DefValue(code, "PPSArray"), "[ [ 1 1 ] ]");
     EXPECT_LT(code.find("/Screening"), code.find("/PPSArray"));
     EXPECT_LT(code.find("/PPSArray"), code.find("/Orient"));
 }
 
-TEST(BeginSetupCode, LandscapeShowsInBothOrientations)
-{
+TEST(BeginSetupCode, LandscapeShowsInBothOrientations) {
     PDCoreData record = MetricDefaults();
     record.Orientation.Set(ePDLOrientation_Land);
     const std::string code = PDGetBeginSetupCode(record);
@@ -215,8 +200,7 @@ TEST(BeginSetupCode, LandscapeShowsInBothOrientations)
     EXPECT_EQ(DefValue(code, "Orient"), "(Land)");
 }
 
-TEST(BeginSetupCode, TrayMediaOptionsPerTray)
-{
+TEST(BeginSetupCode, TrayMediaOptionsPerTray) {
     PDCoreData record = MetricDefaults();
     record.MediaTypeTray3.Set(ePDLMediaType_Coated2);
     record.MediaWeightTray3.Set(ePDLMediaWeight_Thick7);
@@ -250,16 +234,14 @@ struct RefEntry {
 using RefList = std::vector<RefEntry>;
 
 // The PPSArray text of the list.
-std::string Text(const RefList& list)
-{
+std::string Text(const RefList& list) {
     std::string text = "[ ";
     for (const RefEntry& e : list) text += "[ " + std::to_string(e.first) + (e.duplex ? " 1 ]" : " 0 ]");
     return text + " ]";
 }
 
 // Splits entry i at page when page lies after its first page and within it.
-void RefSplit(RefList& list, std::size_t i, unsigned long page)
-{
+void RefSplit(RefList& list, std::size_t i, unsigned long page) {
     if (i >= list.size() || !(list[i].first < page && page <= list[i].last)) return;
     RefEntry piece = list[i];
     piece.first = page;
@@ -268,8 +250,7 @@ void RefSplit(RefList& list, std::size_t i, unsigned long page)
 }
 
 // Gives pages first to last an entry of their own, walking from the start.
-void RefSeparate(RefList& list, unsigned long first, unsigned long last, bool duplex)
-{
+void RefSeparate(RefList& list, unsigned long first, unsigned long last, bool duplex) {
     const unsigned long lo = std::min(first, last);
     const unsigned long hi = std::max(first, last);
     const RefEntry entry{false, lo, hi, duplex};
@@ -305,8 +286,7 @@ void RefSeparate(RefList& list, unsigned long first, unsigned long last, bool du
 }
 
 // Cuts the two-sided page-specific entries for blank sheets after pages a to b.
-void RefBlankSheets(RefList& list, unsigned long a, unsigned long b)
-{
+void RefBlankSheets(RefList& list, unsigned long a, unsigned long b) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!list[i].duplex || list[i].fromDocument) continue;
         for (unsigned long p = b; p >= a && p >= 1; --p) {
@@ -319,8 +299,7 @@ void RefBlankSheets(RefList& list, unsigned long a, unsigned long b)
 }
 
 // The list of record: document, chapters, page-specific entries.
-RefList RefFromRecord(const PDCoreData& record)
-{
+RefList RefFromRecord(const PDCoreData& record) {
     const bool documentDuplex = record.Duplex.Get() == ePDLDuplex_True;
     RefList list{{true, 1, 9999ul, documentDuplex}};
 
@@ -361,8 +340,7 @@ RefList RefFromRecord(const PDCoreData& record)
     return list;
 }
 
-TEST(PPSArray, FromTheRecord)
-{
+TEST(PPSArray, FromTheRecord) {
     const struct {
         const char* name;
         bool duplex;
@@ -426,16 +404,14 @@ TEST(PPSArray, FromTheRecord)
     }
 }
 
-TEST(PPSArray, ChaptersAreIgnoredWhenChapterModeIsOff)
-{
+TEST(PPSArray, ChaptersAreIgnoredWhenChapterModeIsOff) {
     PDCoreData record = ps_test::RepeatReverse(false);
     ASSERT_TRUE(ps_test::StoreChapters(record, ps_test::Pages({{5, 5}})));
     record.ChapterMode.Set(ePDLChapterMode_False);
     EXPECT_EQ(DefValue(PDGetBeginSetupCode(record), "PPSArray"), "[ [ 1 0 ] ]");
 }
 
-TEST(PPSArray, RandomRecordsAgreeWithAFullWalk)
-{
+TEST(PPSArray, RandomRecordsAgreeWithAFullWalk) {
     std::mt19937 random(777);
     const auto number = [&random](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
@@ -470,8 +446,7 @@ TEST(PPSArray, RandomRecordsAgreeWithAFullWalk)
     }
 }
 
-TEST(PPSArray, PagesMovedBeyondTheLastPageAreCut)
-{
+TEST(PPSArray, PagesMovedBeyondTheLastPageAreCut) {
     // Twenty sheets inserted before page 9970 move the later entries by 20 pages
     PDCoreData record = ps_test::RepeatReverse(false);
     PDTraysList entries;
@@ -492,8 +467,7 @@ TEST(PPSArray, PagesMovedBeyondTheLastPageAreCut)
 
 // ---- Page size --------------------------------------------------------------------------
 
-TEST(PageSizeAndOrientation, PrintableLimitReplacesWhatTheEngineCannotReach)
-{
+TEST(PageSizeAndOrientation, PrintableLimitReplacesWhatTheEngineCannotReach) {
     const struct {
         const char* name;
         uint8_t resolution;
@@ -521,8 +495,7 @@ TEST(PageSizeAndOrientation, PrintableLimitReplacesWhatTheEngineCannotReach)
     }
 }
 
-TEST(PageSizeAndOrientation, TableSizesInMicrometres)
-{
+TEST(PageSizeAndOrientation, TableSizesInMicrometres) {
     PDCoreData record = MetricDefaults();
     record.PageSize.Set(ePDLPageSize_Letter);
     record.Orientation.Set(ePDLOrientation_Land);
@@ -535,13 +508,9 @@ TEST(PageSizeAndOrientation, TableSizesInMicrometres)
 
 // ---- Comments ---------------------------------------------------------------------------
 
-TEST(CommentsCode, IsAlwaysEmpty)
-{
-    EXPECT_EQ(PDGetCommentsCode(MetricDefaults()), "");
-}
+TEST(CommentsCode, IsAlwaysEmpty) { EXPECT_EQ(PDGetCommentsCode(MetricDefaults()), ""); }
 
-TEST(CommentsFormat, PlainValuesAsTheyAreOthersInHexadecimal)
-{
+TEST(CommentsFormat, PlainValuesAsTheyAreOthersInHexadecimal) {
     const struct {
         const char* key;
         const char* value;

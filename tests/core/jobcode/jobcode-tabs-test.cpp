@@ -15,8 +15,7 @@ using ps_test::TabSheet;
 using ps_test::TabValue;
 
 // The metric defaults with the tab sheets stored.
-PDCoreData WithTabs(const PDTraysList& sheets)
-{
+PDCoreData WithTabs(const PDTraysList& sheets) {
     PDCoreData record = MetricDefaults();
     EXPECT_TRUE(ps_test::StoreTrays(record, sheets));
     return record;
@@ -24,8 +23,7 @@ PDCoreData WithTabs(const PDTraysList& sheets)
 
 // The tab code of one tab sheet of kind 0 with text on a record changed by edit.
 template <class Edit>
-std::string CodeWith(Edit edit, const std::string& text = "A")
-{
+std::string CodeWith(Edit edit, const std::string& text = "A") {
     PDCoreData record = WithTabs({TabSheet(1, ePDLTPPSTabType_Tab1, 1, text)});
     edit(record);
     return PDGetTabSheetCode(record);
@@ -33,8 +31,7 @@ std::string CodeWith(Edit edit, const std::string& text = "A")
 
 // ---- Line helpers ---------------------------------------------------------------------
 
-TEST(PSDefLine, ValuesGoIntoOneArray)
-{
+TEST(PSDefLine, ValuesGoIntoOneArray) {
     const struct {
         const char* key;
         std::string first;
@@ -52,15 +49,13 @@ TEST(PSDefLine, ValuesGoIntoOneArray)
 }
 
 // The leftmost occurrence replaced again and again, searching from the start.
-std::string NaiveReplaceAll(const std::string& pattern, std::string text, const std::string& replacement)
-{
+std::string NaiveReplaceAll(const std::string& pattern, std::string text, const std::string& replacement) {
     for (std::size_t at; (at = text.find(pattern)) != std::string::npos;)
         text.replace(at, pattern.size(), replacement);
     return text;
 }
 
-TEST(ReplaceAll, ReplacesUntilNoneIsLeft)
-{
+TEST(ReplaceAll, ReplacesUntilNoneIsLeft) {
     const struct {
         const char* pattern;
         const char* text;
@@ -79,8 +74,7 @@ TEST(ReplaceAll, ReplacesUntilNoneIsLeft)
     }
 }
 
-TEST(ReplaceAll, AgreesWithSearchingFromTheStartEveryTime)
-{
+TEST(ReplaceAll, AgreesWithSearchingFromTheStartEveryTime) {
     std::mt19937 random(42);
     const struct {
         std::string pattern;
@@ -100,23 +94,20 @@ TEST(ReplaceAll, AgreesWithSearchingFromTheStartEveryTime)
 
 // ---- When code is made -------------------------------------------------------------------
 
-TEST(TabSheetCode, NothingWithoutTabSheets)
-{
+TEST(TabSheetCode, NothingWithoutTabSheets) {
     EXPECT_EQ(PDGetTabSheetCode(MetricDefaults()), "");
     EXPECT_EQ(PDGetTabSheetCode(WithTabs({ps_test::Entry(ePDLPPSPrintType_PrintDoubleSided,
                                                          ePDLPPSSource_Tray1, ps_test::Pages({{2, 3}}))})),
               "");
 }
 
-TEST(TabSheetCode, NothingWithTheTabImageShift)
-{
+TEST(TabSheetCode, NothingWithTheTabImageShift) {
     PDCoreData record = WithTabs({TabSheet(1, ePDLTPPSTabType_Tab1, 1, "A")});
     record.TabImageShift.Set(ePDLTabImageShift_True);
     EXPECT_EQ(PDGetTabSheetCode(record), "");
 }
 
-TEST(TabSheetCode, DictionaryFrameAndOrderOfKeys)
-{
+TEST(TabSheetCode, DictionaryFrameAndOrderOfKeys) {
     const std::string code = PDGetTabSheetCode(WithTabs({TabSheet(1, ePDLTPPSTabType_Tab1, 1, "A")}));
     EXPECT_EQ(code.rfind("\r\nuserdict /TavelTABdict known not { userdict /TavelTABdict 100 dict put } if "
                          "TavelTABdict begin\r\n",
@@ -140,8 +131,7 @@ TEST(TabSheetCode, DictionaryFrameAndOrderOfKeys)
 
 // ---- Settings ------------------------------------------------------------------------------
 
-TEST(TabSheetCode, DefaultSettingsOfBothKinds)
-{
+TEST(TabSheetCode, DefaultSettingsOfBothKinds) {
     const std::string code = PDGetTabSheetCode(WithTabs({TabSheet(1, ePDLTPPSTabType_Tab1, 1, "A")}));
     const struct {
         const char* key;
@@ -167,8 +157,7 @@ TEST(TabSheetCode, DefaultSettingsOfBothKinds)
     for (const auto& c : cases) EXPECT_EQ(TabValue(code, c.key), c.value) << c.key;
 }
 
-TEST(TabSheetCode, SettingsFollowEachKind)
-{
+TEST(TabSheetCode, SettingsFollowEachKind) {
     const struct {
         const char* name;
         void (*edit)(PDCoreData&);
@@ -213,8 +202,7 @@ TEST(TabSheetCode, SettingsFollowEachKind)
     for (const auto& c : cases) EXPECT_EQ(TabValue(CodeWith(c.edit), c.key), c.value) << c.name;
 }
 
-TEST(TabSheetCode, FontFacesAndImitatedStyles)
-{
+TEST(TabSheetCode, FontFacesAndImitatedStyles) {
     const struct {
         const char* name;
         const char* font;
@@ -249,8 +237,7 @@ TEST(TabSheetCode, FontFacesAndImitatedStyles)
 
 // ---- Tab sheets ------------------------------------------------------------------------------
 
-TEST(TabSheetCode, ArraysStayParallel)
-{
+TEST(TabSheetCode, ArraysStayParallel) {
     PDTraysEntry inserted = TabSheet(7, ePDLTPPSTabType_Tab1, 2, "C");
     inserted.Data.TabSub.Insert = ePDLTPPSInsert_Before;
     inserted.Data.Insertions.push_back(inserted.Data.TabSub);
@@ -266,15 +253,13 @@ TEST(TabSheetCode, ArraysStayParallel)
     EXPECT_EQ(TabValue(code, "TABtexts"), "[<41>] [<42>] [<43>] [<43>]");
 }
 
-TEST(TabSheetCode, PositionsCountFromOne)
-{
+TEST(TabSheetCode, PositionsCountFromOne) {
     const std::string code = PDGetTabSheetCode(
         WithTabs({TabSheet(1, ePDLTPPSTabType_Tab1, 1, "A"), TabSheet(2, ePDLTPPSTabType_Tab1, 15, "B")}));
     EXPECT_EQ(TabValue(code, "TABposnumbers"), "0 14");
 }
 
-TEST(TabSheetCode, TextLinesInHexadecimal)
-{
+TEST(TabSheetCode, TextLinesInHexadecimal) {
     const struct {
         const char* name;
         const char* font;
@@ -299,8 +284,7 @@ TEST(TabSheetCode, TextLinesInHexadecimal)
     }
 }
 
-TEST(TabSheetCode, EachKindConvertsWithItsOwnFont)
-{
+TEST(TabSheetCode, EachKindConvertsWithItsOwnFont) {
     PDCoreData record = WithTabs(
         {TabSheet(1, ePDLTPPSTabType_Tab1, 1, "\xc3\xa9"), TabSheet(2, ePDLTPPSTabType_Tab2, 1, "\xc3\xa9")});
     record.Tab1FontName.Set("Ryumin-Light");

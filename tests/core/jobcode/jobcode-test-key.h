@@ -11,14 +11,12 @@
 #include "jobcode/jobcode-encrypt.h"
 
 // Path of the test key file, next to the tests.
-inline std::string TestKeyPath()
-{
+inline std::string TestKeyPath() {
     return (std::filesystem::path(__FILE__).parent_path() / "data" / "test-job-key").string();
 }
 
 // The key of the test key file.
-inline PDJobKey TestKey()
-{
+inline PDJobKey TestKey() {
     PDJobKey key;
     EXPECT_EQ(PDReadJobKeyFile(TestKeyPath(), key), PDJobKeyStatus::Ok);
     return key;
@@ -28,8 +26,7 @@ inline PDJobKey TestKey()
 // scope and restores it afterwards.
 class ScopedEnvironment {
 public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name)
-    {
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
         const char* old = std::getenv(name);
         hadOld_ = old != nullptr;
         if (old) old_ = old;
@@ -39,8 +36,7 @@ public:
             unsetenv(name);
         }
     }
-    ~ScopedEnvironment()
-    {
+    ~ScopedEnvironment() {
         if (hadOld_) {
             setenv(name_, old_.c_str(), 1);
         } else {

@@ -15,8 +15,7 @@
 namespace ps_test {
 
 // Ranges with their ends as given.
-inline PDPageRangeList Pages(std::initializer_list<std::pair<int, int>> ends)
-{
+inline PDPageRangeList Pages(std::initializer_list<std::pair<int, int>> ends) {
     PDPageRangeList list;
     for (const auto& e : ends)
         list.emplace_back(static_cast<uint16_t>(e.first), static_cast<uint16_t>(e.second));
@@ -24,8 +23,7 @@ inline PDPageRangeList Pages(std::initializer_list<std::pair<int, int>> ends)
 }
 
 // A page-specific entry of print type and source for pages.
-inline PDTraysEntry Entry(uint8_t printType, uint8_t source, const PDPageRangeList& pages)
-{
+inline PDTraysEntry Entry(uint8_t printType, uint8_t source, const PDPageRangeList& pages) {
     PDTraysEntry entry;
     entry.Data.PrintType = printType;
     entry.Data.Source = source;
@@ -35,8 +33,7 @@ inline PDTraysEntry Entry(uint8_t printType, uint8_t source, const PDPageRangeLi
 
 // A tab sheet on page of tab kind (0 or 1) at position (0: the next one)
 // with text.
-inline PDTraysEntry TabSheet(int page, uint8_t kind, uint8_t position, const std::string& text)
-{
+inline PDTraysEntry TabSheet(int page, uint8_t kind, uint8_t position, const std::string& text) {
     PDTraysEntry entry = Entry(ePDLPPSPrintType_Tab, ePDLPPSSource_Auto, Pages({{page, page}}));
     entry.Data.TabSub.PageMode = ePDLTPPSPageMode_Tab;
     entry.Data.TabSub.TabType = kind;
@@ -48,8 +45,7 @@ inline PDTraysEntry TabSheet(int page, uint8_t kind, uint8_t position, const std
 // A tab sheet of kind on page with sheets inserted before (insert Before)
 // or after (After) it, each with its own text.
 inline PDTraysEntry TabWithInsertions(int page, uint8_t kind, uint8_t insert, int sheets,
-                                      const std::string& text)
-{
+                                      const std::string& text) {
     PDTraysEntry entry = TabSheet(page, kind, 0, text);
     entry.Data.TabSub.Insert = insert;
     for (int i = 0; i < sheets; ++i) {
@@ -61,15 +57,13 @@ inline PDTraysEntry TabWithInsertions(int page, uint8_t kind, uint8_t insert, in
 }
 
 // Stores as many page-specific entries in record as fit; true when all did.
-inline bool StoreTrays(PDCoreData& record, const PDTraysList& entries)
-{
+inline bool StoreTrays(PDCoreData& record, const PDTraysList& entries) {
     return PDEncodeFromList(entries, record.PageSpecificTrays.bytes, tCDPageSpecificTrays::kWidth, nullptr);
 }
 
 // Stores the chapter start pages in record and turns chapters on; true
 // when they fitted.
-inline bool StoreChapters(PDCoreData& record, const PDPageRangeList& pages)
-{
+inline bool StoreChapters(PDCoreData& record, const PDPageRangeList& pages) {
     unsigned long position = 0;
     record.ChapterPages.Set(nullptr);
     record.ChapterMode.Set(ePDLChapterMode_True);
@@ -77,8 +71,7 @@ inline bool StoreChapters(PDCoreData& record, const PDPageRangeList& pages)
 }
 
 // The metric default record with layout 2RepeatReverse and duplex as given.
-inline PDCoreData RepeatReverse(bool duplex)
-{
+inline PDCoreData RepeatReverse(bool duplex) {
     PDCoreData record = MetricDefaults();
     record.Layout.Set(ePDLLayout_2RepeatReverse);
     record.Duplex.Set(duplex ? ePDLDuplex_True : ePDLDuplex_False);
@@ -88,8 +81,7 @@ inline PDCoreData RepeatReverse(bool duplex)
 // A record with every finishing option on, both tab kinds changed from
 // their defaults, chapters, page-specific entries of every kind and tab
 // texts holding what PostScript strings must not carry raw.
-inline PDCoreData EveryOptionRecord()
-{
+inline PDCoreData EveryOptionRecord() {
     // Layout, page and scaling
     PDCoreData r = RepeatReverse(true);
     r.PageSize.Set(ePDLPageSize_Custom);
@@ -157,8 +149,7 @@ inline PDCoreData EveryOptionRecord()
 // The worst case for the job code: 30 chapter ranges reaching page 9999, a
 // page-specific list filled to the last byte with overlapping two-sided,
 // one-sided, blank-sheet and tab entries, and every tab option.
-inline PDCoreData WorstCaseRecord()
-{
+inline PDCoreData WorstCaseRecord() {
     PDCoreData r = EveryOptionRecord();
 
     // Thirty chapter ranges, every page from 1 to 9999 a chapter start

@@ -13,8 +13,7 @@ namespace ps_test {
 
 // The lines of code, split at CR LF (the text after the last CR LF is the
 // last line when not empty).
-inline std::vector<std::string> Lines(const std::string& code)
-{
+inline std::vector<std::string> Lines(const std::string& code) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t end; (end = code.find("\r\n", start)) != std::string::npos; start = end + 2) {
@@ -26,8 +25,7 @@ inline std::vector<std::string> Lines(const std::string& code)
 
 // True when every CR and LF of code stands in a CR LF pair and code ends
 // with one (or is empty).
-inline bool OnlyCrLfLineEnds(const std::string& code)
-{
+inline bool OnlyCrLfLineEnds(const std::string& code) {
     for (std::size_t i = 0; i < code.size(); ++i) {
         if (code[i] == '\r' && (i + 1 == code.size() || code[i + 1] != '\n')) return false;
         if (code[i] == '\n' && (i == 0 || code[i - 1] != '\r')) return false;
@@ -37,8 +35,7 @@ inline bool OnlyCrLfLineEnds(const std::string& code)
 
 // The value of the one-line definition "TVJVFeatures /key VALUE put", or
 // "<none>" when code has no such line.
-inline std::string DefValue(const std::string& code, const std::string& key)
-{
+inline std::string DefValue(const std::string& code, const std::string& key) {
     const std::string head = "TVJVFeatures /" + key + " ";
     for (const std::string& line : Lines(code)) {
         if (line.compare(0, head.size(), head) != 0) continue;
@@ -50,8 +47,7 @@ inline std::string DefValue(const std::string& code, const std::string& key)
 
 // The value of the tab line "/key [ VALUE ] def" ("" for "/key [ ] def"),
 // or "<none>".
-inline std::string TabValue(const std::string& code, const std::string& key)
-{
+inline std::string TabValue(const std::string& code, const std::string& key) {
     const std::string head = "/" + key + " [ ";
     const std::string tail = " ] def";
     for (const std::string& line : Lines(code)) {

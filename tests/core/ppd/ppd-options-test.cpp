@@ -12,9 +12,7 @@
 namespace {
 
 // The default record of a metric host: A4 paper.
-PDCoreData MetricDefaults() {
-    return PDMakeCoreDefaults(ePDLMeasureUnit_Metric, ePDLLanguage_USEnglish);
-}
+PDCoreData MetricDefaults() { return PDMakeCoreDefaults(ePDLMeasureUnit_Metric, ePDLLanguage_USEnglish); }
 
 PDPPDPairList Convert(const PDCoreData& record, const PDFieldFilter* filter = nullptr) {
     PDPPDPairList pairs;

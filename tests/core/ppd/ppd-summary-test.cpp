@@ -21,9 +21,7 @@ constexpr ePDLMeasureUnit kMetric = ePDLMeasureUnit_Metric;
 constexpr ePDLMeasureUnit kImperial = ePDLMeasureUnit_Imperial;
 
 // The defaults of a metric host: page size A4, everything at its default.
-PDCoreData MetricDefaults() {
-    return PDMakeCoreDefaults(kMetric, kEnglish);
-}
+PDCoreData MetricDefaults() { return PDMakeCoreDefaults(kMetric, kEnglish); }
 
 // The metric defaults with a custom page size of width x height um named name.
 PDCoreData WithCustomPageSize(const char* name, uint32_t width, uint32_t height,

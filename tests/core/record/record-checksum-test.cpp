@@ -35,9 +35,7 @@ Bytes Join(std::initializer_list<Bytes> parts) {
     return all;
 }
 
-Bytes NameBytes(const char* name) {
-    return Bytes(name, name + std::char_traits<char>::length(name));
-}
+Bytes NameBytes(const char* name) { return Bytes(name, name + std::char_traits<char>::length(name)); }
 
 TEST(RecordChecksumBytes, IsTheTableDrivenCRC32StartedFromAllOnes) {
     // The same update a zlib-style crc32(0xFFFFFFFF, "123456789") performs.
@@ -170,9 +168,7 @@ TEST(RecordChecksumDescriptorFeed, OnlyWhatDescribesTheLayoutChangesTheFeed) {
     }
 }
 
-TEST(RecordChecksum, TwoCallsGiveTheSameValue) {
-    EXPECT_EQ(PDGetCoreDataVersion(), PDGetCoreDataVersion());
-}
+TEST(RecordChecksum, TwoCallsGiveTheSameValue) { EXPECT_EQ(PDGetCoreDataVersion(), PDGetCoreDataVersion()); }
 
 TEST(RecordChecksum, MatchesTheLayoutRecordsAreExchangedUnder) {
     // Records written by other builds carry this value in word 0. A change

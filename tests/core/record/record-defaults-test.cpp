@@ -3,20 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include "record-support.h"
-
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
 
+#include "record-support.h"
 #include "record/record-checksum.h"
 #include "record/record-paper.h"
 
 namespace {
 
 constexpr auto kAutoLanguage = static_cast<ePDLLanguage>(ePDLLanguage_AutoDetect);
-
 
 // ---- Defaults ---------------------------------------------------------------
 

@@ -21,7 +21,8 @@ TEST(RecordDescriptors, EveryValueListIsWellFormed) {
             if (d.count > 0) {
                 EXPECT_LT(d.defaultIndex, d.count) << T::kName;
             }
-            for (uint32_t i = 0; i < d.count; ++i) EXPECT_NE(d.values[i].name, nullptr) << T::kName << " " << i;
+            for (uint32_t i = 0; i < d.count; ++i)
+                EXPECT_NE(d.values[i].name, nullptr) << T::kName << " " << i;
             // Entries past the count stay zero, except the "no text" marker of an empty list.
             for (uint32_t i = d.count; i < kPDLMaxValues; ++i) {
                 uint32_t text = (d.count == 0 && i == 0) ? kPDLNoText : 0;
@@ -38,12 +39,24 @@ TEST(RecordDescriptors, KindOfEveryFieldMatchesItsDescriptor) {
     PDForEachFeature([&](auto tag) {
         using T = typename decltype(tag)::type;
         switch (T::kKind) {
-            case PDFieldKind::Enum: ++enums; break;
-            case PDFieldKind::Index: ++indices; break;
-            case PDFieldKind::NamedText: ++named; break;
-            case PDFieldKind::Range: ++ranges; break;
-            case PDFieldKind::Text: ++texts; break;
-            case PDFieldKind::List: ++lists; break;
+            case PDFieldKind::Enum:
+                ++enums;
+                break;
+            case PDFieldKind::Index:
+                ++indices;
+                break;
+            case PDFieldKind::NamedText:
+                ++named;
+                break;
+            case PDFieldKind::Range:
+                ++ranges;
+                break;
+            case PDFieldKind::Text:
+                ++texts;
+                break;
+            case PDFieldKind::List:
+                ++lists;
+                break;
         }
     });
     EXPECT_EQ(indices, 3);
@@ -91,9 +104,9 @@ TEST(RecordDescriptors, CountsAndDefaults) {
 }
 
 TEST(RecordDescriptors, EveryOtherListDefaultsToItsFirstValue) {
-    const char* nonZero[] = {"PageSize", "Resolution", "ScreenFreq", "OtherScreenFreq", "ScreenAngle",
-                             "OtherScreenAngle", "ScreenDot", "OtherScreenDot", "ImageProcessing",
-                             "Tab1Position", "Tab2Position"};
+    const char* nonZero[] = {"PageSize",        "Resolution",       "ScreenFreq",  "OtherScreenFreq",
+                             "ScreenAngle",     "OtherScreenAngle", "ScreenDot",   "OtherScreenDot",
+                             "ImageProcessing", "Tab1Position",     "Tab2Position"};
     PDForEachFeature([&](auto tag) {
         using T = typename decltype(tag)::type;
         if constexpr (std::is_same_v<typename T::tDescriptor, PDLFeature>) {
@@ -128,7 +141,8 @@ TEST(RecordDescriptors, ValueNamesAndPpdOptions) {
         {"PageSize B4", sPDLPageSize, ePDLPageSize_B4, "B4", "JVB4"},
         {"PageSize 825x13", sPDLPageSize, ePDLPageSize_825x13, "825x13", "8.25x13"},
         {"PageSize 16K is last", sPDLPageSize, 34, "16K", "16K"},
-        {"TargetPaperSize 8125x1325", sPDLTargetPaperSize, ePDLTargetPaperSize_8125x1325, "8125x1325", "8.125x13.25"},
+        {"TargetPaperSize 8125x1325", sPDLTargetPaperSize, ePDLTargetPaperSize_8125x1325, "8125x1325",
+         "8.125x13.25"},
         {"FaceUp False", sPDLFaceUp, 0, "False", "FaceDown"},
         {"Binding Top", sPDLBinding, ePDLBinding_Top, "Top", "TopBinding"},
         {"Nto1 True", sPDLNto1, 1, "True", "On"},

@@ -15,17 +15,13 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-Bytes BytesOf(const std::string& text)
-{
-    return Bytes(text.begin(), text.end());
-}
+Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 // Bytes a decoder wrote, plus a fill value that marks bytes it must not touch.
 constexpr unsigned char kUntouched = 0xEE;
 
 // A decoder returned n and wrote exactly the expected bytes, nothing past them.
-void ExpectDecoded(const char* name, unsigned long n, const unsigned char (&out)[16], const Bytes& expected)
-{
+void ExpectDecoded(const char* name, unsigned long n, const unsigned char (&out)[16], const Bytes& expected) {
     ASSERT_EQ(n, expected.size()) << name;
     EXPECT_EQ(Bytes(out, out + n), expected) << name;
     for (unsigned long i = n; i < sizeof out; ++i) {
@@ -41,8 +37,7 @@ struct EncodeCase {
     const char* expected;
 };
 
-TEST(Base64Encode, GivesPaddedTextOfFourCharactersPerGroup)
-{
+TEST(Base64Encode, GivesPaddedTextOfFourCharactersPerGroup) {
     const EncodeCase cases[] = {
         {"no bytes", {}, ""},
         {"one byte pads twice", {0x41}, "QQ=="},
@@ -65,8 +60,7 @@ struct DecodeCase {
     Bytes expected;
 };
 
-TEST(Base64Decode, DecodesSkipsStrayCharactersAndStopsAtCapacity)
-{
+TEST(Base64Decode, DecodesSkipsStrayCharactersAndStopsAtCapacity) {
     const DecodeCase cases[] = {
         {"whole group", "QUJD", 3, BytesOf("ABC")},
         {"capacity cuts the group", "QUJD", 2, BytesOf("AB")},
@@ -93,15 +87,13 @@ TEST(Base64Decode, DecodesSkipsStrayCharactersAndStopsAtCapacity)
     }
 }
 
-TEST(Base64Decode, NullOutputCountsUpToCapacity)
-{
+TEST(Base64Decode, NullOutputCountsUpToCapacity) {
     EXPECT_EQ(PDBase64Decode("QUJD", nullptr, 3), 3u);
     EXPECT_EQ(PDBase64Decode("QUJD", nullptr, 2), 2u);
     EXPECT_EQ(PDBase64Decode("QUJDRA==", nullptr, 100), 4u);
 }
 
-TEST(Base64, EveryLengthAndByteValueRoundTrips)
-{
+TEST(Base64, EveryLengthAndByteValueRoundTrips) {
     for (unsigned long length = 0; length <= 260; ++length) {
         Bytes input(length);
         for (unsigned long i = 0; i < length; ++i) {
@@ -118,8 +110,7 @@ TEST(Base64, EveryLengthAndByteValueRoundTrips)
 
 // ---- Hexadecimal -------------------------------------------------------------
 
-TEST(HexEncode, GivesTwoUpperCaseDigitsPerByte)
-{
+TEST(HexEncode, GivesTwoUpperCaseDigitsPerByte) {
     const Bytes bytes = {0x0A, 0xFF, 0x00, 0x5C};
     EXPECT_EQ(PDHexEncode(bytes.data(), bytes.size()), "0AFF005C");
     EXPECT_EQ(PDHexEncode(bytes.data(), 0), "");
@@ -128,8 +119,7 @@ TEST(HexEncode, GivesTwoUpperCaseDigitsPerByte)
     EXPECT_EQ(HexEncode(0xF0), "F0");
 }
 
-TEST(HexDecode, DecodesPairsUpToCapacity)
-{
+TEST(HexDecode, DecodesPairsUpToCapacity) {
     const DecodeCase cases[] = {
         {"lower case", "0aff", 16, {0x0A, 0xFF}},
         {"upper case", "0AFF", 16, {0x0A, 0xFF}},
@@ -147,8 +137,7 @@ TEST(HexDecode, DecodesPairsUpToCapacity)
     EXPECT_EQ(PDHexDecode("0A", nullptr, 4), 0u);
 }
 
-TEST(Hex, RoundTripsEveryByteValue)
-{
+TEST(Hex, RoundTripsEveryByteValue) {
     Bytes input(256);
     for (unsigned i = 0; i < 256; ++i) {
         input[i] = static_cast<unsigned char>(i);
@@ -161,16 +150,14 @@ TEST(Hex, RoundTripsEveryByteValue)
 
 // ---- Log line ----------------------------------------------------------------
 
-std::string ReadFile(const std::string& path)
-{
+std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-TEST(ReleaseLogLine, AppendsTimeStampedBase64LinesWithTerminator)
-{
+TEST(ReleaseLogLine, AppendsTimeStampedBase64LinesWithTerminator) {
     const std::string path = ::testing::TempDir() + "record-encoding-log-test.log";
     std::remove(path.c_str());
 
@@ -192,8 +179,7 @@ TEST(ReleaseLogLine, AppendsTimeStampedBase64LinesWithTerminator)
     std::remove(path.c_str());
 }
 
-TEST(ReleaseLogLine, DoesNothingWithoutUsablePath)
-{
+TEST(ReleaseLogLine, DoesNothingWithoutUsablePath) {
     PDReleaseLogLine("Hi", nullptr);
     PDReleaseLogLine("Hi", "");
     const std::string path = ::testing::TempDir() + "no-such-dir/record-encoding.log";

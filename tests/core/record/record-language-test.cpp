@@ -15,8 +15,7 @@ struct DetectCase {
     ePDLLanguage expected;
 };
 
-TEST(DetectLanguageFrom, FirstEntryWithADriverLanguageDecides)
-{
+TEST(DetectLanguageFrom, FirstEntryWithADriverLanguageDecides) {
     const DetectCase cases[] = {
         {"no preferred languages", {}, ePDLLanguage_USEnglish},
         {"each two-letter code", {"ja"}, ePDLLanguage_Japanese},
@@ -41,8 +40,7 @@ TEST(DetectLanguageFrom, FirstEntryWithADriverLanguageDecides)
     }
 }
 
-TEST(DetectLanguageFrom, ChineseScriptChosenByWholeCode)
-{
+TEST(DetectLanguageFrom, ChineseScriptChosenByWholeCode) {
     const DetectCase cases[] = {
         {"simplified script", {"zh-Hans"}, ePDLLanguage_SimplifiedChinese},
         {"Singapore", {"zh-SG"}, ePDLLanguage_SimplifiedChinese},
@@ -61,8 +59,7 @@ TEST(DetectLanguageFrom, ChineseScriptChosenByWholeCode)
     }
 }
 
-TEST(GetAutoDetectedLanguage, DetectsFromTheSystemOnceAndKeepsIt)
-{
+TEST(GetAutoDetectedLanguage, DetectsFromTheSystemOnceAndKeepsIt) {
     const ePDLLanguage first = PDGetAutoDetectedLanguage();
     EXPECT_EQ(first, PDDetectLanguageFrom(PDSystemPreferredLanguages()));
     EXPECT_LT(first, ePDLLanguage_AutoDetect);

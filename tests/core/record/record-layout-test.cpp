@@ -1,12 +1,12 @@
 // The settings record as bytes: positions, byte order, construction, copies.
+#include "record/record-layout.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "record/record-layout.h"
 
 namespace {
 

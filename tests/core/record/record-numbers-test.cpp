@@ -1,21 +1,20 @@
 #include "record/record-numbers.h"
 
 #include <gtest/gtest.h>
+#include <locale.h>
 
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <iterator>
 #include <limits>
-#include <locale.h>
 #include <string>
 
 namespace {
 
 // ---- Numbers to text ---------------------------------------------------------
 
-TEST(ToString, IntegersArePlainDecimalText)
-{
+TEST(ToString, IntegersArePlainDecimalText) {
     EXPECT_EQ(PDtoString(-42), "-42");
     EXPECT_EQ(PDtoString(std::numeric_limits<int>::min()), "-2147483648");
     EXPECT_EQ(PDtoString(0u), "0");
@@ -30,15 +29,14 @@ struct DoubleCase {
     const char* expected;
 };
 
-TEST(ToString, DoubleIsFixedPointWithAtMostSixteenDecimals)
-{
+TEST(ToString, DoubleIsFixedPointWithAtMostSixteenDecimals) {
     const DoubleCase cases[] = {
         {2.5, 1, "2.5"},
         {2.0, 0, "2"},
         {1.0, 20, "1.0000000000000000"},
         {1.0, 255, "1.0000000000000000"},
-        {-0.125, 2, "-0.12"},          // exact tie rounds to even
-        {2.675, 2, "2.67"},            // stored just below the tie
+        {-0.125, 2, "-0.12"},  // exact tie rounds to even
+        {2.675, 2, "2.67"},    // stored just below the tie
         {0.1, 16, "0.1000000000000000"},
         {-3.0, 0, "-3"},
         {1e20, 1, "100000000000000000000.0"},
@@ -48,10 +46,17 @@ TEST(ToString, DoubleIsFixedPointWithAtMostSixteenDecimals)
     }
 }
 
-TEST(ToString, DoubleRoundsAsTheCLibraryDoes)
-{
-    const double values[] = {0.5, 1.5, 2.5, 1.005, 123.456789, -98.7654321, 1e-7, 6.02214076e23,
-                             std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min()};
+TEST(ToString, DoubleRoundsAsTheCLibraryDoes) {
+    const double values[] = {0.5,
+                             1.5,
+                             2.5,
+                             1.005,
+                             123.456789,
+                             -98.7654321,
+                             1e-7,
+                             6.02214076e23,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::denorm_min()};
     for (double value : values) {
         for (int decimals = 0; decimals <= 16; ++decimals) {
             char expected[400];
@@ -62,8 +67,7 @@ TEST(ToString, DoubleRoundsAsTheCLibraryDoes)
     }
 }
 
-TEST(ToString, DoubleKeepsThePointUnderADecimalCommaLocale)
-{
+TEST(ToString, DoubleKeepsThePointUnderADecimalCommaLocale) {
     locale_t comma = nullptr;
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE"}) {
         comma = newlocale(LC_ALL_MASK, name, nullptr);
@@ -90,8 +94,7 @@ TEST(ToString, DoubleKeepsThePointUnderADecimalCommaLocale)
 
 // ---- Character fields to text ------------------------------------------------
 
-TEST(ToString, FieldTextEndsAtFirstZeroOrFieldSize)
-{
+TEST(ToString, FieldTextEndsAtFirstZeroOrFieldSize) {
     const char padded[9] = {'A', 'B', 'C', 0, 0, 0, 0, 0, 0};
     const char full[4] = {'A', 'B', 'C', 'D'};  // no zero byte: must not be read past
     const char* plain = "plain C string";
@@ -113,8 +116,7 @@ struct UnsignedCase {
     bool found;
 };
 
-TEST(FromStringU, ReadsAsScanfDoes)
-{
+TEST(FromStringU, ReadsAsScanfDoes) {
     constexpr auto kMax = std::numeric_limits<unsigned long long>::max();
     const UnsignedCase cases[] = {
         {"  42abc", 42, true},
@@ -128,9 +130,9 @@ TEST(FromStringU, ReadsAsScanfDoes)
         {"0x1F", 0, true},
         {"017", 17, true},
         {"18446744073709551615", kMax, true},
-        {"18446744073709551616", kMax, true},       // saturates
+        {"18446744073709551616", kMax, true},  // saturates
         {"-18446744073709551615", 1, true},
-        {"-18446744073709551616", kMax, true},      // saturates before negation
+        {"-18446744073709551616", kMax, true},  // saturates before negation
         {"99999999999999999999999", kMax, true},
     };
     for (const auto& c : cases) {
@@ -151,8 +153,7 @@ struct SignedCase {
     bool found;
 };
 
-TEST(FromStringS, ReadsWhole64BitValuesAsScanfDoes)
-{
+TEST(FromStringS, ReadsWhole64BitValuesAsScanfDoes) {
     constexpr auto kMin = std::numeric_limits<long long>::min();
     constexpr auto kMax = std::numeric_limits<long long>::max();
     const SignedCase cases[] = {
@@ -162,9 +163,9 @@ TEST(FromStringS, ReadsWhole64BitValuesAsScanfDoes)
         {"0x1F", 0, true},
         {"-0", 0, true},
         {"9223372036854775807", kMax, true},
-        {"9223372036854775808", kMax, true},        // saturates
+        {"9223372036854775808", kMax, true},  // saturates
         {"-9223372036854775808", kMin, true},
-        {"-9223372036854775809", kMin, true},       // saturates
+        {"-9223372036854775809", kMin, true},  // saturates
         {"-99999999999999999999999", kMin, true},
     };
     for (const auto& c : cases) {
@@ -189,8 +190,7 @@ struct FieldCase {
     std::string field;  // all 8 bytes of the buffer afterwards; '#' = untouched
 };
 
-TEST(FromStringChars, CopiesTextAndAlwaysTerminatesTheField)
-{
+TEST(FromStringChars, CopiesTextAndAlwaysTerminatesTheField) {
     using namespace std::string_literals;
     const FieldCase cases[] = {
         {"text and zero fit", "ABCDE", 8, true, "ABCDE\0##"s},
@@ -210,8 +210,7 @@ TEST(FromStringChars, CopiesTextAndAlwaysTerminatesTheField)
     EXPECT_FALSE((PDfromString<char*, char*>("ABC", nullptr, 4)));
 }
 
-TEST(FromStringBytes, DecodesHexadecimalIntoTheField)
-{
+TEST(FromStringBytes, DecodesHexadecimalIntoTheField) {
     using namespace std::string_literals;
     const FieldCase cases[] = {
         {"odd length", "ABC", 3, false, "########"},
@@ -223,8 +222,7 @@ TEST(FromStringBytes, DecodesHexadecimalIntoTheField)
     for (const auto& c : cases) {
         unsigned char field[8];
         std::fill(std::begin(field), std::end(field), '#');
-        EXPECT_EQ((PDfromString<unsigned char*, unsigned char*>(c.text, field, c.size)), c.result)
-            << c.name;
+        EXPECT_EQ((PDfromString<unsigned char*, unsigned char*>(c.text, field, c.size)), c.result) << c.name;
         EXPECT_EQ(std::string(std::begin(field), std::end(field)), c.field) << c.name;
     }
     EXPECT_FALSE((PDfromString<unsigned char*, unsigned char*>("0A", nullptr, 4)));

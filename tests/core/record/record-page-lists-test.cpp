@@ -15,8 +15,7 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-std::string Hex(const unsigned char* data, std::size_t count)
-{
+std::string Hex(const unsigned char* data, std::size_t count) {
     static const char digits[] = "0123456789ABCDEF";
     std::string text;
     for (std::size_t i = 0; i < count; ++i) {
@@ -27,8 +26,7 @@ std::string Hex(const unsigned char* data, std::size_t count)
     return text;
 }
 
-bool AllZero(const unsigned char* data, std::size_t count)
-{
+bool AllZero(const unsigned char* data, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         if (data[i] != 0) return false;
     }
@@ -36,8 +34,7 @@ bool AllZero(const unsigned char* data, std::size_t count)
 }
 
 // Ranges with their ends exactly as given.
-PDPageRangeList Pages(std::initializer_list<std::pair<int, int>> ends)
-{
+PDPageRangeList Pages(std::initializer_list<std::pair<int, int>> ends) {
     PDPageRangeList list;
     for (const auto& e : ends) {
         PDPageRange range;
@@ -49,23 +46,20 @@ PDPageRangeList Pages(std::initializer_list<std::pair<int, int>> ends)
 }
 
 // count single pages first, first + step, ...
-PDPageRangeList SinglePages(int first, int count, int step)
-{
+PDPageRangeList SinglePages(int first, int count, int step) {
     PDPageRangeList list;
     for (int i = 0; i < count; ++i) list.emplace_back(first + i * step, first + i * step);
     return list;
 }
 
-PDFormsEntry Form(unsigned int number, const PDPageRangeList& pages)
-{
+PDFormsEntry Form(unsigned int number, const PDPageRangeList& pages) {
     PDFormsEntry entry;
     entry.Data = number;
     entry.Pages = pages;
     return entry;
 }
 
-PDTabSubData Sheet(uint8_t pageMode, uint8_t tabType, uint8_t insert, uint8_t position, const char* text)
-{
+PDTabSubData Sheet(uint8_t pageMode, uint8_t tabType, uint8_t insert, uint8_t position, const char* text) {
     PDTabSubData sub;
     sub.PageMode = pageMode;
     sub.TabType = tabType;
@@ -75,8 +69,7 @@ PDTabSubData Sheet(uint8_t pageMode, uint8_t tabType, uint8_t insert, uint8_t po
     return sub;
 }
 
-PDTraysEntry Tray(uint8_t printType, const PDPageRangeList& pages)
-{
+PDTraysEntry Tray(uint8_t printType, const PDPageRangeList& pages) {
     PDTraysEntry entry;
     entry.Data.PrintType = printType;
     entry.Pages = pages;
@@ -85,36 +78,34 @@ PDTraysEntry Tray(uint8_t printType, const PDPageRangeList& pages)
 
 // A tab entry of kind Tab1 with sheets inserted as insert says; the sheets
 // are named by letters.
-PDTraysEntry TabEntry(const PDPageRangeList& pages, uint8_t insert, uint8_t pageMode, int sheets)
-{
+PDTraysEntry TabEntry(const PDPageRangeList& pages, uint8_t insert, uint8_t pageMode, int sheets) {
     PDTraysEntry entry = Tray(ePDLPPSPrintType_Tab, pages);
     entry.Data.TabSub = Sheet(pageMode, ePDLTPPSTabType_Tab1, insert, 0, "E");
     for (int i = 0; i < sheets; ++i) {
         const char name[] = {static_cast<char>('a' + i), '\0'};
-        entry.Data.Insertions.push_back(Sheet(ePDLTPPSPageMode_Tab, ePDLTPPSTabType_Tab1, ePDLTPPSInsert_Off, 0, name));
+        entry.Data.Insertions.push_back(
+            Sheet(ePDLTPPSPageMode_Tab, ePDLTPPSTabType_Tab1, ePDLTPPSInsert_Off, 0, name));
     }
     return entry;
 }
 
-std::string Describe(const PDTabSubData& sub)
-{
-    return std::to_string(sub.PageMode) + "/" + std::to_string(sub.TabType) + "/" + std::to_string(sub.Insert) +
-           "/" + std::to_string(sub.TabPosition) + "/" + sub.GetText();
+std::string Describe(const PDTabSubData& sub) {
+    return std::to_string(sub.PageMode) + "/" + std::to_string(sub.TabType) + "/" +
+           std::to_string(sub.Insert) + "/" + std::to_string(sub.TabPosition) + "/" + sub.GetText();
 }
 
 // Everything an entry holds, for comparing entries.
-std::string Describe(const PDTraysEntry& entry)
-{
+std::string Describe(const PDTraysEntry& entry) {
     const PDTrayData& d = entry.Data;
-    std::string text = std::to_string(d.PrintType) + "," + std::to_string(d.Punch) + "," + std::to_string(d.Staple) +
-                       "," + std::to_string(d.FinishStapling) + "," + d.PaperName + "," + std::to_string(d.Source) +
-                       "," + std::to_string(d.MultipleInsertions) + " [" + Describe(d.TabSub) + "]";
+    std::string text = std::to_string(d.PrintType) + "," + std::to_string(d.Punch) + "," +
+                       std::to_string(d.Staple) + "," + std::to_string(d.FinishStapling) + "," + d.PaperName +
+                       "," + std::to_string(d.Source) + "," + std::to_string(d.MultipleInsertions) + " [" +
+                       Describe(d.TabSub) + "]";
     for (const PDTabSubData& sub : d.Insertions) text += " +[" + Describe(sub) + "]";
     return text + " p" + PDRangesToString(entry.Pages, nullptr, nullptr);
 }
 
-std::vector<std::string> Describe(const PDTraysList& list)
-{
+std::vector<std::string> Describe(const PDTraysList& list) {
     std::vector<std::string> texts;
     for (const PDTraysEntry& entry : list) texts.push_back(Describe(entry));
     return texts;
@@ -122,12 +113,12 @@ std::vector<std::string> Describe(const PDTraysList& list)
 
 // What the job code reads of a corrected entry: print type, pages, tray,
 // insert, tab position and tab text.
-std::vector<std::string> Brief(const PDTraysList& list)
-{
+std::vector<std::string> Brief(const PDTraysList& list) {
     std::vector<std::string> texts;
     for (const PDTraysEntry& e : list) {
-        texts.push_back(std::to_string(e.Data.PrintType) + " p" + PDRangesToString(e.Pages, nullptr, nullptr) +
-                        " s" + std::to_string(e.Data.Source) + " i" + std::to_string(e.Data.TabSub.Insert) + " t" +
+        texts.push_back(std::to_string(e.Data.PrintType) + " p" +
+                        PDRangesToString(e.Pages, nullptr, nullptr) + " s" + std::to_string(e.Data.Source) +
+                        " i" + std::to_string(e.Data.TabSub.Insert) + " t" +
                         std::to_string(e.Data.TabSub.TabPosition) + " " + e.Data.TabSub.GetText());
     }
     return texts;
@@ -136,19 +127,18 @@ std::vector<std::string> Brief(const PDTraysList& list)
 // A record that allows per-page settings, with the first tab kind on
 // Tray3 in sets of five and the second on Tray8 in sets of three, holding
 // list as its trays list.
-PDCoreData RecordWith(const PDTraysList& list)
-{
+PDCoreData RecordWith(const PDTraysList& list) {
     PDCoreData record;
     record.Tab1Tray.Set(ePDLTabTray_Tray3);
     record.Tab1NumOfTabs.Set(5);
     record.Tab2Tray.Set(ePDLTabTray_Tray8);
     record.Tab2NumOfTabs.Set(3);
-    EXPECT_TRUE(PDEncodeFromList(list, record.PageSpecificTrays.bytes, tCDPageSpecificTrays::kWidth, nullptr));
+    EXPECT_TRUE(
+        PDEncodeFromList(list, record.PageSpecificTrays.bytes, tCDPageSpecificTrays::kWidth, nullptr));
     return record;
 }
 
-std::vector<std::string> Corrected(const PDCoreData& record, ePPSCorrectionType type)
-{
+std::vector<std::string> Corrected(const PDCoreData& record, ePPSCorrectionType type) {
     PDTraysList list;
     PDDecodeToCorrectedList(record, list, type);
     return Brief(list);
@@ -156,8 +146,7 @@ std::vector<std::string> Corrected(const PDCoreData& record, ePPSCorrectionType 
 
 // ---- Strings in the byte stream ---------------------------------------------------
 
-TEST(ByteStreamString, WritesWhatFitsAndAlwaysAdvances)
-{
+TEST(ByteStreamString, WritesWhatFitsAndAlwaysAdvances) {
     unsigned char buffer[3] = {9, 9, 9};
     unsigned long position = 0;
     EXPECT_FALSE(PDWriteToByteStream("abc", buffer, sizeof buffer, position));
@@ -173,8 +162,7 @@ TEST(ByteStreamString, WritesWhatFitsAndAlwaysAdvances)
     EXPECT_EQ(position, 5u);
 }
 
-TEST(ByteStreamString, ReadsUpToTheZeroOrGivesTheFallback)
-{
+TEST(ByteStreamString, ReadsUpToTheZeroOrGivesTheFallback) {
     const unsigned char bytes[] = {'a', 'b', 0, 'c', 'd'};
     unsigned long position = 0;
     EXPECT_EQ(PDReadFromByteStream(bytes, sizeof bytes, position, "zz"), "ab");
@@ -189,8 +177,7 @@ TEST(ByteStreamString, ReadsUpToTheZeroOrGivesTheFallback)
 
 // ---- Tab sheets -----------------------------------------------------------------------
 
-TEST(TabSubData, TextIsOwnedAndCopiedDeeply)
-{
+TEST(TabSubData, TextIsOwnedAndCopiedDeeply) {
     PDTabSubData sub;
     EXPECT_EQ(sub.GetText(), "");
 
@@ -216,8 +203,7 @@ TEST(TabSubData, TextIsOwnedAndCopiedDeeply)
 
 // ---- Counts --------------------------------------------------------------------------
 
-TEST(GetCount, IsTheFirstWordOfTheField)
-{
+TEST(GetCount, IsTheFirstWordOfTheField) {
     PDCoreData record;
     EXPECT_EQ(PDGetCount(record.PageSpecificTrays), 0u);
     EXPECT_EQ(PDGetCount(record.ChapterPages), 0u);
@@ -235,18 +221,19 @@ TEST(GetCount, IsTheFirstWordOfTheField)
     PDWriteRangeToBuffer(Pages({{7, 7}}), record.ChapterPages.bytes, tCDChapterPages::kWidth, position);
     EXPECT_EQ(PDGetCount(record.ChapterPages), 0xC007u);
     position = 0;
-    PDWriteRangeToBuffer(Pages({{1, 2}, {7, 7}}), record.ChapterPages.bytes, tCDChapterPages::kWidth, position);
+    PDWriteRangeToBuffer(Pages({{1, 2}, {7, 7}}), record.ChapterPages.bytes, tCDChapterPages::kWidth,
+                         position);
     EXPECT_EQ(PDGetCount(record.ChapterPages), 2u);
 }
 
 // ---- Forms list -----------------------------------------------------------------------
 
-TEST(FormsList, EncodesTheDocumentedBytesAndReadsThemBack)
-{
+TEST(FormsList, EncodesTheDocumentedBytesAndReadsThemBack) {
     const PDFormsList forms{Form(12, Pages({{1, 3}, {5, 5}})), Form(7, Pages({{9, 9}}))};
     PDCoreData record;
     std::memset(record.PageSpecificForms.bytes, 0xAA, tCDPageSpecificForms::kWidth);
-    ASSERT_TRUE(PDEncodeFromList(forms, record.PageSpecificForms.bytes, tCDPageSpecificForms::kWidth, nullptr));
+    ASSERT_TRUE(
+        PDEncodeFromList(forms, record.PageSpecificForms.bytes, tCDPageSpecificForms::kWidth, nullptr));
 
     const unsigned char* field = record.PageSpecificForms.bytes;
     EXPECT_EQ(Hex(field, 20), "00 02 00 00 00 0C 00 02 00 01 00 03 40 05 00 00 00 07 C0 09");
@@ -265,8 +252,7 @@ TEST(FormsList, EncodesTheDocumentedBytesAndReadsThemBack)
     EXPECT_EQ(lines, (std::list<std::string>{"12:1:1-3,5 7:1:9"}));
 }
 
-TEST(FormsList, EmptyListAndEmptyField)
-{
+TEST(FormsList, EmptyListAndEmptyField) {
     unsigned char field[tCDPageSpecificForms::kWidth];
     std::memset(field, 0x55, sizeof field);
     EXPECT_TRUE(PDEncodeFromList(PDFormsList(), field, sizeof field, nullptr));
@@ -277,8 +263,7 @@ TEST(FormsList, EmptyListAndEmptyField)
     EXPECT_TRUE(read.empty());
 }
 
-TEST(FormsList, NumberCutByTheEndOfTheFieldIsMissingAndLeftOut)
-{
+TEST(FormsList, NumberCutByTheEndOfTheFieldIsMissingAndLeftOut) {
     // 509 single pages fill the first entry up to byte 1026; the stored count
     // claims a second entry whose number the field's end cuts
     const PDFormsList forms{Form(5, SinglePages(1, 509, 2)), Form(7, Pages({{9, 9}}))};
@@ -303,8 +288,7 @@ TEST(FormsList, NumberCutByTheEndOfTheFieldIsMissingAndLeftOut)
 }
 
 // The text of count single pages as a forms item's pages.
-std::string PageText(int first, int count, int step)
-{
+std::string PageText(int first, int count, int step) {
     return PDRangesToString(SinglePages(first, count, step), nullptr, nullptr);
 }
 
@@ -315,8 +299,7 @@ struct FormsLinesCase {
     bool fitsJobHeader;
 };
 
-TEST(FormsList, CorrectedLinesWrapAt256Characters)
-{
+TEST(FormsList, CorrectedLinesWrapAt256Characters) {
     const FormsLinesCase cases[] = {
         {"number does not fit: next line",
          {Form(1, SinglePages(1000, 50, 2)), Form(2, SinglePages(2000, 3, 2))},
@@ -328,7 +311,8 @@ TEST(FormsList, CorrectedLinesWrapAt256Characters)
           "2:1:" + PageText(2036, 2, 2)},
          true},
         {"a fourth line is too many",
-         {Form(1, SinglePages(1000, 40, 2)), Form(2, SinglePages(2000, 20, 2)), Form(3, SinglePages(3000, 50, 2))},
+         {Form(1, SinglePages(1000, 40, 2)), Form(2, SinglePages(2000, 20, 2)),
+          Form(3, SinglePages(3000, 50, 2))},
          {"1:1:" + PageText(1000, 40, 2) + " 2:1:" + PageText(2000, 9, 2), "2:1:" + PageText(2018, 9, 2),
           "2:1:" + PageText(2036, 2, 2) + " 3:1:" + PageText(3000, 47, 2), "3:1:" + PageText(3094, 3, 2)},
          false},
@@ -339,7 +323,8 @@ TEST(FormsList, CorrectedLinesWrapAt256Characters)
     };
     for (const FormsLinesCase& c : cases) {
         PDCoreData record;
-        ASSERT_TRUE(PDEncodeFromList(c.forms, record.PageSpecificForms.bytes, tCDPageSpecificForms::kWidth, nullptr))
+        ASSERT_TRUE(
+            PDEncodeFromList(c.forms, record.PageSpecificForms.bytes, tCDPageSpecificForms::kWidth, nullptr))
             << c.name;
         PDFormsList read;
         std::list<std::string> lines;
@@ -348,8 +333,7 @@ TEST(FormsList, CorrectedLinesWrapAt256Characters)
     }
 }
 
-TEST(FormsList, EncoderStoresOnlyTheEntriesThatFitWhole)
-{
+TEST(FormsList, EncoderStoresOnlyTheEntriesThatFitWhole) {
     const PDFormsList forms{Form(1, Pages({{1, 1}})), Form(2, Pages({{2, 2}})), Form(3, Pages({{3, 3}}))};
 
     // Two of three entries fit: the count says two, nothing of the third stays
@@ -379,8 +363,7 @@ TEST(FormsList, EncoderStoresOnlyTheEntriesThatFitWhole)
     EXPECT_EQ(next, forms.end());
 }
 
-TEST(FormsList, BuffersAbove65535BytesAreRefused)
-{
+TEST(FormsList, BuffersAbove65535BytesAreRefused) {
     const PDFormsList forms{Form(1, Pages({{1, 1}}))};
     Bytes buffer(70000, 0xAA);
     PDFormsList::const_iterator next;
@@ -396,8 +379,7 @@ TEST(FormsList, BuffersAbove65535BytesAreRefused)
 
 // ---- Trays list -----------------------------------------------------------------------
 
-TEST(TraysList, EntryBytesFollowTheStreamOrder)
-{
+TEST(TraysList, EntryBytesFollowTheStreamOrder) {
     PDTraysEntry entry = Tray(ePDLPPSPrintType_Tab, Pages({{5, 5}}));
     entry.Data.Punch = ePDLPPSPunch_2holes;
     entry.Data.Staple = ePDLPPSStaple_1StapleRight;
@@ -420,8 +402,7 @@ TEST(TraysList, EntryBytesFollowTheStreamOrder)
     EXPECT_EQ(Describe(read), Describe(trays));
 }
 
-TEST(TraysList, MultiByteTextsTravelWholeOrNotAtAll)
-{
+TEST(TraysList, MultiByteTextsTravelWholeOrNotAtAll) {
     PDTraysEntry entry = TabEntry(Pages({{2, 2}}), ePDLTPPSInsert_Off, ePDLTPPSPageMode_Tab, 0);
     const std::string text = "\xE7\xAB\xA0 \xC3\xA9t\xC3\xA9 \xF0\x9F\x93\x96";
     entry.Data.TabSub.SetText(text.c_str());
@@ -443,8 +424,7 @@ TEST(TraysList, MultiByteTextsTravelWholeOrNotAtAll)
     EXPECT_EQ(read.front().Data.TabSub.GetText(), "");
 }
 
-TEST(TraysList, AtMost255InsertionsAreStored)
-{
+TEST(TraysList, AtMost255InsertionsAreStored) {
     PDTraysList trays{TabEntry(Pages({{1, 1}}), ePDLTPPSInsert_Before, ePDLTPPSPageMode_Tab, 0)};
     for (int i = 0; i < 300; ++i) trays.front().Data.Insertions.push_back(Sheet(0, 0, 0, 0, ""));
 
@@ -457,11 +437,11 @@ TEST(TraysList, AtMost255InsertionsAreStored)
     EXPECT_EQ(PDRangesToString(read.front().Pages, nullptr, nullptr), "1");
 }
 
-TEST(TraysList, ImageShiftStripsTabSheets)
-{
+TEST(TraysList, ImageShiftStripsTabSheets) {
     PDTraysEntry onTab = TabEntry(Pages({{1, 1}}), ePDLTPPSInsert_After, ePDLTPPSPageMode_Tab, 2);
     onTab.Data.TabSub.TabPosition = 4;
-    const PDTraysList trays{onTab, TabEntry(Pages({{2, 2}}), ePDLTPPSInsert_Before, ePDLTPPSPageMode_NoTab, 1),
+    const PDTraysList trays{onTab,
+                            TabEntry(Pages({{2, 2}}), ePDLTPPSInsert_Before, ePDLTPPSPageMode_NoTab, 1),
                             Tray(ePDLPPSPrintType_PrintSingleSided, Pages({{3, 3}}))};
     Bytes field(200);
     ASSERT_TRUE(PDEncodeFromList(trays, field.data(), field.size(), nullptr));
@@ -472,11 +452,11 @@ TEST(TraysList, ImageShiftStripsTabSheets)
 
     PDTraysList shifted;
     EXPECT_TRUE(PDDecodeToList(field.data(), field.size(), shifted, true));
-    EXPECT_EQ(Describe(shifted), (std::vector<std::string>{"5,0,0,0,,0,0 [0/0/0/0/] p1", Describe(trays.back())}));
+    EXPECT_EQ(Describe(shifted),
+              (std::vector<std::string>{"5,0,0,0,,0,0 [0/0/0/0/] p1", Describe(trays.back())}));
 }
 
-TEST(TraysList, SortOrderPutsSheetsBeforeTheFirstPageFirst)
-{
+TEST(TraysList, SortOrderPutsSheetsBeforeTheFirstPageFirst) {
     PDTraysList trays{Tray(ePDLPPSPrintType_SameAsBody, Pages({{5, 5}})),
                       Tray(ePDLPPSPrintType_InsertBlankSheet, Pages({{5, 5}})),
                       Tray(ePDLPPSPrintType_SameAsBody, Pages({})),
@@ -486,14 +466,13 @@ TEST(TraysList, SortOrderPutsSheetsBeforeTheFirstPageFirst)
                       Tray(ePDLPPSPrintType_PrintDoubleSided, Pages({{2, 3}}))};
     trays.sort();
     EXPECT_EQ(Brief(trays), (std::vector<std::string>{"2 p9 s0 i0 t0 ", "0 p s0 i0 t0 ", "3 p2 s0 i0 t0 ",
-                                                      "0 p2-3 s0 i0 t0 ", "4 p2-3 s0 i0 t0 ", "1 p5 s0 i0 t0 ",
-                                                      "0 p5 s0 i0 t0 "}));
+                                                      "0 p2-3 s0 i0 t0 ", "4 p2-3 s0 i0 t0 ",
+                                                      "1 p5 s0 i0 t0 ", "0 p5 s0 i0 t0 "}));
 }
 
 // ---- Corrected trays list -----------------------------------------------------------
 
-TEST(CorrectedTrays, EmptyWhenTheRecordForbidsPerPageSettings)
-{
+TEST(CorrectedTrays, EmptyWhenTheRecordForbidsPerPageSettings) {
     const PDTraysList trays{Tray(ePDLPPSPrintType_PrintSingleSided, Pages({{1, 1}}))};
     PDCoreData grouped = RecordWith(trays);
     grouped.Collate.Set(ePDLCollate_Group);
@@ -508,8 +487,7 @@ TEST(CorrectedTrays, EmptyWhenTheRecordForbidsPerPageSettings)
     EXPECT_EQ(Corrected(RecordWith(trays), ePPSCorrectionType_OutputMerged).size(), 1u);
 }
 
-TEST(CorrectedTrays, TabsTakeTheTrayAndNextPositionOfTheirKind)
-{
+TEST(CorrectedTrays, TabsTakeTheTrayAndNextPositionOfTheirKind) {
     PDTraysList trays;
     for (int page = 1; page <= 6; ++page) {
         trays.push_back(TabEntry(Pages({{page, page}}), ePDLTPPSInsert_Off, ePDLTPPSPageMode_Tab, 0));
@@ -522,10 +500,11 @@ TEST(CorrectedTrays, TabsTakeTheTrayAndNextPositionOfTheirKind)
     trays.push_back(TabEntry(Pages({{10, 10}}), ePDLTPPSInsert_Off, ePDLTPPSPageMode_Tab, 0));
     trays.back().Data.TabSub.TabType = 2;  // no such kind: Tray1, position left alone
 
-    EXPECT_EQ(Corrected(RecordWith(trays), ePPSCorrectionType_Output),
-              (std::vector<std::string>{"5 p1 s3 i0 t1 E", "5 p2 s3 i0 t2 E", "5 p3 s3 i0 t3 E", "5 p4 s3 i0 t4 E",
-                                        "5 p5 s3 i0 t5 E", "5 p6 s3 i0 t1 E", "5 p7 s3 i0 t4 E", "5 p8 s3 i0 t5 E",
-                                        "5 p9 s8 i0 t1 E", "5 p10 s1 i0 t0 E"}));
+    EXPECT_EQ(
+        Corrected(RecordWith(trays), ePPSCorrectionType_Output),
+        (std::vector<std::string>{"5 p1 s3 i0 t1 E", "5 p2 s3 i0 t2 E", "5 p3 s3 i0 t3 E", "5 p4 s3 i0 t4 E",
+                                  "5 p5 s3 i0 t5 E", "5 p6 s3 i0 t1 E", "5 p7 s3 i0 t4 E", "5 p8 s3 i0 t5 E",
+                                  "5 p9 s8 i0 t1 E", "5 p10 s1 i0 t0 E"}));
 }
 
 struct InsertionCase {
@@ -536,22 +515,42 @@ struct InsertionCase {
     std::vector<std::string> expected;
 };
 
-TEST(CorrectedTrays, InsertedSheetsBecomeEntriesAndMovePages)
-{
+TEST(CorrectedTrays, InsertedSheetsBecomeEntriesAndMovePages) {
     const InsertionCase cases[] = {
-        {"before, output", ePDLTPPSInsert_Before, ePDLTPPSPageMode_Tab, ePPSCorrectionType_Output,
+        {"before, output",
+         ePDLTPPSInsert_Before,
+         ePDLTPPSPageMode_Tab,
+         ePPSCorrectionType_Output,
          {"0 p2 s0 i0 t0 ", "5 p5 s3 i1 t1 a", "5 p6 s3 i1 t2 b", "5 p7 s3 i0 t3 E", "0 p10 s0 i0 t0 "}},
-        {"before, output, merged", ePDLTPPSInsert_Before, ePDLTPPSPageMode_Tab, ePPSCorrectionType_OutputMerged,
+        {"before, output, merged",
+         ePDLTPPSInsert_Before,
+         ePDLTPPSPageMode_Tab,
+         ePPSCorrectionType_OutputMerged,
          {"0 p2,10 s0 i0 t0 ", "5 p5-7 s3 i1 t1 a"}},
-        {"before, output, page no tab", ePDLTPPSInsert_Before, ePDLTPPSPageMode_NoTab, ePPSCorrectionType_Output,
+        {"before, output, page no tab",
+         ePDLTPPSInsert_Before,
+         ePDLTPPSPageMode_NoTab,
+         ePPSCorrectionType_Output,
          {"0 p2 s0 i0 t0 ", "5 p5 s3 i1 t1 a", "5 p6 s3 i1 t2 b", "0 p10 s0 i0 t0 "}},
-        {"after, output", ePDLTPPSInsert_After, ePDLTPPSPageMode_Tab, ePPSCorrectionType_Output,
+        {"after, output",
+         ePDLTPPSInsert_After,
+         ePDLTPPSPageMode_Tab,
+         ePPSCorrectionType_Output,
          {"0 p2 s0 i0 t0 ", "5 p5 s3 i0 t1 E", "5 p6 s3 i2 t2 a", "5 p7 s3 i2 t3 b", "0 p10 s0 i0 t0 "}},
-        {"after, output, page no tab", ePDLTPPSInsert_After, ePDLTPPSPageMode_NoTab, ePPSCorrectionType_Output,
+        {"after, output, page no tab",
+         ePDLTPPSInsert_After,
+         ePDLTPPSPageMode_NoTab,
+         ePPSCorrectionType_Output,
          {"0 p2 s0 i0 t0 ", "5 p6 s3 i2 t1 a", "5 p7 s3 i2 t2 b", "0 p10 s0 i0 t0 "}},
-        {"before, document", ePDLTPPSInsert_Before, ePDLTPPSPageMode_Tab, ePPSCorrectionType_Document,
+        {"before, document",
+         ePDLTPPSInsert_Before,
+         ePDLTPPSPageMode_Tab,
+         ePPSCorrectionType_Document,
          {"0 p2 s0 i0 t0 ", "5 p5 s3 i1 t1 a", "5 p5 s3 i1 t2 b", "5 p5 s3 i0 t3 E", "0 p8 s0 i0 t0 "}},
-        {"after, document", ePDLTPPSInsert_After, ePDLTPPSPageMode_Tab, ePPSCorrectionType_Document,
+        {"after, document",
+         ePDLTPPSInsert_After,
+         ePDLTPPSPageMode_Tab,
+         ePPSCorrectionType_Document,
          {"0 p2 s0 i0 t0 ", "5 p5 s3 i0 t1 E", "5 p6 s3 i1 t2 a", "5 p6 s3 i1 t3 b", "0 p8 s0 i0 t0 "}},
     };
     for (const InsertionCase& c : cases) {
@@ -562,8 +561,7 @@ TEST(CorrectedTrays, InsertedSheetsBecomeEntriesAndMovePages)
     }
 }
 
-TEST(CorrectedTrays, InsertWithoutSheetsIsDropped)
-{
+TEST(CorrectedTrays, InsertWithoutSheetsIsDropped) {
     const PDTraysList trays{TabEntry(Pages({{1, 1}}), ePDLTPPSInsert_Before, ePDLTPPSPageMode_Tab, 0),
                             TabEntry(Pages({{2, 2}}), ePDLTPPSInsert_After, ePDLTPPSPageMode_Tab, 0),
                             TabEntry(Pages({{3, 3}}), 3, ePDLTPPSPageMode_Tab, 0),
@@ -572,8 +570,7 @@ TEST(CorrectedTrays, InsertWithoutSheetsIsDropped)
               (std::vector<std::string>{"5 p4 s0 i3 t0 E"}));
 }
 
-TEST(CorrectedTrays, PagelessTabEntryIsDroppedBeforeItsSheetsArePlaced)
-{
+TEST(CorrectedTrays, PagelessTabEntryIsDroppedBeforeItsSheetsArePlaced) {
     // The only range, (0,5), is invalid and dropped on reading, so the entry
     // arrives without pages; it must neither crash nor use up tab positions
     for (uint8_t insert : {ePDLTPPSInsert_Before, ePDLTPPSInsert_After}) {
@@ -589,24 +586,25 @@ TEST(CorrectedTrays, PagelessTabEntryIsDroppedBeforeItsSheetsArePlaced)
     }
 }
 
-TEST(CorrectedTrays, ImageShiftDropsTabPagesWithoutTabs)
-{
+TEST(CorrectedTrays, ImageShiftDropsTabPagesWithoutTabs) {
     const PDTraysList trays{TabEntry(Pages({{1, 1}}), ePDLTPPSInsert_Before, ePDLTPPSPageMode_NoTab, 2),
                             TabEntry(Pages({{4, 4}}), ePDLTPPSInsert_After, ePDLTPPSPageMode_Tab, 2)};
     PDCoreData record = RecordWith(trays);
     record.TabImageShift.Set(ePDLTabImageShift_True);
-    EXPECT_EQ(Corrected(record, ePPSCorrectionType_OutputMerged), (std::vector<std::string>{"5 p4 s3 i0 t1 "}));
+    EXPECT_EQ(Corrected(record, ePPSCorrectionType_OutputMerged),
+              (std::vector<std::string>{"5 p4 s3 i0 t1 "}));
 }
 
-TEST(CorrectedTrays, EqualSettingsMergeOnlyWhenAsked)
-{
+TEST(CorrectedTrays, EqualSettingsMergeOnlyWhenAsked) {
     PDTraysEntry stapled = Tray(ePDLPPSPrintType_SameAsBody, Pages({{7, 7}}));
     stapled.Data.FinishStapling = ePDLPPSFinishStapling_On;
     PDTraysEntry otherPaper = Tray(ePDLPPSPrintType_SameAsBody, Pages({{5, 5}}));
     otherPaper.Data.PaperName = "Bond";
     const PDTraysList trays{Tray(ePDLPPSPrintType_SameAsBody, Pages({{1, 2}})),
-                            Tray(ePDLPPSPrintType_SameAsBody, Pages({{3, 3}})), otherPaper,
-                            Tray(ePDLPPSPrintType_SameAsBody, Pages({{6, 6}})), stapled,
+                            Tray(ePDLPPSPrintType_SameAsBody, Pages({{3, 3}})),
+                            otherPaper,
+                            Tray(ePDLPPSPrintType_SameAsBody, Pages({{6, 6}})),
+                            stapled,
                             Tray(ePDLPPSPrintType_SameAsBody, Pages({{9, 9}}))};
     const PDCoreData record = RecordWith(trays);
 
@@ -615,8 +613,7 @@ TEST(CorrectedTrays, EqualSettingsMergeOnlyWhenAsked)
     EXPECT_EQ(Corrected(record, ePPSCorrectionType_Output).size(), 6u);
 }
 
-TEST(CorrectedTrays, EntriesWithSheetsLeftAreNotMergedIntoOthers)
-{
+TEST(CorrectedTrays, EntriesWithSheetsLeftAreNotMergedIntoOthers) {
     // Tab entries of one kind merge; one that kept its sheets (an unknown
     // insert value) is passed over and the search goes on behind it
     PDTraysList trays{TabEntry(Pages({{1, 1}}), ePDLTPPSInsert_Off, ePDLTPPSPageMode_Tab, 0),
@@ -632,9 +629,9 @@ TEST(CorrectedTrays, EntriesWithSheetsLeftAreNotMergedIntoOthers)
 // ---- Any bytes ----------------------------------------------------------------------
 
 // A list of random entries whose values stay near the valid ones.
-PDTraysList RandomTrays(std::mt19937& random)
-{
-    static const char* const texts[] = {"", "A", "Tab \xC3\xA9", "\xE7\xAB\xA0\xE7\xAF\x80", "longer tab text"};
+PDTraysList RandomTrays(std::mt19937& random) {
+    static const char* const texts[] = {"", "A", "Tab \xC3\xA9", "\xE7\xAB\xA0\xE7\xAF\x80",
+                                        "longer tab text"};
     auto pick = [&random](unsigned n) { return static_cast<uint8_t>(random() % n); };
     auto sheet = [&]() { return Sheet(pick(3), pick(3), pick(4), pick(7), texts[pick(5)]); };
 
@@ -660,13 +657,14 @@ PDTraysList RandomTrays(std::mt19937& random)
     return trays;
 }
 
-PDFormsList RandomForms(std::mt19937& random)
-{
+PDFormsList RandomForms(std::mt19937& random) {
     PDFormsList forms;
     for (auto n = random() % 8; n > 0; --n) {
         PDFormsEntry entry;
         entry.Data = random() % 3 == 0 ? kPDNoFormNumber : static_cast<unsigned int>(random() % 100000);
-        for (auto i = random() % 80; i > 0; --i) entry.Pages.emplace_back(static_cast<uint16_t>(random() % 10000), static_cast<uint16_t>(random() % 10000));
+        for (auto i = random() % 80; i > 0; --i)
+            entry.Pages.emplace_back(static_cast<uint16_t>(random() % 10000),
+                                     static_cast<uint16_t>(random() % 10000));
         forms.push_back(entry);
     }
     return forms;
@@ -674,31 +672,29 @@ PDFormsList RandomForms(std::mt19937& random)
 
 // Bytes a list reader may meet: random, a valid list mutated, cut short or
 // with a count that lies.
-Bytes DamagedBytes(std::mt19937& random, const Bytes& valid)
-{
+Bytes DamagedBytes(std::mt19937& random, const Bytes& valid) {
     Bytes bytes = valid;
     switch (random() % 4) {
-    case 0:
-        bytes.resize(random() % 300);
-        for (unsigned char& b : bytes) b = static_cast<unsigned char>(random());
-        break;
-    case 1:
-        for (auto n = random() % 6 + 1; n > 0 && !bytes.empty(); --n) {
-            bytes[random() % bytes.size()] = static_cast<unsigned char>(random());
-        }
-        break;
-    case 2:
-        bytes.resize(bytes.empty() ? 0 : random() % bytes.size());
-        break;
-    default:
-        if (bytes.size() >= 2) bytes[0] = bytes[1] = 0xFF;
-        break;
+        case 0:
+            bytes.resize(random() % 300);
+            for (unsigned char& b : bytes) b = static_cast<unsigned char>(random());
+            break;
+        case 1:
+            for (auto n = random() % 6 + 1; n > 0 && !bytes.empty(); --n) {
+                bytes[random() % bytes.size()] = static_cast<unsigned char>(random());
+            }
+            break;
+        case 2:
+            bytes.resize(bytes.empty() ? 0 : random() % bytes.size());
+            break;
+        default:
+            if (bytes.size() >= 2) bytes[0] = bytes[1] = 0xFF;
+            break;
     }
     return bytes;
 }
 
-TEST(AnyBytes, ReadersStayInsideAndWhatTheyReadFitsBack)
-{
+TEST(AnyBytes, ReadersStayInsideAndWhatTheyReadFitsBack) {
     std::mt19937 random(424242);
     for (int round = 0; round < 2000; ++round) {
         // Trays
@@ -735,8 +731,7 @@ TEST(AnyBytes, ReadersStayInsideAndWhatTheyReadFitsBack)
     }
 }
 
-TEST(AnyBytes, CorrectedListsSurviveAnyField)
-{
+TEST(AnyBytes, CorrectedListsSurviveAnyField) {
     std::mt19937 random(1337);
     for (int round = 0; round < 250; ++round) {
         // A record whose lists and tab settings are damaged at will

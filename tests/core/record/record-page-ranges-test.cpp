@@ -17,8 +17,7 @@ namespace {
 using Ends = std::initializer_list<std::pair<int, int>>;
 
 // A list whose ranges hold their ends exactly as given (reversed ends stay).
-PDPageRangeList Stored(Ends ends)
-{
+PDPageRangeList Stored(Ends ends) {
     PDPageRangeList list;
     for (const auto& e : ends) {
         PDPageRange range;
@@ -30,15 +29,13 @@ PDPageRangeList Stored(Ends ends)
 }
 
 // "(1,3)(5,5)": the ranges with their ends as stored.
-std::string Show(const PDPageRangeList& list)
-{
+std::string Show(const PDPageRangeList& list) {
     std::string text;
     for (const PDPageRange& r : list) text += "(" + std::to_string(r.From) + "," + std::to_string(r.To) + ")";
     return text;
 }
 
-std::string Hex(const std::vector<unsigned char>& bytes)
-{
+std::string Hex(const std::vector<unsigned char>& bytes) {
     static const char digits[] = "0123456789ABCDEF";
     std::string text;
     for (unsigned char b : bytes) {
@@ -50,8 +47,7 @@ std::string Hex(const std::vector<unsigned char>& bytes)
 }
 
 // The bytes of text such as "C0 07".
-std::vector<unsigned char> FromHex(const std::string& text)
-{
+std::vector<unsigned char> FromHex(const std::string& text) {
     std::vector<unsigned char> bytes;
     for (std::size_t i = 0; i + 1 < text.size(); i += 3) {
         bytes.push_back(static_cast<unsigned char>(std::stoul(text.substr(i, 2), nullptr, 16)));
@@ -60,8 +56,7 @@ std::vector<unsigned char> FromHex(const std::string& text)
 }
 
 // The byte form of list, measured first.
-std::vector<unsigned char> Encode(const PDPageRangeList& list)
-{
+std::vector<unsigned char> Encode(const PDPageRangeList& list) {
     unsigned long length = 0;
     PDWriteRangeToBuffer(list, nullptr, 0, length);
     std::vector<unsigned char> bytes(length);
@@ -72,8 +67,7 @@ std::vector<unsigned char> Encode(const PDPageRangeList& list)
 }
 
 // The pages a list holds, ends taken in order.
-std::set<int> PagesOf(const PDPageRangeList& list)
-{
+std::set<int> PagesOf(const PDPageRangeList& list) {
     std::set<int> pages;
     for (const PDPageRange& r : list) {
         for (int p = std::min(r.From, r.To); p <= std::max(r.From, r.To); ++p) pages.insert(p);
@@ -82,8 +76,7 @@ std::set<int> PagesOf(const PDPageRangeList& list)
 }
 
 // The normalised form of a set of pages: its maximal runs.
-std::string RunsOf(const std::set<int>& pages)
-{
+std::string RunsOf(const std::set<int>& pages) {
     std::string text;
     for (auto it = pages.begin(); it != pages.end();) {
         const int from = *it;
@@ -102,8 +95,7 @@ struct PagesCase {
     const char* expected;
 };
 
-TEST(ValidatePagesString, CleansParsesNormalisesAndLimits)
-{
+TEST(ValidatePagesString, CleansParsesNormalisesAndLimits) {
     const PagesCase cases[] = {
         {"1-3,5", kPDNoPageLimit, "1-3,5"},
         {" 7 - 3 ;; 9 ", kPDNoPageLimit, "3-7,9"},
@@ -112,7 +104,7 @@ TEST(ValidatePagesString, CleansParsesNormalisesAndLimits)
         {"1,,2", kPDNoPageLimit, "1-2"},
         {"5-5,7", kPDNoPageLimit, "5,7"},
         {"1-2-3", kPDNoPageLimit, "1-3"},
-        {"9-2-1", kPDNoPageLimit, "1-9"},          // middle pieces are ignored
+        {"9-2-1", kPDNoPageLimit, "1-9"},  // middle pieces are ignored
         {"007", kPDNoPageLimit, "7"},
         {"0", kPDNoPageLimit, ""},
         {";;", kPDNoPageLimit, ""},
@@ -121,13 +113,13 @@ TEST(ValidatePagesString, CleansParsesNormalisesAndLimits)
         {"12345", kPDNoPageLimit, "9999"},
         {"100000", kPDNoPageLimit, "9999"},
         {"abc12x", kPDNoPageLimit, "12"},
-        {"5,-6", kPDNoPageLimit, "5-6"},           // the '-' after the comma goes
-        {"5-,6", kPDNoPageLimit, "5-6"},           // the comma after the '-' goes
-        {"5 0", kPDNoPageLimit, "1,5"},            // the left-over separator's empty item is page 1
+        {"5,-6", kPDNoPageLimit, "5-6"},  // the '-' after the comma goes
+        {"5-,6", kPDNoPageLimit, "5-6"},  // the comma after the '-' goes
+        {"5 0", kPDNoPageLimit, "1,5"},   // the left-over separator's empty item is page 1
         {"5,0,6", kPDNoPageLimit, "1,5"},
         {"0,5", kPDNoPageLimit, "1"},
         {"-,5", kPDNoPageLimit, "1"},
-        {"1 2", kPDNoPageLimit, "1-2"},            // a blank between digits separates
+        {"1 2", kPDNoPageLimit, "1-2"},  // a blank between digits separates
         {"1-200", 100, "101-200"},
         {"1-10,20-30", 15, "7-10,20-30"},
         {"2,4,6", 1, "6"},
@@ -141,13 +133,11 @@ TEST(ValidatePagesString, CleansParsesNormalisesAndLimits)
     }
 }
 
-TEST(ValidatePagesString, WithoutListStillReturnsTheText)
-{
+TEST(ValidatePagesString, WithoutListStillReturnsTheText) {
     EXPECT_EQ(PDValidatePagesString("10-12, 4", nullptr, kPDNoPageLimit), "4,10-12");
 }
 
-TEST(ValidatePagesString, AnyTextGivesACanonicalListOfValidPages)
-{
+TEST(ValidatePagesString, AnyTextGivesACanonicalListOfValidPages) {
     std::mt19937 random(20240611);
     const std::string alphabet = "0123456789;,- \tx";
     for (int round = 0; round < 3000; ++round) {
@@ -170,15 +160,13 @@ TEST(ValidatePagesString, AnyTextGivesACanonicalListOfValidPages)
 
 // ---- Operations on lists ------------------------------------------------------------
 
-TEST(PageRange, ConstructorOrdersItsEnds)
-{
+TEST(PageRange, ConstructorOrdersItsEnds) {
     const PDPageRange range(7, 3);
     EXPECT_EQ(range.From, 3);
     EXPECT_EQ(range.To, 7);
 }
 
-TEST(PageRange, OrderAndIntersectionUseEndsInOrder)
-{
+TEST(PageRange, OrderAndIntersectionUseEndsInOrder) {
     EXPECT_TRUE(Stored({{7, 3}}).front() < Stored({{4, 9}}).front());
     EXPECT_TRUE(Stored({{3, 5}}).front() < Stored({{6, 3}}).front());
     EXPECT_FALSE(Stored({{6, 3}}).front() < Stored({{3, 6}}).front());
@@ -189,8 +177,7 @@ TEST(PageRange, OrderAndIntersectionUseEndsInOrder)
     EXPECT_FALSE(PDDoRangesIntersect(Stored({}), Stored({{1, 9999}})));
 }
 
-TEST(NormalizeRanges, MergesOverlapsAndJoinsNeighbours)
-{
+TEST(NormalizeRanges, MergesOverlapsAndJoinsNeighbours) {
     PDPageRangeList list = Stored({{7, 3}, {1, 2}, {4, 4}, {10, 12}, {11, 15}});
     PDNormalizeRanges(list);
     EXPECT_EQ(Show(list), "(1,7)(10,15)");
@@ -200,8 +187,7 @@ TEST(NormalizeRanges, MergesOverlapsAndJoinsNeighbours)
     EXPECT_TRUE(empty.empty());
 }
 
-TEST(NormalizeRanges, GivesTheMaximalRunsOfAnyList)
-{
+TEST(NormalizeRanges, GivesTheMaximalRunsOfAnyList) {
     std::mt19937 random(7);
     for (int round = 0; round < 2000; ++round) {
         PDPageRangeList list;
@@ -224,8 +210,7 @@ struct RemoveCase {
     const char* expected;
 };
 
-TEST(DoRemoveFromRange, CutsPagesOutAndNormalises)
-{
+TEST(DoRemoveFromRange, CutsPagesOutAndNormalises) {
     const RemoveCase cases[] = {
         {"middle splits", Stored({{1, 10}}), Stored({{4, 6}}), "(1,3)(7,10)"},
         {"cover removes", Stored({{3, 5}}), Stored({{1, 10}}), ""},
@@ -243,13 +228,9 @@ TEST(DoRemoveFromRange, CutsPagesOutAndNormalises)
 }
 
 // A page from 1 to 30.
-uint16_t Page(std::mt19937& random)
-{
-    return static_cast<uint16_t>(1 + random() % 30);
-}
+uint16_t Page(std::mt19937& random) { return static_cast<uint16_t>(1 + random() % 30); }
 
-TEST(DoRemoveFromRange, AgreesWithSetDifferenceForOrderedRanges)
-{
+TEST(DoRemoveFromRange, AgreesWithSetDifferenceForOrderedRanges) {
     std::mt19937 random(11);
     for (int round = 0; round < 2000; ++round) {
         PDPageRangeList target;
@@ -264,8 +245,7 @@ TEST(DoRemoveFromRange, AgreesWithSetDifferenceForOrderedRanges)
     }
 }
 
-TEST(AreRangesEqual, ComparesAsStoredOrByPages)
-{
+TEST(AreRangesEqual, ComparesAsStoredOrByPages) {
     const PDPageRangeList split = Stored({{1, 3}, {4, 5}});
     const PDPageRangeList whole = Stored({{1, 5}});
     EXPECT_FALSE(PDAreRangesEqual(split, whole, eRangeComparer_AsStored));
@@ -276,8 +256,7 @@ TEST(AreRangesEqual, ComparesAsStoredOrByPages)
     EXPECT_FALSE(PDAreRangesEqual(split, Stored({{1, 3}}), eRangeComparer_AsStored));
 }
 
-TEST(ShiftRanges, MovesEveryEndZeroToOffsetOverflowToZero)
-{
+TEST(ShiftRanges, MovesEveryEndZeroToOffsetOverflowToZero) {
     PDPageRangeList list = Stored({{0, 3}, {65530, 65535}, {9, 2}});
     list += 5;
     EXPECT_EQ(Show(list), "(5,8)(65535,0)(14,7)");
@@ -291,8 +270,7 @@ TEST(ShiftRanges, MovesEveryEndZeroToOffsetOverflowToZero)
     EXPECT_EQ(Show(unchanged), "(0,3)");
 }
 
-TEST(CopyAll, AppendsOrReplaces)
-{
+TEST(CopyAll, AppendsOrReplaces) {
     PDPageRangeList target = Stored({{1, 1}});
     PDCopyAll(Stored({{4, 5}}), target, false);
     EXPECT_EQ(Show(target), "(1,1)(4,5)");
@@ -300,8 +278,7 @@ TEST(CopyAll, AppendsOrReplaces)
     EXPECT_EQ(Show(target), "(7,8)");
 }
 
-TEST(RangesToString, UsesSeparatorsAndOrdersEnds)
-{
+TEST(RangesToString, UsesSeparatorsAndOrdersEnds) {
     EXPECT_EQ(PDRangeToString(Stored({{7, 3}}).front(), nullptr), "3-7");
     EXPECT_EQ(PDRangeToString(Stored({{7, 7}}).front(), " to "), "7");
     EXPECT_EQ(PDRangesToString(Stored({{1, 3}, {5, 5}}), " to ", "; "), "1 to 3; 5");
@@ -317,8 +294,7 @@ struct ByteFormCase {
     const char* bytes;
 };
 
-TEST(RangeByteForm, WritesTheCompactFormAndReadsItBack)
-{
+TEST(RangeByteForm, WritesTheCompactFormAndReadsItBack) {
     const ByteFormCase cases[] = {
         {"empty", Stored({}), "00 00"},
         {"single page", Stored({{7, 7}}), "C0 07"},
@@ -338,8 +314,7 @@ TEST(RangeByteForm, WritesTheCompactFormAndReadsItBack)
     }
 }
 
-TEST(RangeByteForm, ReaderDropsInvalidAndReversedRanges)
-{
+TEST(RangeByteForm, ReaderDropsInvalidAndReversedRanges) {
     const ByteFormCase cases[] = {
         {"page 0", Stored({}), "C0 00"},
         {"from 0", Stored({}), "80 00 00 05"},
@@ -357,8 +332,7 @@ TEST(RangeByteForm, ReaderDropsInvalidAndReversedRanges)
     }
 }
 
-TEST(RangeByteForm, WritesOnlyWhatFitsAndAlwaysAdvances)
-{
+TEST(RangeByteForm, WritesOnlyWhatFitsAndAlwaysAdvances) {
     const PDPageRangeList list = Stored({{1, 3}, {5, 5}});
     unsigned char buffer[5] = {0xAA, 0xAA, 0xAA, 0xAA, 0xAA};
     unsigned long position = 0;
@@ -371,8 +345,7 @@ TEST(RangeByteForm, WritesOnlyWhatFitsAndAlwaysAdvances)
     EXPECT_EQ(measured, 11u);
 }
 
-TEST(RangeByteForm, TruncatedListKeepsCompleteRangesAndReportsOverrun)
-{
+TEST(RangeByteForm, TruncatedListKeepsCompleteRangesAndReportsOverrun) {
     const std::vector<unsigned char> bytes = Encode(Stored({{1, 3}, {5, 5}, {8, 9}}));
     PDPageRangeList read;
     unsigned long position = 0;
@@ -388,8 +361,7 @@ TEST(RangeByteForm, TruncatedListKeepsCompleteRangesAndReportsOverrun)
     EXPECT_TRUE(none.empty());
 }
 
-TEST(RangeByteForm, ReaderSurvivesAnyBytes)
-{
+TEST(RangeByteForm, ReaderSurvivesAnyBytes) {
     std::mt19937 random(99);
     for (int round = 0; round < 5000; ++round) {
         std::vector<unsigned char> bytes(random() % 64);

@@ -9,15 +9,9 @@
 
 namespace {
 
-ePDLPageSize Page(int index)
-{
-    return static_cast<ePDLPageSize>(index);
-}
+ePDLPageSize Page(int index) { return static_cast<ePDLPageSize>(index); }
 
-ePDLTargetPaperSize Target(int index)
-{
-    return static_cast<ePDLTargetPaperSize>(index);
-}
+ePDLTargetPaperSize Target(int index) { return static_cast<ePDLTargetPaperSize>(index); }
 
 // ---- Unit conversion and rounding -------------------------------------------
 
@@ -29,8 +23,7 @@ struct ConvertCase {
     unsigned long expected;
 };
 
-TEST(ConvertFactor, TruncatesTowardFinerUnitsAndRoundsHalfUpTowardCoarserOnes)
-{
+TEST(ConvertFactor, TruncatesTowardFinerUnitsAndRoundsHalfUpTowardCoarserOnes) {
     const ConvertCase cases[] = {
         {"half a millimetre rounds up", 1500, 1000, 1, 2},
         {"just under half rounds down", 1499, 1000, 1, 1},
@@ -55,8 +48,7 @@ struct SignedConvertCase {
     long expected;
 };
 
-TEST(ConvertFactor, SignedFormRoundsHalfAwayFromZero)
-{
+TEST(ConvertFactor, SignedFormRoundsHalfAwayFromZero) {
     const SignedConvertCase cases[] = {
         {"negative half rounds away", -1500, 1000, 1, -2},
         {"negative below half rounds toward zero", -1499, 1000, 1, -1},
@@ -75,8 +67,7 @@ struct RoundCase {
     unsigned long expected;
 };
 
-TEST(Round, RoundsHalfUpAndSaturatesIntoThirtyTwoBits)
-{
+TEST(Round, RoundsHalfUpAndSaturatesIntoThirtyTwoBits) {
     const RoundCase cases[] = {
         {2.5, 3},
         {2.49, 2},
@@ -103,8 +94,7 @@ struct ExtensionCase {
     unsigned int height;
 };
 
-TEST(PaperSizeExtensions, GivesTheTableSizeInTheUnit)
-{
+TEST(PaperSizeExtensions, GivesTheTableSizeInTheUnit) {
     const ExtensionCase cases[] = {
         {"A4 in tenths of a millimetre", ePDLPageSize_A4, 10, 2100, 2970},
         {"A4 in micrometres", ePDLPageSize_A4, 1000, 210000, 297000},
@@ -124,8 +114,7 @@ TEST(PaperSizeExtensions, GivesTheTableSizeInTheUnit)
     }
 }
 
-TEST(PaperSizeExtensions, SizeWithoutRowFailsAndLeavesOutputsAlone)
-{
+TEST(PaperSizeExtensions, SizeWithoutRowFailsAndLeavesOutputsAlone) {
     for (const ePDLPageSize pageSize : {Page(ePDLPageSize_Custom), Page(40), Page(255)}) {
         unsigned int width = 11;
         unsigned int height = 22;
@@ -135,8 +124,7 @@ TEST(PaperSizeExtensions, SizeWithoutRowFailsAndLeavesOutputsAlone)
     }
 }
 
-TEST(PaperSizeExtensions, EveryStandardSizeIsUprightAndEveryWideSizeIsItsBasePlusAllowance)
-{
+TEST(PaperSizeExtensions, EveryStandardSizeIsUprightAndEveryWideSizeIsItsBasePlusAllowance) {
     for (int index = 0; index < ePDLPageSize_Count; ++index) {
         unsigned int width = 0;
         unsigned int height = 0;
@@ -159,15 +147,10 @@ struct FeedCase {
     uint32_t expected;
 };
 
-TEST(AllowedFeedingDirection, ComesFromTheTableWithTwoForCustom)
-{
+TEST(AllowedFeedingDirection, ComesFromTheTableWithTwoForCustom) {
     const FeedCase cases[] = {
-        {ePDLPageSize_A4, 0},
-        {ePDLPageSize_A3, 1},
-        {ePDLPageSize_A5, 2},
-        {ePDLPageSize_JVLetterTab, 2},
-        {Page(ePDLPageSize_Custom), 2},
-        {Page(40), 0},
+        {ePDLPageSize_A4, 0},          {ePDLPageSize_A3, 1},           {ePDLPageSize_A5, 2},
+        {ePDLPageSize_JVLetterTab, 2}, {Page(ePDLPageSize_Custom), 2}, {Page(40), 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PDGetAllowedFeedingDirection(c.pageSize), c.expected) << int{c.pageSize};
@@ -182,8 +165,7 @@ struct LimitCase {
     uint32_t height;
 };
 
-TEST(CustomPaperLimits, AreScaledToTheUnit)
-{
+TEST(CustomPaperLimits, AreScaledToTheUnit) {
     const LimitCase cases[] = {
         {"minimum in millimetres", PDGetMinimumCustomPaperSize, 1, 95, 133},
         {"minimum in micrometres", PDGetMinimumCustomPaperSize, 1000, 95000, 133000},
@@ -199,8 +181,7 @@ TEST(CustomPaperLimits, AreScaledToTheUnit)
     }
 }
 
-TEST(MaximumImagableArea, IsInDotsOfTheResolution)
-{
+TEST(MaximumImagableArea, IsInDotsOfTheResolution) {
     const PDExtent at1200 = PDGetMaximumImagableArea(1200, 1200);
     EXPECT_EQ(at1200.width, 14833u);
     EXPECT_EQ(at1200.height, 21883u);
@@ -221,8 +202,7 @@ struct ClassCase {
     uint32_t region;
 };
 
-TEST(PaperClass, WideTabAndRegionFollowTheSizeGroups)
-{
+TEST(PaperClass, WideTabAndRegionFollowTheSizeGroups) {
     const ClassCase cases[] = {
         {ePDLPageSize_A3, false, false, 2},
         {ePDLPageSize_SRA4, false, false, 2},
@@ -247,8 +227,7 @@ TEST(PaperClass, WideTabAndRegionFollowTheSizeGroups)
     }
 }
 
-TEST(TargetPaperSizeMapping, TargetIsPageSizePlusOneWithCustomAtTheEnds)
-{
+TEST(TargetPaperSizeMapping, TargetIsPageSizePlusOneWithCustomAtTheEnds) {
     EXPECT_EQ(PDPageSizeToTargetPaperSize(ePDLPageSize_A3), ePDLTargetPaperSize_A3);
     EXPECT_EQ(PDPageSizeToTargetPaperSize(ePDLPageSize_16K), ePDLTargetPaperSize_16K);
     EXPECT_EQ(PDPageSizeToTargetPaperSize(Page(ePDLPageSize_Custom)), ePDLTargetPaperSize_Custom);
@@ -267,8 +246,7 @@ struct WideCase {
     int wide;
 };
 
-TEST(WidePageSizeMapping, GivesBaseAndWideFormsOrCustom)
-{
+TEST(WidePageSizeMapping, GivesBaseAndWideFormsOrCustom) {
     const WideCase cases[] = {
         {ePDLPageSize_SRA3, ePDLPageSize_A3, ePDLPageSize_JVA3W},
         {ePDLPageSize_JVA3W, ePDLPageSize_A3, ePDLPageSize_JVA3W},
@@ -289,8 +267,7 @@ TEST(WidePageSizeMapping, GivesBaseAndWideFormsOrCustom)
     }
 }
 
-TEST(TabPageSizeMapping, GivesTheTabPaperSizes)
-{
+TEST(TabPageSizeMapping, GivesTheTabPaperSizes) {
     EXPECT_EQ(PDTabPageSizeToPageSize(ePDLTabPageSize_JVA4Tab), ePDLPageSize_JVA4Tab);
     EXPECT_EQ(PDTabPageSizeToPageSize(ePDLTabPageSize_JVLetterTab), ePDLPageSize_JVLetterTab);
     EXPECT_EQ(PDTabPageSizeToPageSize(static_cast<ePDLTabPageSize>(2)), ePDLPageSize_Custom);
@@ -304,8 +281,7 @@ struct MarginCase {
     uint32_t expected;
 };
 
-TEST(MarginHint, TellsWhetherThePageMustOrCannotBleed)
-{
+TEST(MarginHint, TellsWhetherThePageMustOrCannotBleed) {
     const MarginCase cases[] = {
         {"plain page unscaled", ePDLPageSize_A4, ePDLTargetPaperSize_Auto, 0, 0},
         {"SRA3 page unscaled", ePDLPageSize_SRA3, ePDLTargetPaperSize_Auto, 1, 2},
@@ -338,8 +314,7 @@ struct OrientationCase {
     int expected;
 };
 
-TEST(FinalOrientation, TurnsTheSheetForLayoutsAndTwoSixOrEightUp)
-{
+TEST(FinalOrientation, TurnsTheSheetForLayoutsAndTwoSixOrEightUp) {
     const OrientationCase cases[] = {
         {ePDLLayout_None, ePDLNUpCount_9, ePDLOrientation_Port, ePDLOrientation_Port},
         {ePDLLayout_None, ePDLNUpCount_4, ePDLOrientation_Land, ePDLOrientation_Land},
@@ -385,18 +360,15 @@ struct FinalCase {
 constexpr int kCustom = ePDLPageSize_Custom;
 constexpr int kCustomTarget = ePDLTargetPaperSize_Custom;
 
-PDFinalPageSize Compute(const FinalCase& c)
-{
+PDFinalPageSize Compute(const FinalCase& c) {
     return PDGetFinalPageSize(Page(c.pageSize), c.customWidth, c.customHeight, c.pageSizeName,
                               Target(c.target), c.targetWidth, c.targetHeight, c.targetName,
-                              static_cast<ePDLLayout>(c.layout),
-                              static_cast<ePDLNUpCount>(c.pagesPerSheet),
+                              static_cast<ePDLLayout>(c.layout), static_cast<ePDLNUpCount>(c.pagesPerSheet),
                               static_cast<ePDLOrientation>(c.orientation),
                               static_cast<ePDLBinding>(c.binding));
 }
 
-void ExpectFinal(const FinalCase& c)
-{
+void ExpectFinal(const FinalCase& c) {
     const PDFinalPageSize result = Compute(c);
     EXPECT_EQ(result.pageSize, c.expectedPageSize) << c.name;
     EXPECT_EQ(result.width, c.expectedWidth) << c.name;
@@ -406,87 +378,82 @@ void ExpectFinal(const FinalCase& c)
     EXPECT_EQ(result.orientation, c.expectedOrientation) << c.name;
 }
 
-TEST(FinalPageSize, ImpositionPutsTwoPagesOnATurnedSheet)
-{
+TEST(FinalPageSize, ImpositionPutsTwoPagesOnATurnedSheet) {
     const FinalCase cases[] = {
-        {"two A4 pages make an A3 sheet", ePDLPageSize_A4, 0, 0, nullptr, 0, 0, 0, nullptr,
-         ePDLLayout_2in1, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left,
-         ePDLPageSize_A3, 297000, 420000, "", 1, ePDLOrientation_Land},
-        {"two A5 pages snap to A4", ePDLPageSize_A5, 0, 0, nullptr, 0, 0, 0, nullptr,
-         ePDLLayout_2in1, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left,
-         ePDLPageSize_A4, 210000, 297000, "", 1, ePDLOrientation_Land},
+        {"two A4 pages make an A3 sheet", ePDLPageSize_A4, 0, 0, nullptr, 0, 0, 0, nullptr, ePDLLayout_2in1,
+         ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left, ePDLPageSize_A3, 297000, 420000, "", 1,
+         ePDLOrientation_Land},
+        {"two A5 pages snap to A4", ePDLPageSize_A5, 0, 0, nullptr, 0, 0, 0, nullptr, ePDLLayout_2in1,
+         ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left, ePDLPageSize_A4, 210000, 297000, "", 1,
+         ePDLOrientation_Land},
         {"two wide A4 pages keep one allowance", ePDLPageSize_JVA4W, 0, 0, nullptr, 0, 0, 0, nullptr,
-         ePDLLayout_Booklet, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left,
-         ePDLPageSize_JVA3W, 302080, 425080, "", 1, ePDLOrientation_Land},
+         ePDLLayout_Booklet, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left, ePDLPageSize_JVA3W,
+         302080, 425080, "", 1, ePDLOrientation_Land},
         {"two wide A5 pages snap to wide A4", ePDLPageSize_JVA5W, 0, 0, nullptr, 0, 0, 0, nullptr,
-         ePDLLayout_2in1, ePDLNUpCount_1, ePDLOrientation_Land, ePDLBinding_Left,
-         ePDLPageSize_JVA4W, 215080, 302080, "", 2, ePDLOrientation_Port},
-        {"a layout beyond the list counts as none", ePDLPageSize_A4, 0, 0, nullptr, 0, 0, 0, nullptr,
-         6, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left,
-         ePDLPageSize_A4, 210000, 297000, "", 2, ePDLOrientation_Port},
+         ePDLLayout_2in1, ePDLNUpCount_1, ePDLOrientation_Land, ePDLBinding_Left, ePDLPageSize_JVA4W, 215080,
+         302080, "", 2, ePDLOrientation_Port},
+        {"a layout beyond the list counts as none", ePDLPageSize_A4, 0, 0, nullptr, 0, 0, 0, nullptr, 6,
+         ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left, ePDLPageSize_A4, 210000, 297000, "", 2,
+         ePDLOrientation_Port},
         {"a custom page in a layout loses its name", kCustom, 100000, 120000, "Flyer", 0, 0, 0, nullptr,
-         ePDLLayout_2in1, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left,
-         kCustom, 120000, 200000, "", 1, ePDLOrientation_Land},
+         ePDLLayout_2in1, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left, kCustom, 120000, 200000, "",
+         1, ePDLOrientation_Land},
     };
     for (const auto& c : cases) {
         ExpectFinal(c);
     }
 }
 
-TEST(FinalPageSize, CustomSheetsSnapToNearStandardSizes)
-{
+TEST(FinalPageSize, CustomSheetsSnapToNearStandardSizes) {
     const FinalCase cases[] = {
         {"equal distance: 9x11 wins over the later Letter tab", kCustom, 228500, 279400, nullptr, 0, 0, 0,
-         nullptr, ePDLLayout_None, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left,
-         ePDLPageSize_9x11, 228600, 279400, "", 2, ePDLOrientation_Port},
-        {"turned Letter matches exactly and stays turned", kCustom, 279400, 215900, nullptr, 0, 0, 0,
-         nullptr, ePDLLayout_None, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left,
-         ePDLPageSize_Letter, 279400, 215900, "", 2, ePDLOrientation_Port},
-        {"near turned Letter takes the table orientation", kCustom, 279000, 216000, nullptr, 0, 0, 0,
-         nullptr, ePDLLayout_None, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left,
-         ePDLPageSize_Letter, 215900, 279400, "", 2, ePDLOrientation_Port},
-        {"just within a 24th of an inch", kCustom, 211058, 297000, nullptr, 0, 0, 0,
-         nullptr, ePDLLayout_None, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left,
-         ePDLPageSize_A4, 210000, 297000, "", 2, ePDLOrientation_Port},
-        {"just beyond a 24th of an inch keeps the name", kCustom, 211059, 297000, "Report", 0, 0, 0,
-         nullptr, ePDLLayout_None, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left,
-         kCustom, 211059, 297000, "Report", 2, ePDLOrientation_Port},
-        {"a plain custom page never snaps to a wide size", kCustom, 215500, 302000, nullptr, 0, 0, 0,
-         nullptr, ePDLLayout_None, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left,
-         kCustom, 215500, 302000, "", 2, ePDLOrientation_Port},
-        {"a standard page ignores the custom extent", ePDLPageSize_A4, 1, 2, "ignored", 0, 0, 0,
-         nullptr, ePDLLayout_None, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left,
-         ePDLPageSize_A4, 210000, 297000, "", 2, ePDLOrientation_Port},
+         nullptr, ePDLLayout_None, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left, ePDLPageSize_9x11,
+         228600, 279400, "", 2, ePDLOrientation_Port},
+        {"turned Letter matches exactly and stays turned", kCustom, 279400, 215900, nullptr, 0, 0, 0, nullptr,
+         ePDLLayout_None, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left, ePDLPageSize_Letter, 279400,
+         215900, "", 2, ePDLOrientation_Port},
+        {"near turned Letter takes the table orientation", kCustom, 279000, 216000, nullptr, 0, 0, 0, nullptr,
+         ePDLLayout_None, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left, ePDLPageSize_Letter, 215900,
+         279400, "", 2, ePDLOrientation_Port},
+        {"just within a 24th of an inch", kCustom, 211058, 297000, nullptr, 0, 0, 0, nullptr, ePDLLayout_None,
+         ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left, ePDLPageSize_A4, 210000, 297000, "", 2,
+         ePDLOrientation_Port},
+        {"just beyond a 24th of an inch keeps the name", kCustom, 211059, 297000, "Report", 0, 0, 0, nullptr,
+         ePDLLayout_None, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left, kCustom, 211059, 297000,
+         "Report", 2, ePDLOrientation_Port},
+        {"a plain custom page never snaps to a wide size", kCustom, 215500, 302000, nullptr, 0, 0, 0, nullptr,
+         ePDLLayout_None, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left, kCustom, 215500, 302000, "",
+         2, ePDLOrientation_Port},
+        {"a standard page ignores the custom extent", ePDLPageSize_A4, 1, 2, "ignored", 0, 0, 0, nullptr,
+         ePDLLayout_None, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left, ePDLPageSize_A4, 210000,
+         297000, "", 2, ePDLOrientation_Port},
     };
     for (const auto& c : cases) {
         ExpectFinal(c);
     }
 }
 
-TEST(FinalPageSize, TargetPaperIsTheSheet)
-{
+TEST(FinalPageSize, TargetPaperIsTheSheet) {
     const FinalCase cases[] = {
-        {"standard target whatever the layout", ePDLPageSize_A3, 0, 0, nullptr,
-         ePDLTargetPaperSize_A4, 1, 1, nullptr, ePDLLayout_2in1, ePDLNUpCount_1,
-         ePDLOrientation_Port, ePDLBinding_Left, ePDLPageSize_A4, 210000, 297000, "", 1,
-         ePDLOrientation_Land},
-        {"custom target equal to A4 stays custom", ePDLPageSize_A4, 0, 0, "page name", kCustomTarget,
-         210000, 297000, "Target paper", ePDLLayout_None, ePDLNUpCount_1, ePDLOrientation_Port,
-         ePDLBinding_Left, kCustom, 210000, 297000, "Target paper", 0, ePDLOrientation_Port},
-        {"custom target without a name", ePDLPageSize_A4, 0, 0, nullptr, kCustomTarget, 300000,
-         400000, nullptr, ePDLLayout_None, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left,
-         kCustom, 300000, 400000, "", 0, ePDLOrientation_Port},
-        {"target beyond the list counts as custom", ePDLPageSize_A4, 0, 0, nullptr, 40, 300000,
-         400000, "Odd", ePDLLayout_None, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left,
-         kCustom, 300000, 400000, "Odd", 0, ePDLOrientation_Port},
+        {"standard target whatever the layout", ePDLPageSize_A3, 0, 0, nullptr, ePDLTargetPaperSize_A4, 1, 1,
+         nullptr, ePDLLayout_2in1, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left, ePDLPageSize_A4,
+         210000, 297000, "", 1, ePDLOrientation_Land},
+        {"custom target equal to A4 stays custom", ePDLPageSize_A4, 0, 0, "page name", kCustomTarget, 210000,
+         297000, "Target paper", ePDLLayout_None, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left,
+         kCustom, 210000, 297000, "Target paper", 0, ePDLOrientation_Port},
+        {"custom target without a name", ePDLPageSize_A4, 0, 0, nullptr, kCustomTarget, 300000, 400000,
+         nullptr, ePDLLayout_None, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left, kCustom, 300000,
+         400000, "", 0, ePDLOrientation_Port},
+        {"target beyond the list counts as custom", ePDLPageSize_A4, 0, 0, nullptr, 40, 300000, 400000, "Odd",
+         ePDLLayout_None, ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Left, kCustom, 300000, 400000,
+         "Odd", 0, ePDLOrientation_Port},
     };
     for (const auto& c : cases) {
         ExpectFinal(c);
     }
 }
 
-TEST(FinalPageSize, FeedDirectionFollowsOrientationAndBinding)
-{
+TEST(FinalPageSize, FeedDirectionFollowsOrientationAndBinding) {
     const FinalCase cases[] = {
         {"portrait, top binding", ePDLPageSize_A4, 0, 0, nullptr, 0, 0, 0, nullptr, ePDLLayout_None,
          ePDLNUpCount_1, ePDLOrientation_Port, ePDLBinding_Top, ePDLPageSize_A4, 210000, 297000, "", 1,
@@ -502,17 +469,15 @@ TEST(FinalPageSize, FeedDirectionFollowsOrientationAndBinding)
          ePDLOrientation_Port},
         {"orientation beyond the list", ePDLPageSize_A4, 0, 0, nullptr, 0, 0, 0, nullptr, ePDLLayout_None,
          ePDLNUpCount_1, 2, ePDLBinding_Left, ePDLPageSize_A4, 210000, 297000, "", 0, 2},
-        {"pages per sheet beyond the list", ePDLPageSize_A4, 0, 0, nullptr, 0, 0, 0, nullptr,
-         ePDLLayout_None, 7, ePDLOrientation_Port, ePDLBinding_Left, ePDLPageSize_A4, 210000, 297000, "",
-         0, 2},
+        {"pages per sheet beyond the list", ePDLPageSize_A4, 0, 0, nullptr, 0, 0, 0, nullptr, ePDLLayout_None,
+         7, ePDLOrientation_Port, ePDLBinding_Left, ePDLPageSize_A4, 210000, 297000, "", 0, 2},
     };
     for (const auto& c : cases) {
         ExpectFinal(c);
     }
 }
 
-TEST(FinalPageSize, LongNameIsCutWithoutSplittingACharacter)
-{
+TEST(FinalPageSize, LongNameIsCutWithoutSplittingACharacter) {
     // 126 bytes of text and a two-byte character: only the text fits 127 bytes
     const std::string text(126, 'a');
     const std::string longName = text + "\xC3\xA9";
@@ -523,8 +488,7 @@ TEST(FinalPageSize, LongNameIsCutWithoutSplittingACharacter)
     EXPECT_EQ(result.name[sizeof(result.name) - 1], '\0');
 }
 
-TEST(FinalPageSize, OfARecordReadsItsTwelveFields)
-{
+TEST(FinalPageSize, OfARecordReadsItsTwelveFields) {
     PDCoreData record;
     record.PageSize.Set(ePDLPageSize_Custom);
     record.CustomPageSizeWidth.Set(148000);
@@ -565,8 +529,7 @@ struct UnitCase {
     ePDLPageSize pageSize;
 };
 
-TEST(LocaleDefaults, OnlyExactlyMetricIsMetric)
-{
+TEST(LocaleDefaults, OnlyExactlyMetricIsMetric) {
     const UnitCase cases[] = {
         {"Metric", ePDLMeasureUnit_Metric, ePDLPageSize_A4},
         {"U.S.", ePDLMeasureUnit_Imperial, ePDLPageSize_Letter},
@@ -582,8 +545,7 @@ TEST(LocaleDefaults, OnlyExactlyMetricIsMetric)
     }
 }
 
-TEST(LocaleDefaults, FollowTheSystemAndAreTheSameForEveryRequester)
-{
+TEST(LocaleDefaults, FollowTheSystemAndAreTheSameForEveryRequester) {
     const ePDLMeasureUnit expected = PDMeasuringUnitFor(PDSystemMeasurementSystem());
     EXPECT_EQ(PDGetDefaultMeasuringUnit(ePDLDefaultRequester_Core), expected);
     EXPECT_EQ(PDGetDefaultMeasuringUnit(ePDLDefaultRequester_PlatformData), expected);

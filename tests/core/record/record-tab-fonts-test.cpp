@@ -15,8 +15,7 @@ struct Table {
     unsigned long count;
 };
 
-Table FontTable()
-{
+Table FontTable() {
     Table table{nullptr, 0};
     table.fonts = GetTabSettingsFontList(table.count);
     return table;
@@ -24,8 +23,7 @@ Table FontTable()
 
 // ---- The table ----------------------------------------------------------------
 
-TEST(TabSettingsFontList, HoldsSixtyTwoFontsWithUniqueRegularNames)
-{
+TEST(TabSettingsFontList, HoldsSixtyTwoFontsWithUniqueRegularNames) {
     const Table table = FontTable();
     ASSERT_EQ(table.count, 62u);
     ASSERT_NE(table.fonts, nullptr);
@@ -43,8 +41,7 @@ TEST(TabSettingsFontList, HoldsSixtyTwoFontsWithUniqueRegularNames)
     }
 }
 
-TEST(TabSettingsFontList, OnlyTheTwoJapaneseFontsPrintVerticallyAndTakeUTF8)
-{
+TEST(TabSettingsFontList, OnlyTheTwoJapaneseFontsPrintVerticallyAndTakeUTF8) {
     const Table table = FontTable();
     for (unsigned long i = 0; i < table.count; ++i) {
         const bool japanese = i < 2;
@@ -55,8 +52,7 @@ TEST(TabSettingsFontList, OnlyTheTwoJapaneseFontsPrintVerticallyAndTakeUTF8)
     EXPECT_STREQ(table.fonts[1].displayName, L"M 中ゴシック BBB");
 }
 
-TEST(TabSettingsFontList, RowsKeepTheirPlaceAndVariants)
-{
+TEST(TabSettingsFontList, RowsKeepTheirPlaceAndVariants) {
     const struct {
         unsigned long row;
         const wchar_t* display;
@@ -91,16 +87,14 @@ TEST(TabSettingsFontList, RowsKeepTheirPlaceAndVariants)
 
 // ---- Lookups by PostScript name ----------------------------------------------------
 
-TEST(GetTabSettingsFont, FindsEveryRowByItsRegularName)
-{
+TEST(GetTabSettingsFont, FindsEveryRowByItsRegularName) {
     const Table table = FontTable();
     for (unsigned long i = 0; i < table.count; ++i) {
         EXPECT_EQ(GetTabSettingsFont(table.fonts[i].regularName), &table.fonts[i]) << i;
     }
 }
 
-TEST(GetTabSettingsFont, MatchesOnlyTheExactRegularName)
-{
+TEST(GetTabSettingsFont, MatchesOnlyTheExactRegularName) {
     const char* const misses[] = {
         "Arial-BoldMT",        // bold variant
         "Arial-ItalicMT",      // italic variant
@@ -123,8 +117,7 @@ struct CapabilityCase {
     bool utf8;
 };
 
-TEST(TabFontCapabilities, ComeFromTheRowOfTheRegularName)
-{
+TEST(TabFontCapabilities, ComeFromTheRowOfTheRegularName) {
     const CapabilityCase cases[] = {
         {"Ryumin-Light", true, true},   {"GothicBBB-Medium", true, true}, {"ArialMT", false, false},
         {"Times-Roman", false, false},  {"ZapfDingbats", false, false},   {"Times-Bold", false, false},
@@ -139,8 +132,7 @@ TEST(TabFontCapabilities, ComeFromTheRowOfTheRegularName)
 
 // ---- Default and vertical fonts ------------------------------------------------------
 
-TEST(DefaultTabFont, JapaneseGetsRyuminEveryOtherLanguageArial)
-{
+TEST(DefaultTabFont, JapaneseGetsRyuminEveryOtherLanguageArial) {
     const auto automatic = static_cast<ePDLLanguage>(ePDLLanguage_AutoDetect);
     const struct {
         const char* name;
@@ -164,8 +156,7 @@ TEST(DefaultTabFont, JapaneseGetsRyuminEveryOtherLanguageArial)
     }
 }
 
-TEST(DefaultTabFont, AutomaticLanguageFollowsTheDetectedOne)
-{
+TEST(DefaultTabFont, AutomaticLanguageFollowsTheDetectedOne) {
     const auto automatic = static_cast<ePDLLanguage>(ePDLLanguage_AutoDetect);
     EXPECT_STREQ(PDGetDefaultTabFont(automatic),
                  PDGetDefaultTabFontFor(automatic, PDGetAutoDetectedLanguage()));
@@ -173,8 +164,7 @@ TEST(DefaultTabFont, AutomaticLanguageFollowsTheDetectedOne)
     EXPECT_STREQ(PDGetDefaultTabFont(ePDLLanguage_Japanese), "Ryumin-Light");
 }
 
-TEST(ValidVerticalFont, IsRyuminWhateverTheDetectedLanguage)
-{
+TEST(ValidVerticalFont, IsRyuminWhateverTheDetectedLanguage) {
     for (int language = 0; language <= ePDLLanguage_AutoDetect; ++language) {
         const char* font = GetValidVerticalFontFor(static_cast<ePDLLanguage>(language));
         EXPECT_STREQ(font, "Ryumin-Light") << language;

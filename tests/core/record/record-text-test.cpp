@@ -4,18 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "record-support.h"
-
 #include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "record-support.h"
 #include "record/record-checksum.h"
 #include "record/record-defaults.h"
 
 namespace {
-
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

@@ -20,15 +20,13 @@ struct TrayCase {
 };
 
 template <class E, std::size_t N>
-void ExpectTrayCodes(const char* list, const TrayCase<E> (&cases)[N])
-{
+void ExpectTrayCodes(const char* list, const TrayCase<E> (&cases)[N]) {
     for (const auto& c : cases) {
         EXPECT_EQ(PDConvertTray(static_cast<E>(c.value)), c.code) << list << " value " << c.value;
     }
 }
 
-TEST(ConvertTray, EverySettingMapsItsValuesOntoTheCommonCodes)
-{
+TEST(ConvertTray, EverySettingMapsItsValuesOntoTheCommonCodes) {
     const TrayCase<ePDLInputSlot> inputSlot[] = {{0, 0}, {1, 1}, {8, 8}, {9, 15}, {255, 15}};
     ExpectTrayCodes("InputSlot", inputSlot);
 
@@ -62,8 +60,7 @@ TEST(ConvertTray, EverySettingMapsItsValuesOntoTheCommonCodes)
     ExpectTrayCodes("Tab2Tray", tab2);
 }
 
-TEST(ConvertTray, OnePhysicalTrayHasOneCodeInEverySetting)
-{
+TEST(ConvertTray, OnePhysicalTrayHasOneCodeInEverySetting) {
     // Tray1 under its seven different indices
     EXPECT_EQ(PDConvertTray(ePDLInputSlot_Tray1), ePDLTrayCode_Tray1);
     EXPECT_EQ(PDConvertTray(ePDLPPSSource_Tray1), ePDLTrayCode_Tray1);
@@ -86,8 +83,7 @@ TEST(ConvertTray, OnePhysicalTrayHasOneCodeInEverySetting)
 
 // ---- Media ------------------------------------------------------------------
 
-TEST(MediaData, MadeWithoutValuesMatchesAnyMedia)
-{
+TEST(MediaData, MadeWithoutValuesMatchesAnyMedia) {
     const PDMediaData any;
     EXPECT_EQ(any.type, 8u);
     EXPECT_EQ(any.weight, 11u);
@@ -97,8 +93,7 @@ TEST(MediaData, MadeWithoutValuesMatchesAnyMedia)
 
 // Stores media into the four fields of one tray.
 template <class TType, class TWeight, class TColor, class TPrepunched>
-void StoreMedia(PDCoreData& record, const PDMediaData& media)
-{
+void StoreMedia(PDCoreData& record, const PDMediaData& media) {
     TType::In(record).Set(static_cast<uint8_t>(media.type));
     TWeight::In(record).Set(static_cast<uint8_t>(media.weight));
     TColor::In(record).Set(static_cast<uint8_t>(media.color));
@@ -122,8 +117,7 @@ protected:
         {0, 10, 0, 1},  // Tray8
     };
 
-    MediaDataTest()
-    {
+    MediaDataTest() {
         using Store = void (*)(PDCoreData&, const PDMediaData&);
         const Store stores[] = {
             &StoreMedia<tCDMediaTypeAuto, tCDMediaWeightAuto, tCDMediaColorAuto, tCDMediaPrepunchedAuto>,
@@ -142,8 +136,7 @@ protected:
     }
 
     // Expects the media of slot to be the ones stored in tray.
-    void ExpectSlotReadsTray(int slot, int tray) const
-    {
+    void ExpectSlotReadsTray(int slot, int tray) const {
         const PDMediaData media = PDGetMediaData(static_cast<ePDLInputSlot>(slot), record);
         const PDMediaData& stored = kTrayMedia[tray];
         EXPECT_EQ(media.type, stored.type) << "slot " << slot;
@@ -155,22 +148,19 @@ protected:
     PDCoreData record;
 };
 
-TEST_F(MediaDataTest, EachTrayGivesItsOwnFourFields)
-{
+TEST_F(MediaDataTest, EachTrayGivesItsOwnFourFields) {
     for (int slot = ePDLInputSlot_Auto; slot <= ePDLInputSlot_Tray8; ++slot) {
         ExpectSlotReadsTray(slot, slot);
     }
 }
 
-TEST_F(MediaDataTest, SlotsBeyondTray8GiveTheAutomaticTray)
-{
+TEST_F(MediaDataTest, SlotsBeyondTray8GiveTheAutomaticTray) {
     for (const int slot : {9, 12, 255}) {
         ExpectSlotReadsTray(slot, ePDLInputSlot_Auto);
     }
 }
 
-TEST_F(MediaDataTest, StoredAnyValuesComeBackAsStored)
-{
+TEST_F(MediaDataTest, StoredAnyValuesComeBackAsStored) {
     const PDMediaData media = PDGetMediaData(ePDLInputSlot_Tray7, record);
     EXPECT_EQ(media.weight, uint32_t{ePDLMediaWeight_Any});
     EXPECT_EQ(media.prepunched, uint32_t{ePDLMediaPrepunched_Any});
@@ -185,8 +175,7 @@ struct OtherSideCase {
     ePDLBinding expected;
 };
 
-TEST(BestOtherBindingSide, SideBindingsTurnToTopAndTopFollowsStapleThenDirection)
-{
+TEST(BestOtherBindingSide, SideBindingsTurnToTopAndTopFollowsStapleThenDirection) {
     const OtherSideCase cases[] = {
         {ePDLBinding_Left, ePDLStaple_1StapleRight, ePDLImposDir_Reverse, ePDLBinding_Top},
         {ePDLBinding_Right, ePDLStaple_None, ePDLImposDir_Forward, ePDLBinding_Top},
@@ -209,8 +198,7 @@ struct RelevanceCase {
     bool expected;
 };
 
-TEST(BindingRelevance, TwoStaplesOrAnyPunchingMakeTheSideMatter)
-{
+TEST(BindingRelevance, TwoStaplesOrAnyPunchingMakeTheSideMatter) {
     const RelevanceCase cases[] = {
         {ePDLStaple_None, ePDLPunch_None, false},
         {ePDLStaple_1StapleLeft, ePDLPunch_None, false},
@@ -226,8 +214,7 @@ TEST(BindingRelevance, TwoStaplesOrAnyPunchingMakeTheSideMatter)
     }
 }
 
-TEST(CountCompare, IsTrueExactlyForTwoWhateverTheFlag)
-{
+TEST(CountCompare, IsTrueExactlyForTwoWhateverTheFlag) {
     EXPECT_TRUE(CountCompare(false, 2));
     EXPECT_TRUE(CountCompare(true, 2));
     EXPECT_FALSE(CountCompare(true, 3));

@@ -18,8 +18,7 @@ constexpr wchar_t kWideUntouched = 0x7777;
 constexpr char kUntouched = '#';
 
 // Wide text from code points; values with bit 31 set are kept as such.
-Wide W(std::initializer_list<unsigned long> points)
-{
+Wide W(std::initializer_list<unsigned long> points) {
     Wide text;
     for (unsigned long p : points) {
         text.push_back(static_cast<wchar_t>(static_cast<unsigned>(p)));
@@ -36,8 +35,7 @@ struct DecodeCase {
     Wide expected;  // characters stored, terminator excluded
 };
 
-TEST(DecodeUtf8, DecodesWithQuestionMarksForInvalidBytes)
-{
+TEST(DecodeUtf8, DecodesWithQuestionMarksForInvalidBytes) {
     const DecodeCase cases[] = {
         {"ascii and two-byte", "A\xC3\xA9", 8, W({0x41, 0xE9})},
         {"capacity two keeps room for the terminator", "A\xC3\xA9", 2, W({0x41})},
@@ -68,8 +66,7 @@ TEST(DecodeUtf8, DecodesWithQuestionMarksForInvalidBytes)
     }
 }
 
-TEST(DecodeUtf8, CapacityZeroAndNullArguments)
-{
+TEST(DecodeUtf8, CapacityZeroAndNullArguments) {
     wchar_t out[2] = {kWideUntouched, kWideUntouched};
     EXPECT_EQ(UTF8Converter::decode_utf8(out, "A", 0), 0u);
     EXPECT_EQ(out[0], kWideUntouched);
@@ -88,8 +85,7 @@ struct EncodeCase {
     std::string expected;  // bytes stored, terminator excluded
 };
 
-TEST(EncodeUtf8, EncodesShortestFormAndNeverCutsACharacter)
-{
+TEST(EncodeUtf8, EncodesShortestFormAndNeverCutsACharacter) {
     const EncodeCase cases[] = {
         {"two-byte", W({0xE9}), 8, "\xC3\xA9"},
         {"largest two-byte", W({0x7FF}), 8, "\xDF\xBF"},
@@ -120,8 +116,7 @@ TEST(EncodeUtf8, EncodesShortestFormAndNeverCutsACharacter)
     }
 }
 
-TEST(EncodeUtf8, CapacityZeroAndNullArguments)
-{
+TEST(EncodeUtf8, CapacityZeroAndNullArguments) {
     const wchar_t text[] = {'A', 0x20AC, 0x1F600, 0};
     char out[2] = {kUntouched, kUntouched};
     EXPECT_EQ(UTF8Converter::encode_utf8(out, text, 0), 0u);
@@ -131,8 +126,7 @@ TEST(EncodeUtf8, CapacityZeroAndNullArguments)
     EXPECT_EQ(out[0], kUntouched);
 }
 
-TEST(WideCharLen, CountsCharactersBeforeTheZero)
-{
+TEST(WideCharLen, CountsCharactersBeforeTheZero) {
     EXPECT_EQ(WideCharLen(L""), 0u);
     EXPECT_EQ(WideCharLen(L"abc"), 3u);
 }
@@ -145,8 +139,7 @@ struct CopyCase {
     std::string field;  // the first 4 bytes: the field; the rest must stay untouched
 };
 
-TEST(Utf8CopyS, CopiesWholeCharactersAndZeroFillsTheField)
-{
+TEST(Utf8CopyS, CopiesWholeCharactersAndZeroFillsTheField) {
     using namespace std::string_literals;
     const CopyCase cases[] = {
         {"fits", "abc", "abc\0####"s},
@@ -169,8 +162,7 @@ TEST(Utf8CopyS, CopiesWholeCharactersAndZeroFillsTheField)
     }
 }
 
-TEST(Utf8CopyS, NullDestinationAndZeroSizeWriteNothing)
-{
+TEST(Utf8CopyS, NullDestinationAndZeroSizeWriteNothing) {
     EXPECT_EQ(PDutf8cpy_s(nullptr, "abc", 4), nullptr);
     char field[2] = {kUntouched, kUntouched};
     PDutf8cpy_s(field, "abc", 0);
@@ -180,8 +172,7 @@ TEST(Utf8CopyS, NullDestinationAndZeroSizeWriteNothing)
 
 // ---- Text holder -------------------------------------------------------------
 
-TEST(NarrowWideString, EmptyTextsHoldNothing)
-{
+TEST(NarrowWideString, EmptyTextsHoldNothing) {
     const NarrowWideString fromEmpty("");
     const NarrowWideString fromNull(static_cast<const char*>(nullptr));
     const NarrowWideString fromEmptyWide(L"");
@@ -192,8 +183,7 @@ TEST(NarrowWideString, EmptyTextsHoldNothing)
     }
 }
 
-TEST(NarrowWideString, HoldsBothFormsOfOneText)
-{
+TEST(NarrowWideString, HoldsBothFormsOfOneText) {
     const wchar_t wideText[] = {'A', 0xE9, 0};
     const NarrowWideString fromNarrow("A\xC3\xA9");
     const NarrowWideString fromWide(wideText);
@@ -201,13 +191,11 @@ TEST(NarrowWideString, HoldsBothFormsOfOneText)
         ASSERT_NE(holder->narrow, nullptr);
         ASSERT_NE(holder->wide, nullptr);
         EXPECT_STREQ(holder->narrow, "A\xC3\xA9");
-        EXPECT_EQ(Wide(holder->wide, holder->wide + WideCharLen(holder->wide) + 1),
-                  W({'A', 0xE9, 0}));
+        EXPECT_EQ(Wide(holder->wide, holder->wide + WideCharLen(holder->wide) + 1), W({'A', 0xE9, 0}));
     }
 }
 
-TEST(NarrowWideString, KeepsTheGivenFormWhenTheOtherNeedsReplacement)
-{
+TEST(NarrowWideString, KeepsTheGivenFormWhenTheOtherNeedsReplacement) {
     const NarrowWideString fromInvalid("\xC3");
     EXPECT_STREQ(fromInvalid.narrow, "\xC3");
     EXPECT_EQ(Wide(fromInvalid.wide, fromInvalid.wide + 2), W({'?', 0}));
@@ -226,8 +214,7 @@ struct LatinCase {
     std::string expected;
 };
 
-TEST(Utf8ToIsoLatin1, ConvertsOrReturnsTheInputUnchanged)
-{
+TEST(Utf8ToIsoLatin1, ConvertsOrReturnsTheInputUnchanged) {
     const LatinCase cases[] = {
         {"e acute", "\xC3\xA9", "\xE9"},
         {"lowest and highest", "\xC2\x80 \xC3\xBF", "\x80 \xFF"},
