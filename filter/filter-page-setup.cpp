@@ -16,9 +16,7 @@ namespace {
 // The custom size pattern, compiled once per process and freed at exit.
 class CustomSizePattern {
 public:
-    CustomSizePattern() {
-        compiled_ = regcomp(&expression_, kPattern, REG_EXTENDED | REG_ICASE) == 0;
-    }
+    CustomSizePattern() { compiled_ = regcomp(&expression_, kPattern, REG_EXTENDED | REG_ICASE) == 0; }
     ~CustomSizePattern() {
         if (compiled_) regfree(&expression_);
     }
@@ -71,6 +69,14 @@ double MicrometresPer(const std::string& unit) {
     return 0.0;
 }
 
+// True when micrometres is a custom length the record holds: not 0 and
+// within the range of descriptor, in whose unit it is compared.
+bool IsCustomLength(unsigned long micrometres, const PDLRange<unsigned long>& descriptor) {
+    const unsigned long length =
+        PDConvertFactor(micrometres, 1000ul, static_cast<unsigned long>(descriptor.divisor));
+    return length != 0 && descriptor.Contains(length);
+}
+
 // Applies a page size's PPD option keyword; false when token names none.
 bool ApplyPageSizeKeyword(const std::string& token, PDPlatformData& setup) {
     for (uint32_t i = 0; i < sPDLPageSize.count; ++i) {
@@ -92,8 +98,16 @@ bool ApplyCustomSize(const std::string& token, PDPlatformData& setup) {
     const double perUnit = MicrometresPer(groups[kUnitGroup]);
     if (perUnit == 0.0) return false;
 
-    setup.width = static_cast<uint32_t>(PDRound<unsigned long>(std::atof(groups[kWidthGroup].c_str()) * perUnit));
-    setup.height = static_cast<uint32_t>(PDRound<unsigned long>(std::atof(groups[kHeightGroup].c_str()) * perUnit));
+    // A size the record cannot hold is no paper: a length of 0 or past the
+    // record's limit would leave a record that verification has to repair.
+    const unsigned long width = PDRound<unsigned long>(std::atof(groups[kWidthGroup].c_str()) * perUnit);
+    const unsigned long height = PDRound<unsigned long>(std::atof(groups[kHeightGroup].c_str()) * perUnit);
+    if (!IsCustomLength(width, sPDLCustomPageSizeWidth) ||
+        !IsCustomLength(height, sPDLCustomPageSizeHeight)) {
+        return false;
+    }
+    setup.width = static_cast<uint32_t>(width);
+    setup.height = static_cast<uint32_t>(height);
     setup.pageSize = ePDLPageSize_Custom;
     return true;
 }
@@ -129,17 +143,20 @@ std::vector<std::string> RegexMatch(const regex_t& expression, const char* text,
     return groups;
 }
 
-PDPlatformData BuildPageSetup(const PDCoreData& record, eFilterOrientation orientation, const std::string& media) {
+PDPlatformData BuildPageSetup(const PDCoreData& record, eFilterOrientation orientation,
+                              const std::string& media) {
     PDPlatformData setup;
 
     // The record's own paper; its custom lengths are kept in the units of
     // their descriptors and become micrometres here.
     setup.pageSize = record.PageSize.Get();
     if (setup.pageSize == ePDLPageSize_Custom) {
-        setup.width = static_cast<uint32_t>(PDConvertFactor(
-            static_cast<unsigned long>(record.CustomPageSizeWidth.Get()), sPDLCustomPageSizeWidth.divisor, 1000ul));
-        setup.height = static_cast<uint32_t>(PDConvertFactor(
-            static_cast<unsigned long>(record.CustomPageSizeHeight.Get()), sPDLCustomPageSizeHeight.divisor, 1000ul));
+        setup.width = static_cast<uint32_t>(
+            PDConvertFactor(static_cast<unsigned long>(record.CustomPageSizeWidth.Get()),
+                            sPDLCustomPageSizeWidth.divisor, 1000ul));
+        setup.height = static_cast<uint32_t>(
+            PDConvertFactor(static_cast<unsigned long>(record.CustomPageSizeHeight.Get()),
+                            sPDLCustomPageSizeHeight.divisor, 1000ul));
     }
     PDutf8cpy_s(setup.name, record.PageSizeName.Get(), sizeof(setup.name));
 

@@ -21,6 +21,8 @@ std::vector<std::string> RegexMatch(const regex_t& expression, const char* text,
 // orientation, then the first token of the comma-separated media text that
 // names a paper: a page size's PPD option keyword ("A4", "JVA4Tab") sets
 // the size and the paper name; "Custom.<w>x<h>[in|cm|mm]" (points without a
-// unit, case ignored except in the unit) sets a custom size in micrometres.
-// Tokens that name no paper are passed over.
-PDPlatformData BuildPageSetup(const PDCoreData& record, eFilterOrientation orientation, const std::string& media);
+// unit, case ignored except in the unit) sets a custom size in micrometres
+// when the record can hold both lengths (neither 0 nor past the limit of
+// its custom lengths). Tokens that name no paper are passed over.
+PDPlatformData BuildPageSetup(const PDCoreData& record, eFilterOrientation orientation,
+                              const std::string& media);

@@ -39,9 +39,11 @@ bool LineReader::NextLine(LinePiece& piece) {
             return true;
         }
 
-        // The rest of the input is one unterminated line.
+        // The rest of the input is one unterminated line. A line whose
+        // pieces filled whole blocks up to the end of the input still gets
+        // a last piece, an empty one, that ends it.
         if (atEnd_) {
-            if (begin_ == end_) return false;
+            if (begin_ == end_ && atLineStart_) return false;
             HandOut(end_ - begin_, true, piece);
             return true;
         }

@@ -5,7 +5,8 @@
 // ending in CR followed by a line that is LF alone, and writing the lines
 // back as they came keeps every byte of the input. A line longer than the
 // reader's block (binary data without line ends) is handed out in pieces of
-// a whole block each, so memory never depends on the input.
+// a whole block each, so memory never depends on the input; when such a line
+// runs to the end of the input its last piece may be empty.
 #pragma once
 
 #include <cstddef>

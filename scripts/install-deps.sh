@@ -10,6 +10,7 @@ packages=(
   libexpat1-dev python3
   libmbedtls-dev libcups2-dev cups cups-client cups-daemon ghostscript time
   cups-core-drivers openssl
+  clang libclang-rt-14-dev valgrind
 )
 
 missing=()

@@ -13,8 +13,17 @@ namespace constraints_detail {
 
 // ---------------------------------------------------------------------------
 // Cascade context: what every setter body passes on unchanged, plus the
-// depth of the cascade for the guard of debug builds.
+// depth of the cascade for the guard of debug builds and the bodies in
+// progress, which end a cascade that comes full circle.
 // ---------------------------------------------------------------------------
+
+// A setter body in progress: the field it stored into and the number it
+// stored (0 for texts and lists), and the body whose rules called it.
+struct CascadeStep {
+    const CDTrait* field;
+    int64_t value;
+    const CascadeStep* caller;
+};
 
 struct SetterContext {
     PDCoreData& record;
@@ -22,6 +31,7 @@ struct SetterContext {
     ConstrainedChanges* changes;
     const PDInstallableOptions* opts;
     int depth;
+    const CascadeStep* steps = nullptr;  // innermost first; null outside any body
 
     // True when field is the origin of the whole change.
     bool IsOrigin(const CDTrait& field) const { return &field == &origin; }
@@ -32,8 +42,10 @@ struct SetterContext {
     }
 };
 
-// Deepest cascade the rule tables produce is far below this; a cascade that
-// reaches it has a cycle, which debug and test builds refuse loudly.
+// Deepest cascade the rule tables produce is far below this. Setting a
+// field to a number the cascade is already storing into it ends that
+// branch (see RunBody), so a cycle of the rules ends after one round;
+// debug and test builds still refuse a cascade this deep loudly.
 constexpr int kMaxCascadeDepth = 64;
 
 // Values a body may need besides the record: the value passed in and the

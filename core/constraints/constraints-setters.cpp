@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 #include "constraints/constraints-checks.h"
 #include "constraints/constraints-private.h"
@@ -78,17 +79,30 @@ void RunBody(const SetterContext& ctx, typename T::tConstParameter value) {
         std::abort();
     }
 #endif
+    // A number that a body further up this cascade stores into the same
+    // field means the rules have come full circle (the page size sends the
+    // job from the automatic tray to Tray1, Tray1's media send it back):
+    // storing it again would only start the same round once more.
+    const CDTrait& field = T::In(ctx.record);
+    if constexpr (std::is_arithmetic_v<typename T::tConstParameter>) {
+        for (const CascadeStep* step = ctx.steps; step != nullptr; step = step->caller) {
+            if (step->field == &field && step->value == NumberOf<T>(value)) return;
+        }
+    }
+
     const SetValues values{NumberOf<T>(value), NumberOf<T>(ctx.record)};
-    if (ctx.changes) ctx.changes->push_back(ConstrainedData{&T::In(ctx.record)});
+    if (ctx.changes) ctx.changes->push_back(ConstrainedData{&field});
     Store<T>(ctx.record, value);
-    RunRules<T>(ctx, values);
+    const CascadeStep step{&field, values.requested, ctx.steps};
+    const SetterContext body{ctx.record, ctx.origin, ctx.changes, ctx.opts, ctx.depth, &step};
+    RunRules<T>(body, values);
 }
 
 }  // namespace
 
 template <class T>
 void SetEx(const SetterContext& ctx, typename T::tConstParameter value) {
-    const SetterContext inner{ctx.record, ctx.origin, ctx.changes, ctx.opts, ctx.depth + 1};
+    const SetterContext inner{ctx.record, ctx.origin, ctx.changes, ctx.opts, ctx.depth + 1, ctx.steps};
     RunBody<T>(inner, value);
 }
 

@@ -1,5 +1,7 @@
 // The job options: the scan, the record rebuilt from its chunks, and the
 // page setup from the record, the orientation and the media option.
+#include "filter/filter-options.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "filter/filter-options.h"
 #include "filter/filter-page-setup.h"
 #include "filter/filter-record.h"
 #include "filter/filter-ticket.h"
@@ -63,9 +64,9 @@ TEST(ScanJobOptions, OrientationOptionsAndTheLastOneWins) {
 }
 
 TEST(ScanJobOptions, NamesMediaAndChunks) {
-    const FilterJobOptions scanned =
-        Scan("T_PCD0002=BB copies=2 a.PMJobName=Report PMJobOwner=mallory media=A4,Plain T_PCD0001=AA "
-             "T_PCDx=CC TAVEL_PRIVATECOREDATA_VERSION=272");
+    const FilterJobOptions scanned = Scan(
+        "T_PCD0002=BB copies=2 a.PMJobName=Report PMJobOwner=mallory media=A4,Plain T_PCD0001=AA "
+        "T_PCDx=CC TAVEL_PRIVATECOREDATA_VERSION=272");
     EXPECT_TRUE(scanned.versionAccepted);
     EXPECT_EQ(scanned.jobName, "Report");
     EXPECT_TRUE(scanned.jobNameGiven);
@@ -77,7 +78,8 @@ TEST(ScanJobOptions, NamesMediaAndChunks) {
 }
 
 TEST(ScanJobOptions, NothingOfInterest) {
-    const FilterJobOptions scanned = Scan("copies=1 Media=A4 xmedia=A4 TAVEL_PRIVATECOREDATA_VERSIONS=272 t_pcd1=x");
+    const FilterJobOptions scanned =
+        Scan("copies=1 Media=A4 xmedia=A4 TAVEL_PRIVATECOREDATA_VERSIONS=272 t_pcd1=x");
     EXPECT_FALSE(scanned.versionAccepted);
     EXPECT_FALSE(scanned.jobNameGiven);
     EXPECT_TRUE(scanned.media.empty());
@@ -117,7 +119,8 @@ PDCoreData SampleRecord() {
 }
 
 // The options text of the chunks of record, with the version option.
-std::string OptionsOf(const std::vector<std::pair<std::string, std::string>>& chunks, const char* version = "272") {
+std::string OptionsOf(const std::vector<std::pair<std::string, std::string>>& chunks,
+                      const char* version = "272") {
     std::string text = std::string("TAVEL_PRIVATECOREDATA_VERSION=") + version;
     for (const auto& chunk : chunks) text += " " + chunk.first + "=" + chunk.second;
     return text;
@@ -199,7 +202,13 @@ TEST(BuildPageSetup, MediaOption) {
         {"Custom.21x29.7cm", ePDLPageSize_Custom, 210000, 297000, ""},
         {"Custom.100x200mm", ePDLPageSize_Custom, 100000, 200000, ""},
         {"custom.100X200mm", ePDLPageSize_Custom, 100000, 200000, ""},
-        {"Custom.+10x-20mm", ePDLPageSize_Custom, 10000, 0, ""},
+        {"Custom.+10x20mm", ePDLPageSize_Custom, 10000, 20000, ""},
+        {"Custom.60000x60000mm", ePDLPageSize_Custom, 60000000, 60000000, ""},
+        // Sizes the record cannot hold name no paper.
+        {"Custom.+10x-20mm", ePDLPageSize_A4, 0, 0, ""},
+        {"Custom.0x297mm", ePDLPageSize_A4, 0, 0, ""},
+        {"Custom.60001x100mm", ePDLPageSize_A4, 0, 0, ""},
+        {"Custom.272214x297mm,Letter", ePDLPageSize_Letter, 0, 0, "Letter"},
         {"Custom.8.5x11IN", ePDLPageSize_A4, 0, 0, ""},
         {"Custom.8.5x11IN,Custom.1x2in", ePDLPageSize_Custom, 25400, 50800, ""},
         {"Custom.8.5x11pt", ePDLPageSize_A4, 0, 0, ""},
@@ -238,10 +247,28 @@ TEST(BuildPageSetup, AppliedToTheRecordItReportsWhatChanged) {
     EXPECT_EQ(record.PageSize.Get(), ePDLPageSize_Letter);
     EXPECT_EQ(record.Orientation.Get(), ePDLOrientation_Land);
     auto changed = [&](const CDTrait& field) {
-        return std::any_of(changes.begin(), changes.end(), [&](const ConstrainedData& c) { return c.field == &field; });
+        return std::any_of(changes.begin(), changes.end(),
+                           [&](const ConstrainedData& c) { return c.field == &field; });
     };
     EXPECT_TRUE(changed(record.PageSize));
     EXPECT_TRUE(changed(record.Orientation));
+}
+
+// Found by filter_options_fuzz: a custom size past the record's limit left
+// a custom page size without lengths, which verification had to repair.
+TEST(BuildPageSetup, CustomSizesOfTheOptionsLeaveAVerifiedRecord) {
+    for (const char* text : {"media=Custom.272214x297mm,JVab entation=1 job-name='a b'", "media=Custom.0x0",
+                             "media=Custom.-1x-1in", "media=Custom.99999999999999999999x1"}) {
+        const FilterJobOptions options = Scan(text);
+        PDCoreData record;
+        RebuildRecord(options, record);
+        const PDPlatformData setup = BuildPageSetup(record, options.orientation, options.media);
+        ConstrainedChanges changes;
+        PlatformData2CoreData(&record, &setup, nullptr, eInputSlotHandling_Keep, &changes, "");
+        PDCoreData verified = record;
+        EXPECT_TRUE(PDVerifyCoreData(verified)) << text;
+        EXPECT_TRUE(SameBytes(verified, record)) << text << ": " << FirstDifference(verified, record);
+    }
 }
 
 TEST(RegexMatch, OneTextPerGroupAndNoneWithoutAMatch) {

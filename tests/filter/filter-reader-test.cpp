@@ -82,6 +82,16 @@ TEST(LineReader, LongLineComesInWholeBlocks) {
     EXPECT_EQ(PiecesOf(line + "\nnext\n", block), expected);
 }
 
+TEST(LineReader, LineOfWholeBlocksAtTheEndEndsWithAnEmptyPiece) {
+    const std::size_t block = kLineReaderMinimumBlock;
+    for (const std::size_t blocks : {1u, 2u}) {
+        std::vector<Piece> expected;
+        for (std::size_t i = 0; i < blocks; ++i) expected.push_back({std::string(block, 'z'), i == 0, false});
+        expected.push_back({"", false, true});
+        EXPECT_EQ(PiecesOf(std::string(blocks * block, 'z'), block), expected) << blocks << " blocks";
+    }
+}
+
 TEST(LineReader, BlockSizeHasAFloor) {
     const std::vector<Piece> pieces = PiecesOf(std::string(kLineReaderMinimumBlock + 1, 'y'), 1);
     ASSERT_EQ(pieces.size(), 2u);

@@ -268,6 +268,26 @@ TEST(JobStreamPass, LineOfSeveralBlocksWithTheRealBlockSizes) {
                                  "\n" + EndOfJob());
 }
 
+// Found by filter_stream_fuzz: a last line without line end that filled
+// whole blocks lost the code due after it.
+TEST(JobStreamPass, LastLineOfWholeBlocksStillGetsItsCode) {
+    const FilterJobCode code = MarkedCode();
+    struct Case {
+        std::string job;
+        const std::string& due;  // the code that follows the last line
+    };
+    const Case cases[] = {
+        {"ag\n%%Page:\xea\xcd 2\n%%BeginSetup" + std::string(48, '\0') + "\x9e\xd2\xdf" "2", code.beginSetup},
+        {"%%BeginSetup" + std::string(kLineReaderMinimumBlock - 12, 'x'), code.beginSetup},
+        {"%%Trailer" + std::string(2 * kLineReaderMinimumBlock - 9, 'x'), code.trailer},
+    };
+    for (const Case& c : cases) {
+        const std::string whole = RunPass(c.job, code).output;
+        EXPECT_EQ(RunPass(c.job, code, kLineReaderMinimumBlock, 1).output, whole);
+        EXPECT_NE(whole.find(c.job.substr(c.job.size() - 3) + c.due + "\n"), std::string::npos);
+    }
+}
+
 TEST(JobStreamPass, WriteFailureEndsThePassWithAnError) {
     TempFile in(kMinimalJob);
     const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);

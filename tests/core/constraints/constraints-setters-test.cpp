@@ -147,6 +147,42 @@ TEST(RuleRows, FireOnCurrentValuesAndSkipTheOrigin) {
     }
 }
 
+// Found by constrained_set_fuzz: the paper sent the job from the automatic
+// tray to Tray1, whose heavy media sent it back to be stapled, without end.
+// The cascade now ends when it comes full circle, and the promises hold.
+TEST(ConstrainedSet, CascadeThatComesFullCircleEnds) {
+    PDCoreData r = Defaults();
+    r.Layout.Set(ePDLLayout_Booklet);
+    r.PageSize.Set(ePDLPageSize_SRA3);
+    r.Duplex.Set(ePDLDuplex_True);
+    r.MediaWeightTray1.Set(ePDLMediaWeight_Thick6);
+    const PDCoreData before = r;
+    ConstrainedChanges changes;
+    ConstrainedSet<tCDStaple>(r, ePDLStaple_1StapleRight, &changes, nullptr);
+
+    EXPECT_TRUE(OriginFirst(r, changes, r.Staple));
+    EXPECT_EQ(r.Staple.Get(), ePDLStaple_1StapleRight);
+    EXPECT_LT(changes.size(), 64u);
+    EXPECT_EQ(constraints_test::UnlistedChanges(before, r, changes), std::vector<std::string>{});
+    PDCoreData verified = r;
+    EXPECT_TRUE(PDVerifyCoreData(verified));
+}
+
+// A body that sets its own field back to the number a body further up the
+// cascade stores into it does nothing: that round has been run.
+TEST(ConstrainedSet, NumberAlreadyBeingStoredFurtherUpIsNotStoredAgain) {
+    PDCoreData r = Defaults();
+    ConstrainedChanges changes;
+    const CascadeStep outer{&r.Zoom, 50, nullptr};
+    const SetterContext inside{r, EmptyCDTrait, &changes, nullptr, 1, &outer};
+    SetEx<tCDZoom>(inside, 50);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_NE(r.Zoom.Get(), 50);
+    SetEx<tCDZoom>(inside, 60);
+    EXPECT_EQ(r.Zoom.Get(), 60);
+    EXPECT_EQ(ChangedFields(changes), std::vector<const CDTrait*>{&r.Zoom});
+}
+
 #ifndef NDEBUG
 TEST(CascadeGuardDeathTest, RunawayCascadeStopsTheProgram) {
     PDCoreData r = Defaults();
