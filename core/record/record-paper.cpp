@@ -117,9 +117,6 @@ constexpr uint32_t kRegionOther = 0;
 constexpr uint32_t kRegionInch = 1;
 constexpr uint32_t kRegionIso = 2;
 
-// Orientation of a PDFinalPageSize that was not worked out.
-constexpr uint32_t kNoOrientation = 2;
-
 // Local helpers
 
 // The table row of pageSize, or null when it has none.
