@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "filter/filter-ticket.h"
+#include "record/record-ticket.h"
 
 namespace {
 

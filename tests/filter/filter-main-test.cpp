@@ -13,7 +13,7 @@
 
 #include "filter-test-support.h"
 #include "filter/filter-stream.h"
-#include "filter/filter-ticket.h"
+#include "record/record-ticket.h"
 #include "record-support.h"
 
 extern char** environ;

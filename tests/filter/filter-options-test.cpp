@@ -11,7 +11,7 @@
 
 #include "filter/filter-page-setup.h"
 #include "filter/filter-record.h"
-#include "filter/filter-ticket.h"
+#include "record/record-ticket.h"
 #include "record-support.h"
 #include "record/record-checksum.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "commands.h"
-#include "filter/filter-ticket.h"
+#include "record/record-ticket.h"
 #include "ppd/ppd-options.h"
 #include "record-io.h"
 
