@@ -5,7 +5,6 @@
 #include <cstring>
 #include <iterator>
 
-#include "constraints/constraints-general.h"
 #include "record/record-numbers.h"
 
 namespace {
@@ -607,6 +606,22 @@ bool operator<(const PDTraysEntry& a, const PDTraysEntry& b) {
 }
 
 // ---- Corrected lists ------------------------------------------------------------------
+
+bool ArePerPageSettingsGenerallyAllowed(const PDCoreData& record) {
+    if (record.Collate.Get() != ePDLCollate_Sort) return false;
+    switch (record.Fold.Get()) {
+        case ePDLFold_CenterFold:
+        case ePDLFold_LetterFold:
+        case ePDLFold_ZigZag:
+        case ePDLFold_DoubleParallel:
+        case ePDLFold_GateFold:
+            return false;
+        default:
+            return true;
+    }
+}
+
+bool AreTabsGenerallyAllowed(const PDCoreData& record) { return ArePerPageSettingsGenerallyAllowed(record); }
 
 bool PDDecodeToCorrectedList(const PDCoreData& record, PDFormsList& list, std::list<std::string>& lines) {
     lines.clear();

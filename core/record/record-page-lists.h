@@ -177,6 +177,17 @@ bool PDDecodeToList(const unsigned char* buffer, unsigned long size, PDTraysList
 // starting on the same page.
 bool operator<(const PDTraysEntry& a, const PDTraysEntry& b);
 
+// ---- Whether the record allows per-page settings at all ------------------------------
+
+// True when the record allows settings per page: output collated by sets
+// (Collate Sort) and no fold that turns sheets into one folded unit
+// (CenterFold, LetterFold, ZigZag, DoubleParallel, GateFold).
+bool ArePerPageSettingsGenerallyAllowed(const PDCoreData& record);
+
+// True when the record allows tab sheets: the same test as
+// ArePerPageSettingsGenerallyAllowed.
+bool AreTabsGenerallyAllowed(const PDCoreData& record);
+
 // ---- Corrected lists for the job code ---------------------------------------------
 
 // Decodes record's PageSpecificForms into list and writes the forms as job

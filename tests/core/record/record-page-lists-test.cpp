@@ -626,6 +626,40 @@ TEST(CorrectedTrays, EntriesWithSheetsLeftAreNotMergedIntoOthers) {
               (std::vector<std::string>{"5 p1,3 s1 i0 t1 E", "5 p2 s1 i3 t0 E"}));
 }
 
+// ---- Whether per-page settings are allowed at all ------------------------------------
+
+struct FoldCase {
+    uint8_t fold;
+    bool allowsWithSortedOutput;
+};
+
+TEST(GenerallyAllowed, OnlySortedOutputWithoutAFoldingUnitAllowsPerPageSettingsAndTabs) {
+    const FoldCase cases[] = {
+        {ePDLFold_None, true},
+        {ePDLFold_CenterFold, false},
+        {ePDLFold_ZFold1, true},
+        {ePDLFold_ZFold2, true},
+        {ePDLFold_LetterFold, false},
+        {ePDLFold_ZigZag, false},
+        {ePDLFold_DoubleParallel, false},
+        {ePDLFold_GateFold, false},
+        {ePDLFold_MultiLetterFold, true},
+        {ePDLFold_MultiCenterFold, true},
+    };
+    for (const FoldCase& c : cases) {
+        PDCoreData record;
+        record.Fold.Set(c.fold);
+
+        record.Collate.Set(ePDLCollate_Sort);
+        EXPECT_EQ(ArePerPageSettingsGenerallyAllowed(record), c.allowsWithSortedOutput) << +c.fold;
+        EXPECT_EQ(AreTabsGenerallyAllowed(record), c.allowsWithSortedOutput) << +c.fold;
+
+        record.Collate.Set(ePDLCollate_Group);
+        EXPECT_FALSE(ArePerPageSettingsGenerallyAllowed(record)) << +c.fold;
+        EXPECT_FALSE(AreTabsGenerallyAllowed(record)) << +c.fold;
+    }
+}
+
 // ---- Any bytes ----------------------------------------------------------------------
 
 // A list of random entries whose values stay near the valid ones.
