@@ -1,6 +1,5 @@
 // The check blocks that rule bodies share.
-#include "constraints/constraints-blocks.h"
-
+#include "constraints/constraints-blocks-private.h"
 #include "constraints/constraints-checks.h"
 #include "record/record-paper.h"
 

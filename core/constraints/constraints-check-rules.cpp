@@ -1,9 +1,8 @@
 // Rule bodies of the setters that belong to the checks: FullBleed, the tab
 // fonts and orientations, and PrintPosition.
-#include "constraints/constraints-check-rules.h"
-
-#include "constraints/constraints-blocks.h"
-#include "constraints/constraints-checks.h"
+#include "constraints/constraints-blocks-private.h"
+#include "constraints/constraints-check-rules-private.h"
+#include "constraints/constraints-checks-private.h"
 
 namespace constraints_detail {
 

@@ -9,7 +9,8 @@
 #include <memory>
 #include <type_traits>
 
-#include "constraints/constraints-blocks.h"
+#include "constraints/constraints-blocks-private.h"
+#include "constraints/constraints-checks-private.h"
 #include "constraints/constraints-private.h"
 #include "record/record-tab-fonts.h"
 

@@ -62,13 +62,3 @@ void CheckMediaDataConstraints(PDCoreData& record, const CDTrait& origin, Constr
 // orientation, else turns the orientation back to Normal.
 void CheckTabFontConstraint(PDCoreData& record, const CDTrait& origin, ConstrainedChanges* changes,
                             const PDInstallableOptions* opts);
-
-namespace constraints_detail {
-struct SetterContext;
-
-// The same checks inside a cascade (the context's origin, changes, units).
-void CheckFullBleedConstraints(const SetterContext& ctx);
-void CheckPageSizeConstraints(bool noBindingChange, const SetterContext& ctx);
-void CheckMediaDataConstraints(const SetterContext& ctx);
-void CheckTabFontConstraint(const SetterContext& ctx);
-}  // namespace constraints_detail

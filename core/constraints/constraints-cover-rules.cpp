@@ -4,11 +4,10 @@
 // Each body is its rule rows (data, read by RunRows) and, for the inserted
 // covers, the paper checks of the tray (data too), in the order they must
 // run: a later step sees whatever an earlier row's cascade changed.
-#include "constraints/constraints-cover-rules.h"
-
 #include <cstddef>
 
-#include "constraints/constraints-blocks.h"
+#include "constraints/constraints-blocks-private.h"
+#include "constraints/constraints-cover-rules-private.h"
 
 namespace constraints_detail {
 

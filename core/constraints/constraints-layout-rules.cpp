@@ -3,10 +3,9 @@
 // Each body is its rule rows (data, read by RunRows) and the few steps a row
 // cannot say, in the order the rows and steps must run: a later step sees
 // whatever an earlier row's cascade changed.
-#include "constraints/constraints-layout-rules.h"
-
-#include "constraints/constraints-blocks.h"
-#include "constraints/constraints-checks.h"
+#include "constraints/constraints-blocks-private.h"
+#include "constraints/constraints-checks-private.h"
+#include "constraints/constraints-layout-rules-private.h"
 #include "record/record-trays.h"
 
 namespace constraints_detail {

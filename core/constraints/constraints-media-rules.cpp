@@ -5,10 +5,9 @@
 // the current tray's media; only the weight of a paper tray tests the
 // perfect-binding cover, and only the automatic tray's weight moves the
 // input slot.
-#include "constraints/constraints-media-rules.h"
-
-#include "constraints/constraints-checks.h"
-#include "constraints/constraints-perfect-bind-rules.h"
+#include "constraints/constraints-checks-private.h"
+#include "constraints/constraints-media-rules-private.h"
+#include "constraints/constraints-perfect-bind-rules-private.h"
 
 namespace constraints_detail {
 

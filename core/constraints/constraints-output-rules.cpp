@@ -1,12 +1,11 @@
 // Rule bodies of output and job handling. The conflicts are tables of rows;
 // only the checks, the installed-units rule of the binder tray and the
 // clearing of a job's forms are written out.
-#include "constraints/constraints-output-rules.h"
-
 #include <cstdint>
 #include <memory>
 
-#include "constraints/constraints-blocks.h"
+#include "constraints/constraints-blocks-private.h"
+#include "constraints/constraints-output-rules-private.h"
 #include "record/record-defaults.h"
 #include "record/record-page-lists.h"
 

@@ -4,12 +4,11 @@
 // which value runs which list) and the few steps a row cannot say, in the
 // order they must run: a later step sees whatever an earlier row's cascade
 // changed.
-#include "constraints/constraints-perfect-bind-rules.h"
-
 #include <cstddef>
 
-#include "constraints/constraints-blocks.h"
+#include "constraints/constraints-blocks-private.h"
 #include "constraints/constraints-checks.h"
+#include "constraints/constraints-perfect-bind-rules-private.h"
 
 namespace constraints_detail {
 

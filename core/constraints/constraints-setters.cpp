@@ -7,9 +7,9 @@
 #include <cstring>
 #include <type_traits>
 
-#include "constraints/constraints-checks.h"
+#include "constraints/constraints-checks-private.h"
 #include "constraints/constraints-private.h"
-#include "constraints/constraints-rules.h"
+#include "constraints/constraints-rules-private.h"
 #include "record/record-paper.h"
 
 const CDTrait EmptyCDTrait{};

@@ -4,11 +4,10 @@
 // cannot say, and its checks (data too: which value runs which list), in
 // the order they must run: a later step sees whatever an earlier row's
 // cascade changed.
-#include "constraints/constraints-staple-rules.h"
-
 #include <cstddef>
 
-#include "constraints/constraints-blocks.h"
+#include "constraints/constraints-blocks-private.h"
+#include "constraints/constraints-staple-rules-private.h"
 
 namespace constraints_detail {
 

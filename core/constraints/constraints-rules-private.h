@@ -35,11 +35,11 @@ void RunRules<tCDMediaPrepunchedTray8>(const SetterContext&, const SetValues&);
 
 }  // namespace constraints_detail
 
-#include "constraints/constraints-check-rules.h"
-#include "constraints/constraints-cover-rules.h"
-#include "constraints/constraints-fold-rules.h"
-#include "constraints/constraints-layout-rules.h"
-#include "constraints/constraints-media-rules.h"
-#include "constraints/constraints-output-rules.h"
-#include "constraints/constraints-perfect-bind-rules.h"
-#include "constraints/constraints-staple-rules.h"
+#include "constraints/constraints-check-rules-private.h"
+#include "constraints/constraints-cover-rules-private.h"
+#include "constraints/constraints-fold-rules-private.h"
+#include "constraints/constraints-layout-rules-private.h"
+#include "constraints/constraints-media-rules-private.h"
+#include "constraints/constraints-output-rules-private.h"
+#include "constraints/constraints-perfect-bind-rules-private.h"
+#include "constraints/constraints-staple-rules-private.h"
