@@ -64,9 +64,10 @@ unsigned LeadingOnes(unsigned char byte) {
     return n;
 }
 
-// Reads the sequence that starts at p (not at its zero byte). A sequence cut
-// short by a byte that is no continuation ends before that byte.
-Sequence ReadSequence(const unsigned char* p) {
+// Reads the sequence that starts at p, of the size bytes left in the text
+// (at least 1). A sequence cut short by a byte that is no continuation, or
+// by the end of the text, ends before that byte.
+Sequence ReadSequence(const unsigned char* p, std::size_t size) {
     const unsigned n = LeadingOnes(p[0]);
     if (n == 0) {
         return {p[0], 1, true};
@@ -78,7 +79,7 @@ Sequence ReadSequence(const unsigned char* p) {
     // Lead bits, then six bits of each continuation byte
     uint32_t value = p[0] & (0x3Fu >> (n - 1));
     unsigned taken = 1;
-    while (taken < n && IsContinuation(p[taken])) {
+    while (taken < n && taken < size && IsContinuation(p[taken])) {
         value = (value << 6) | (p[taken] & 0x3Fu);
         ++taken;
     }
@@ -88,6 +89,11 @@ Sequence ReadSequence(const unsigned char* p) {
 
     // An over-long form is invalid as a whole
     return {value, n, value > kSequenceLimit[n - 2]};
+}
+
+// True for a code point of Unicode that is no surrogate.
+bool IsUnicodeScalar(uint32_t value) {
+    return value < kFirstNonUnicode && (value < 0xD800 || value > 0xDFFF);
 }
 
 // Length of the shortest UTF-8 sequence that holds value (below 0x110000).
@@ -179,8 +185,9 @@ unsigned long UTF8Converter::decode_utf8(wchar_t* out, const char* in, unsigned 
     }
     WideSink sink{out, capacity};
     const auto* p = reinterpret_cast<const unsigned char*>(in);
-    while (*p != 0) {
-        const Sequence seq = ReadSequence(p);
+    const auto* end = p + std::strlen(in);
+    while (p != end) {
+        const Sequence seq = ReadSequence(p, static_cast<std::size_t>(end - p));
         p += seq.length;
 
         // A valid sequence is one character; an invalid one a "?" per byte
@@ -221,6 +228,23 @@ unsigned long UTF8Converter::encode_utf8(char* out, const wchar_t* in, unsigned 
         out[count] = '\0';
     }
     return count;
+}
+
+bool PDNextUTF8Char(std::string_view text, std::size_t& at, char32_t& out) {
+    if (at >= text.size()) {
+        return false;
+    }
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data()) + at;
+    const Sequence seq = ReadSequence(p, text.size() - at);
+
+    // Sequences of five and six bytes hold values beyond Unicode, so the
+    // value check rejects them too
+    if (!seq.valid || !IsUnicodeScalar(seq.value)) {
+        return false;
+    }
+    at += seq.length;
+    out = seq.value;
+    return true;
 }
 
 unsigned long WideCharLen(const wchar_t* text) {

@@ -2,7 +2,9 @@
 // points (wchar_t is 32 bits), and ISO 8859-1 for PostScript output.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 // Conversions between UTF-8 and UTF-32 wide strings.
 struct UTF8Converter {
@@ -24,6 +26,16 @@ struct UTF8Converter {
     // a null in gives 0.
     static unsigned long encode_utf8(char* out, const wchar_t* in, unsigned long capacity);
 };
+
+// Reads the character whose UTF-8 sequence starts at text[at], strictly, as
+// text from a file or for a file must be read: on success stores its code
+// point in out, moves at past the sequence and returns true. Returns false,
+// leaving both as they are, when at is not inside text or the sequence is
+// cut short, over-long, longer than four bytes, a surrogate (U+D800 to
+// U+DFFF), beyond U+10FFFF, or starts with a byte that cannot start one.
+// Unlike decode_utf8, which passes surrogates and values beyond Unicode,
+// this accepts exactly the well-formed UTF-8 of the Unicode standard.
+bool PDNextUTF8Char(std::string_view text, std::size_t& at, char32_t& out);
 
 // Number of characters before the zero character of text (not null).
 unsigned long WideCharLen(const wchar_t* text);

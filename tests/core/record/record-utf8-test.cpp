@@ -76,6 +76,61 @@ TEST(DecodeUtf8, CapacityZeroAndNullArguments) {
     EXPECT_EQ(out[0], kWideUntouched);
 }
 
+// ---- One character, strictly ------------------------------------------------
+
+struct StrictCase {
+    const char* name;
+    std::string input;
+    char32_t expected;   // meaningful when accepted
+    std::size_t length;  // bytes taken; 0: rejected
+};
+
+TEST(NextUtf8Char, AcceptsWellFormedUnicodeOnly) {
+    const StrictCase cases[] = {
+        {"ascii", "A", 'A', 1},
+        {"zero byte inside a text", std::string(1, '\0'), 0, 1},
+        {"two-byte lowest", "\xC2\x80", 0x80, 2},
+        {"three-byte", "\xE2\x82\xAC", 0x20AC, 3},
+        {"last before the surrogates", "\xED\x9F\xBF", 0xD7FF, 3},
+        {"first after the surrogates", "\xEE\x80\x80", 0xE000, 3},
+        {"four-byte highest", "\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
+        {"only the first character is read (A follows)", "\xC3\xA9\x41", 0xE9, 2},
+        {"over-long two-byte", "\xC0\x81", 0, 0},
+        {"over-long three-byte", "\xE0\x81\xBF", 0, 0},
+        {"over-long four-byte", "\xF0\x8F\xBF\xBF", 0, 0},
+        {"high surrogate", "\xED\xA0\x80", 0, 0},
+        {"low surrogate", "\xED\xBF\xBF", 0, 0},
+        {"beyond Unicode", "\xF4\x90\x80\x80", 0, 0},
+        {"lead F5", "\xF5\x80\x80\x80", 0, 0},
+        {"five-byte", "\xF8\x88\x80\x80\x80", 0, 0},
+        {"six-byte", "\xFC\x84\x80\x80\x80\x80", 0, 0},
+        {"FE", "\xFE", 0, 0},
+        {"lone continuation byte", "\x80", 0, 0},
+        {"cut by the end of the text", "\xE2\x82", 0, 0},
+        {"cut by a byte that is no continuation (A)", "\xE2\x82\x41", 0, 0},
+        {"empty", "", 0, 0},
+    };
+    for (const auto& c : cases) {
+        std::size_t at = 0;
+        char32_t out = 0x7777;
+        const bool accepted = PDNextUTF8Char(c.input, at, out);
+        EXPECT_EQ(accepted, c.length != 0) << c.name;
+        EXPECT_EQ(at, c.length) << c.name;
+        EXPECT_EQ(out, accepted ? c.expected : char32_t{0x7777}) << c.name;
+    }
+}
+
+TEST(NextUtf8Char, ReadsFromTheGivenPlaceAndStopsAtTheEnd) {
+    const std::string text = "A\xC3\xA9";
+    std::size_t at = 1;
+    char32_t out = 0;
+    ASSERT_TRUE(PDNextUTF8Char(text, at, out));
+    EXPECT_EQ(out, char32_t{0xE9});
+    EXPECT_EQ(at, 3u);
+    EXPECT_FALSE(PDNextUTF8Char(text, at, out));
+    EXPECT_EQ(at, 3u);
+}
+
 // ---- Wide to UTF-8 -----------------------------------------------------------
 
 struct EncodeCase {
