@@ -6,33 +6,27 @@
 
 namespace constraints_detail {
 
-template <>
-void RunRules<tCDFullBleed>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDFullBleed>, const SetterContext& ctx, const SetValues&) {
     CheckFullBleedConstraints(ctx);
 }
 
-template <>
-void RunRules<tCDTab1FontName>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDTab1FontName>, const SetterContext& ctx, const SetValues&) {
     CheckTabFontConstraint(ctx);
 }
 
-template <>
-void RunRules<tCDTab2FontName>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDTab2FontName>, const SetterContext& ctx, const SetValues&) {
     CheckTabFontConstraint(ctx);
 }
 
-template <>
-void RunRules<tCDTab1Orientation>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDTab1Orientation>, const SetterContext& ctx, const SetValues&) {
     CheckTabFontConstraint(ctx);
 }
 
-template <>
-void RunRules<tCDTab2Orientation>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDTab2Orientation>, const SetterContext& ctx, const SetValues&) {
     CheckTabFontConstraint(ctx);
 }
 
-template <>
-void RunRules<tCDPrintPosition>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDPrintPosition>, const SetterContext& ctx, const SetValues&) {
     // Middle, then Right, each on the value the field holds when reached.
     constexpr auto kList = ePaperSizeConstraintList_9;
     for (const uint8_t position : {ePDLPrintPosition_Middle, ePDLPrintPosition_Right}) {

@@ -11,31 +11,25 @@ namespace constraints_detail {
 // drops the multi letter fold, group collation, printed perfect-binding
 // covers (and the binder's cover tray other than PBTray for blank covers),
 // the bound and 2-in-1 layouts and the sheet folds.
-template <>
-void RunRules<tCDBackCoverTray>(const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDBackCoverTray>, const SetterContext& ctx, const SetValues& values);
 
 // A printed back cover needs a tray: no tray becomes Tray1.
-template <>
-void RunRules<tCDBackCoverPrinted>(const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDBackCoverPrinted>, const SetterContext& ctx, const SetValues& values);
 
 // As the back cover, except that a front cover turns an inside multi letter
 // fold outward instead of dropping it.
-template <>
-void RunRules<tCDFrontCoverTray>(const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDFrontCoverTray>, const SetterContext& ctx, const SetValues& values);
 
 // A printed front cover needs a tray: no tray becomes Tray1.
-template <>
-void RunRules<tCDFrontCoverPrinted>(const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDFrontCoverPrinted>, const SetterContext& ctx, const SetValues& values);
 
 // An inserted front cover drops the sheet folds, an inside multi letter
 // fold, the bound layout, N-to-1 output and printed perfect-binding covers;
 // no inserted cover resets its sheet count to 1. Then the paper size and
 // target size of the inserter or feeder tray.
-template <>
-void RunRules<tCDPIFrontCoverTray>(const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDPIFrontCoverTray>, const SetterContext& ctx, const SetValues& values);
 
 // As the inserted front cover, except that any multi letter fold goes.
-template <>
-void RunRules<tCDPIBackCoverTray>(const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDPIBackCoverTray>, const SetterContext& ctx, const SetValues& values);
 
 }  // namespace constraints_detail

@@ -141,34 +141,28 @@ static_assert(static_cast<int>(ePDLPIFrontCoverTray_PFUTray3) ==
 // The bodies.
 // ---------------------------------------------------------------------------
 
-template <>
-void RunRules<tCDBackCoverTray>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDBackCoverTray>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDBackCoverTray>, kBackCoverTrayRows);
 }
 
-template <>
-void RunRules<tCDBackCoverPrinted>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDBackCoverPrinted>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDBackCoverPrinted>, kBackCoverPrintedRows);
 }
 
-template <>
-void RunRules<tCDFrontCoverTray>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDFrontCoverTray>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDFrontCoverTray>, kFrontCoverTrayRows);
 }
 
-template <>
-void RunRules<tCDFrontCoverPrinted>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDFrontCoverPrinted>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDFrontCoverPrinted>, kFrontCoverPrintedRows);
 }
 
-template <>
-void RunRules<tCDPIFrontCoverTray>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDPIFrontCoverTray>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDPIFrontCoverTray>, kPIFrontCoverTrayRows);
     RunPaperChecks<tCDPIFrontCoverTray>(ctx, kInsertedCoverPaperChecks);
 }
 
-template <>
-void RunRules<tCDPIBackCoverTray>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDPIBackCoverTray>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDPIBackCoverTray>, kPIBackCoverTrayRows);
     RunPaperChecks<tCDPIBackCoverTray>(ctx, kInsertedCoverPaperChecks);
 }

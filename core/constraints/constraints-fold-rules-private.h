@@ -13,22 +13,18 @@ namespace constraints_detail {
 // stitching and trimming. With a stacker, saddle stitcher or stapler
 // installed, a single fold leaves the binder tray. Then the paper size,
 // target size and tray media of the fold kind.
-template <>
-void RunRules<tCDFold>(const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDFold>, const SetterContext& ctx, const SetValues& values);
 
 // The direction drops the folds that cannot take it and sets face-up output
 // and reverse order for the fold in place.
-template <>
-void RunRules<tCDFoldDirection>(const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDFoldDirection>, const SetterContext& ctx, const SetValues& values);
 
 // Saddle stitching needs the multi centre fold: on, it folds the job that
 // way, sends it to the automatic tray and drops what cannot be stitched;
 // then the paper size, target size and tray media.
-template <>
-void RunRules<tCDStitch>(const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDStitch>, const SetterContext& ctx, const SetValues& values);
 
 // Trimming: the same rules as saddle stitching.
-template <>
-void RunRules<tCDTrim>(const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDTrim>, const SetterContext& ctx, const SetValues& values);
 
 }  // namespace constraints_detail

@@ -366,8 +366,7 @@ void RunSaddleFinishingRules(const SetterContext& ctx) {
 // The bodies.
 // ---------------------------------------------------------------------------
 
-template <>
-void RunRules<tCDFold>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDFold>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDFold>, kFoldRows);
 
     // The binder tray shares its path with the other finishers.
@@ -377,18 +376,15 @@ void RunRules<tCDFold>(const SetterContext& ctx, const SetValues&) {
     RunMediaChecks<tCDFold>(ctx, kFoldMediaChecks, ePDLFold_None);
 }
 
-template <>
-void RunRules<tCDFoldDirection>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDFoldDirection>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDFoldDirection>, kFoldDirectionRows);
 }
 
-template <>
-void RunRules<tCDStitch>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDStitch>, const SetterContext& ctx, const SetValues&) {
     RunSaddleFinishingRules<tCDStitch>(ctx);
 }
 
-template <>
-void RunRules<tCDTrim>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDTrim>, const SetterContext& ctx, const SetValues&) {
     RunSaddleFinishingRules<tCDTrim>(ctx);
 }
 

@@ -270,8 +270,7 @@ void DetachStoredJobs(const SetterContext& ctx) {
 // The bodies.
 // ---------------------------------------------------------------------------
 
-template <>
-void RunRules<tCDLayout>(const SetterContext& ctx, const SetValues& values) {
+void RunRules(RulesOf<tCDLayout>, const SetterContext& ctx, const SetValues& values) {
     const PDCoreData& r = ctx.record;
 
     // Booklet: its rows, then the media of the tray.
@@ -297,8 +296,7 @@ void RunRules<tCDLayout>(const SetterContext& ctx, const SetValues& values) {
     }
 }
 
-template <>
-void RunRules<tCDDuplex>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDDuplex>, const SetterContext& ctx, const SetValues&) {
     const PDCoreData& r = ctx.record;
     RunRows(ctx, kField<tCDDuplex>, kDuplexRows);
 
@@ -310,19 +308,16 @@ void RunRules<tCDDuplex>(const SetterContext& ctx, const SetValues&) {
     }
 }
 
-template <>
-void RunRules<tCDNUpCount>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDNUpCount>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDNUpCount>, kNUpCountRows);
     CheckPageSizeConstraints(false, ctx);
 }
 
-template <>
-void RunRules<tCDBookletSplitting>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDBookletSplitting>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDBookletSplitting>, kBookletSplittingRows);
 }
 
-template <>
-void RunRules<tCDOrientation>(const SetterContext& ctx, const SetValues& values) {
+void RunRules(RulesOf<tCDOrientation>, const SetterContext& ctx, const SetValues& values) {
     const PDCoreData& r = ctx.record;
     RunRows(ctx, kField<tCDOrientation>, kOrientationRows);
 
@@ -333,23 +328,19 @@ void RunRules<tCDOrientation>(const SetterContext& ctx, const SetValues& values)
     CheckPageSizeConstraints(false, ctx);
 }
 
-template <>
-void RunRules<tCDRevSide2RR>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDRevSide2RR>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDRevSide2RR>, kRevSide2RRRows);
 }
 
-template <>
-void RunRules<tCDChapterMode>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDChapterMode>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDChapterMode>, kChapterModeRows);
 }
 
-template <>
-void RunRules<tCDShiftFrontBack>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDShiftFrontBack>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDShiftFrontBack>, kShiftFrontBackRows);
 }
 
-template <>
-void RunRules<tCDInputSlot>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDInputSlot>, const SetterContext& ctx, const SetValues&) {
     const PDCoreData& r = ctx.record;
     CheckMediaDataConstraints(ctx);
 
@@ -360,8 +351,7 @@ void RunRules<tCDInputSlot>(const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDInputSlot>, kInputSlotRows);
 }
 
-template <>
-void RunRules<tCDBinding>(const SetterContext& ctx, const SetValues& values) {
+void RunRules(RulesOf<tCDBinding>, const SetterContext& ctx, const SetValues& values) {
     const PDCoreData& r = ctx.record;
     RunRows(ctx, kField<tCDBinding>, kBindingStapleRows);
 

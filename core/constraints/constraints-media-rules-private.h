@@ -16,47 +16,29 @@ namespace constraints_detail {
 // The automatic tray: book or rough paper clears the heaviest weights; the
 // heaviest weights clear book or rough paper and move the job off the paper
 // trays that cannot feed them.
-template <>
-void RunRules<tCDMediaTypeAuto>(const SetterContext& ctx, const SetValues& values);
-template <>
-void RunRules<tCDMediaWeightAuto>(const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDMediaTypeAuto>, const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDMediaWeightAuto>, const SetterContext& ctx, const SetValues& values);
 
 // A paper tray's media type: book or rough paper clears the heaviest
 // weights of the same tray.
-template <>
-void RunRules<tCDMediaTypeTray1>(const SetterContext& ctx, const SetValues& values);
-template <>
-void RunRules<tCDMediaTypeTray2>(const SetterContext& ctx, const SetValues& values);
-template <>
-void RunRules<tCDMediaTypeTray3>(const SetterContext& ctx, const SetValues& values);
-template <>
-void RunRules<tCDMediaTypeTray4>(const SetterContext& ctx, const SetValues& values);
-template <>
-void RunRules<tCDMediaTypeTray5>(const SetterContext& ctx, const SetValues& values);
-template <>
-void RunRules<tCDMediaTypeTray6>(const SetterContext& ctx, const SetValues& values);
-template <>
-void RunRules<tCDMediaTypeTray7>(const SetterContext& ctx, const SetValues& values);
-template <>
-void RunRules<tCDMediaTypeTray8>(const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDMediaTypeTray1>, const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDMediaTypeTray2>, const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDMediaTypeTray3>, const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDMediaTypeTray4>, const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDMediaTypeTray5>, const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDMediaTypeTray6>, const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDMediaTypeTray7>, const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDMediaTypeTray8>, const SetterContext& ctx, const SetValues& values);
 
 // A paper tray's media weight: the heaviest weights clear book or rough
 // paper of the same tray; then the cover-tray media test of that tray.
-template <>
-void RunRules<tCDMediaWeightTray1>(const SetterContext& ctx, const SetValues& values);
-template <>
-void RunRules<tCDMediaWeightTray2>(const SetterContext& ctx, const SetValues& values);
-template <>
-void RunRules<tCDMediaWeightTray3>(const SetterContext& ctx, const SetValues& values);
-template <>
-void RunRules<tCDMediaWeightTray4>(const SetterContext& ctx, const SetValues& values);
-template <>
-void RunRules<tCDMediaWeightTray5>(const SetterContext& ctx, const SetValues& values);
-template <>
-void RunRules<tCDMediaWeightTray6>(const SetterContext& ctx, const SetValues& values);
-template <>
-void RunRules<tCDMediaWeightTray7>(const SetterContext& ctx, const SetValues& values);
-template <>
-void RunRules<tCDMediaWeightTray8>(const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDMediaWeightTray1>, const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDMediaWeightTray2>, const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDMediaWeightTray3>, const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDMediaWeightTray4>, const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDMediaWeightTray5>, const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDMediaWeightTray6>, const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDMediaWeightTray7>, const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDMediaWeightTray8>, const SetterContext& ctx, const SetValues& values);
 
 }  // namespace constraints_detail

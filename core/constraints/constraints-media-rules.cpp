@@ -72,13 +72,11 @@ void MediaWeightRules(const SetterContext& ctx, int tray) {
 // The automatic tray.
 // ---------------------------------------------------------------------------
 
-template <>
-void RunRules<tCDMediaTypeAuto>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDMediaTypeAuto>, const SetterContext& ctx, const SetValues&) {
     MediaTypeRules<tCDMediaTypeAuto, tCDMediaWeightAuto>(ctx);
 }
 
-template <>
-void RunRules<tCDMediaWeightAuto>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDMediaWeightAuto>, const SetterContext& ctx, const SetValues&) {
     CheckMediaDataConstraints(ctx);
     RunRows(ctx, kField<tCDMediaWeightAuto>, kWeightAutoRows);
 }
@@ -87,14 +85,12 @@ void RunRules<tCDMediaWeightAuto>(const SetterContext& ctx, const SetValues&) {
 // The paper trays.
 // ---------------------------------------------------------------------------
 
-#define TAVEL_TRAY_MEDIA_RULES(N)                                                      \
-    template <>                                                                        \
-    void RunRules<tCDMediaTypeTray##N>(const SetterContext& ctx, const SetValues&) {   \
-        MediaTypeRules<tCDMediaTypeTray##N, tCDMediaWeightTray##N>(ctx);               \
-    }                                                                                  \
-    template <>                                                                        \
-    void RunRules<tCDMediaWeightTray##N>(const SetterContext& ctx, const SetValues&) { \
-        MediaWeightRules<tCDMediaTypeTray##N, tCDMediaWeightTray##N>(ctx, N);          \
+#define TAVEL_TRAY_MEDIA_RULES(N)                                                               \
+    void RunRules(RulesOf<tCDMediaTypeTray##N>, const SetterContext& ctx, const SetValues&) {   \
+        MediaTypeRules<tCDMediaTypeTray##N, tCDMediaWeightTray##N>(ctx);                        \
+    }                                                                                           \
+    void RunRules(RulesOf<tCDMediaWeightTray##N>, const SetterContext& ctx, const SetValues&) { \
+        MediaWeightRules<tCDMediaTypeTray##N, tCDMediaWeightTray##N>(ctx, N);                   \
     }
 TAVEL_TRAY_MEDIA_RULES(1)
 TAVEL_TRAY_MEDIA_RULES(2)

@@ -398,8 +398,7 @@ void ClearPageSpecificFormsForFormOutput(const SetterContext& ctx) {
 // The bodies
 // ---------------------------------------------------------------------------
 
-template <>
-void RunRules<tCDOutputBin>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDOutputBin>, const SetterContext& ctx, const SetValues&) {
     // Finishing each tray cannot deliver, with the units rule of the binder
     // tray between its fold and perfect-binding rows.
     RunRows(ctx, kField<tCDOutputBin>, kOutputBinRows);
@@ -413,29 +412,25 @@ void RunRules<tCDOutputBin>(const SetterContext& ctx, const SetValues&) {
     }
 }
 
-template <>
-void RunRules<tCDFaceUp>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDFaceUp>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDFaceUp>, kFaceUpRows);
     if (ctx.record.FaceUp.Get() == ePDLFaceUp_False) {
         TrayMediaTest<tCDFaceUp>(ctx, eMediaDataConstraintList_9, ePDLFaceUp_True);
     }
 }
 
-template <>
-void RunRules<tCDNto1>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDNto1>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDNto1>, kNto1Rows);
 }
 
-template <>
-void RunRules<tCDOffsetCopies>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDOffsetCopies>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDOffsetCopies>, kOffsetCopiesRows);
     OutputChecks<tCDOffsetCopies>(ctx, ePDLOffsetCopies_True, ePaperSizeConstraintList_5,
                                   eBestSizeFlags_FourStandard, eMediaDataConstraintList_3,
                                   ePDLOffsetCopies_False);
 }
 
-template <>
-void RunRules<tCDOffsetPages>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDOffsetPages>, const SetterContext& ctx, const SetValues&) {
     // The only refit that offers the two common sizes alone (flags 0).
     RunRows(ctx, kField<tCDOffsetPages>, kOffsetPagesRows);
     OutputChecks<tCDOffsetPages>(ctx, ePDLOffsetPages_True, ePaperSizeConstraintList_5,
@@ -443,35 +438,29 @@ void RunRules<tCDOffsetPages>(const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDOffsetPages>, kOffsetPagesLastRows);
 }
 
-template <>
-void RunRules<tCDOffsetCopiesCount>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDOffsetCopiesCount>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDOffsetCopiesCount>, kOffsetCopiesCountRows);
 }
 
-template <>
-void RunRules<tCDOffsetPagesCount>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDOffsetPagesCount>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDOffsetPagesCount>, kOffsetPagesCountRows);
 }
 
-template <>
-void RunRules<tCDCollate>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDCollate>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDCollate>, kCollateRows);
     OutputChecks<tCDCollate>(ctx, ePDLCollate_Group, ePaperSizeConstraintList_11, eBestSizeFlags_FourStandard,
                              eMediaDataConstraintList_3, ePDLCollate_Sort);
 }
 
-template <>
-void RunRules<tCDDivideOutput>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDDivideOutput>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDDivideOutput>, kDivideOutputRows);
 }
 
-template <>
-void RunRules<tCDWaitMode>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDWaitMode>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDWaitMode>, kWaitModeRows);
 }
 
-template <>
-void RunRules<tCDOutputMethod>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDOutputMethod>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDOutputMethod>, kOutputMethodRows);
 
     // A form job drops everything else that would print a stored job or form.
@@ -480,33 +469,27 @@ void RunRules<tCDOutputMethod>(const SetterContext& ctx, const SetValues&) {
     ClearPageSpecificFormsForFormOutput(ctx);
 }
 
-template <>
-void RunRules<tCDPrepend>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDPrepend>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDPrepend>, kStoredJobRows);
 }
 
-template <>
-void RunRules<tCDAppend>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDAppend>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDAppend>, kStoredJobRows);
 }
 
-template <>
-void RunRules<tCDJobForm>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDJobForm>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDJobForm>, kJobFormRows);
 }
 
-template <>
-void RunRules<tCDFormPrintPattern>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDFormPrintPattern>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDFormPrintPattern>, kFormPrintPatternRows);
 }
 
-template <>
-void RunRules<tCDJobFormPageCount>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDJobFormPageCount>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDJobFormPageCount>, kJobFormPageCountRows);
 }
 
-template <>
-void RunRules<tCDPageSpecificForms>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDPageSpecificForms>, const SetterContext& ctx, const SetValues&) {
     const PDCoreData& r = ctx.record;
     if (r.OutputMethod.Get() != ePDLOutputMethod_Form || PDGetCount(r.PageSpecificForms) == 0) return;
     SetUnlessOrigin<tCDOutputMethod>(ctx, ePDLOutputMethod_Print);

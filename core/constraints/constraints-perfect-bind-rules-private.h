@@ -20,8 +20,7 @@ void CoverTrayMediaTest(const SetterContext& ctx, int tray);
 // tray and a blank one to the binder's tray when covers come from
 // elsewhere; then the paper size, target size, tray media and the media of
 // the cover tray.
-template <>
-void RunRules<tCDPerfectBindMode>(const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDPerfectBindMode>, const SetterContext& ctx, const SetValues& values);
 
 // The cover tray: a paper tray asked for by another rule becomes the best
 // paper tray for the cover (PBTray when there is none), values.requested
@@ -29,19 +28,15 @@ void RunRules<tCDPerfectBindMode>(const SetterContext& ctx, const SetValues& val
 // checks; trays other than paper trays make the cover blank and, for a
 // blank cover, every other cover tray goes; a non-paper tray loses the
 // cover paper name. Then the media of the cover tray.
-template <>
-void RunRules<tCDPerfectBindTray>(const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDPerfectBindTray>, const SetterContext& ctx, const SetValues& values);
 
 // A two-sided cover needs a printed cover mode.
-template <>
-void RunRules<tCDPerfectBindDuplex>(const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDPerfectBindDuplex>, const SetterContext& ctx, const SetValues& values);
 
 // Trimming needs perfect binding.
-template <>
-void RunRules<tCDPerfectBindTrim>(const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDPerfectBindTrim>, const SetterContext& ctx, const SetValues& values);
 
 // A cover paper name needs a paper tray for the cover.
-template <>
-void RunRules<tCDPerfectBindPaperName>(const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDPerfectBindPaperName>, const SetterContext& ctx, const SetValues& values);
 
 }  // namespace constraints_detail

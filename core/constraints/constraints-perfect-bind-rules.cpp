@@ -257,16 +257,14 @@ void CoverTrayMediaTest(const SetterContext& ctx, int tray) {
 // The bodies.
 // ---------------------------------------------------------------------------
 
-template <>
-void RunRules<tCDPerfectBindMode>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDPerfectBindMode>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDPerfectBindMode>, kModeRows);
     RunPaperChecks<tCDPerfectBindMode>(ctx, kModePaperChecks);
     RunMediaChecks<tCDPerfectBindMode>(ctx, kModeMediaChecks, ePDLPerfectBindMode_None);
     CoverTrayMediaTests(ctx);
 }
 
-template <>
-void RunRules<tCDPerfectBindTray>(const SetterContext& ctx, const SetValues& values) {
+void RunRules(RulesOf<tCDPerfectBindTray>, const SetterContext& ctx, const SetValues& values) {
     // The tray really stored, then the paper of the inserter and feeder trays.
     StoreTrayForCover(ctx, values.requested);
     RunPaperChecks<tCDPerfectBindTray>(ctx, kTrayPaperChecks);
@@ -277,18 +275,15 @@ void RunRules<tCDPerfectBindTray>(const SetterContext& ctx, const SetValues& val
     CoverTrayMediaTests(ctx);
 }
 
-template <>
-void RunRules<tCDPerfectBindDuplex>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDPerfectBindDuplex>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDPerfectBindDuplex>, kDuplexRows);
 }
 
-template <>
-void RunRules<tCDPerfectBindTrim>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDPerfectBindTrim>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDPerfectBindTrim>, kTrimRows);
 }
 
-template <>
-void RunRules<tCDPerfectBindPaperName>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDPerfectBindPaperName>, const SetterContext& ctx, const SetValues&) {
     const PDCoreData& r = ctx.record;
     if (IsPaperNameEmpty(r)) return;
     const int64_t tray = r.PerfectBindTray.Get();

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <type_traits>
+#include <utility>
 
 #include "constraints/constraints-setters.h"
 
@@ -60,11 +62,44 @@ struct SetValues {
 template <class T>
 void SetEx(const SetterContext& ctx, typename T::tConstParameter value);
 
-// The rule steps of T after the store. Features without rules have none;
-// each rule file specialises this for its features and declares the
-// specialisations in its header, which constraints-setters.cpp includes.
+// True for the features whose setters run no rules after the store, those
+// of constraints-features-without-rules.def.
 template <class T>
-void RunRules(const SetterContext& /*ctx*/, const SetValues& /*values*/) {}
+inline constexpr bool kHasNoRules = false;
+#define TAVEL_NO_RULES(Name) \
+    template <>              \
+    inline constexpr bool kHasNoRules<tCD##Name> = true;
+#include "constraints/constraints-features-without-rules.def"
+#undef TAVEL_NO_RULES
+
+// The name of feature T's rule body, which runs after the store:
+//   void RunRules(RulesOf<T>, const SetterContext& ctx, const SetValues& values);
+// Each rule file declares the bodies of its features in its private header,
+// which constraints-setters.cpp includes. There is no default body: the tag
+// exists only for features with rules, so a body for a feature without
+// rules does not compile, and the setters do not compile while a feature
+// with rules has no declared body.
+template <class T, class = std::enable_if_t<!kHasNoRules<T>>>
+struct RulesOf {};
+
+// True when a rule body of feature T is declared.
+template <class T, class = void>
+inline constexpr bool kHasRuleBody = false;
+template <class T>
+inline constexpr bool
+    kHasRuleBody<T, std::void_t<decltype(RunRules(RulesOf<T>{}, std::declval<const SetterContext&>(),
+                                                  std::declval<const SetValues&>()))>> = true;
+
+// Runs the rule body of feature T, when T has rules.
+template <class T>
+void RunRulesOf(const SetterContext& ctx, const SetValues& values) {
+    if constexpr (!kHasNoRules<T>) {
+        static_assert(kHasRuleBody<T>,
+                      "a feature with rules needs a RunRules body declared in a rule file's private header; "
+                      "a feature without rules belongs in constraints-features-without-rules.def");
+        RunRules(RulesOf<T>{}, ctx, values);
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Fields as table entries.

@@ -1,6 +1,6 @@
 // Every rule body's declaration, for the one file that instantiates the
-// setters. A body defined but not declared here would be silently replaced
-// by the empty default.
+// setters: a feature with rules whose body is not declared here does not
+// compile (see RulesOf).
 #pragma once
 
 #include "constraints/constraints-private.h"
@@ -8,30 +8,18 @@
 namespace constraints_detail {
 
 // Bodies of the setters without rule tables (constraints-setters.cpp).
-template <>
-void RunRules<tCDCustomPageSizeWidth>(const SetterContext&, const SetValues&);
-template <>
-void RunRules<tCDTargetPaperSize>(const SetterContext&, const SetValues&);
-template <>
-void RunRules<tCDPageSize>(const SetterContext&, const SetValues&);
-template <>
-void RunRules<tCDMediaPrepunchedAuto>(const SetterContext&, const SetValues&);
-template <>
-void RunRules<tCDMediaPrepunchedTray1>(const SetterContext&, const SetValues&);
-template <>
-void RunRules<tCDMediaPrepunchedTray2>(const SetterContext&, const SetValues&);
-template <>
-void RunRules<tCDMediaPrepunchedTray3>(const SetterContext&, const SetValues&);
-template <>
-void RunRules<tCDMediaPrepunchedTray4>(const SetterContext&, const SetValues&);
-template <>
-void RunRules<tCDMediaPrepunchedTray5>(const SetterContext&, const SetValues&);
-template <>
-void RunRules<tCDMediaPrepunchedTray6>(const SetterContext&, const SetValues&);
-template <>
-void RunRules<tCDMediaPrepunchedTray7>(const SetterContext&, const SetValues&);
-template <>
-void RunRules<tCDMediaPrepunchedTray8>(const SetterContext&, const SetValues&);
+void RunRules(RulesOf<tCDCustomPageSizeWidth>, const SetterContext&, const SetValues&);
+void RunRules(RulesOf<tCDTargetPaperSize>, const SetterContext&, const SetValues&);
+void RunRules(RulesOf<tCDPageSize>, const SetterContext&, const SetValues&);
+void RunRules(RulesOf<tCDMediaPrepunchedAuto>, const SetterContext&, const SetValues&);
+void RunRules(RulesOf<tCDMediaPrepunchedTray1>, const SetterContext&, const SetValues&);
+void RunRules(RulesOf<tCDMediaPrepunchedTray2>, const SetterContext&, const SetValues&);
+void RunRules(RulesOf<tCDMediaPrepunchedTray3>, const SetterContext&, const SetValues&);
+void RunRules(RulesOf<tCDMediaPrepunchedTray4>, const SetterContext&, const SetValues&);
+void RunRules(RulesOf<tCDMediaPrepunchedTray5>, const SetterContext&, const SetValues&);
+void RunRules(RulesOf<tCDMediaPrepunchedTray6>, const SetterContext&, const SetValues&);
+void RunRules(RulesOf<tCDMediaPrepunchedTray7>, const SetterContext&, const SetValues&);
+void RunRules(RulesOf<tCDMediaPrepunchedTray8>, const SetterContext&, const SetValues&);
 
 }  // namespace constraints_detail
 

@@ -95,7 +95,7 @@ void RunBody(const SetterContext& ctx, typename T::tConstParameter value) {
     Store<T>(ctx.record, value);
     const CascadeStep step{&field, values.requested, ctx.steps};
     const SetterContext body{ctx.record, ctx.origin, ctx.changes, ctx.opts, ctx.depth, &step};
-    RunRules<T>(body, values);
+    RunRulesOf<T>(body, values);
 }
 
 }  // namespace
@@ -131,18 +131,15 @@ void PageSizeChecks(const SetterContext& ctx) {
 
 }  // namespace
 
-template <>
-void RunRules<tCDCustomPageSizeWidth>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDCustomPageSizeWidth>, const SetterContext& ctx, const SetValues&) {
     PageSizeChecks(ctx);
 }
 
-template <>
-void RunRules<tCDTargetPaperSize>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDTargetPaperSize>, const SetterContext& ctx, const SetValues&) {
     PageSizeChecks(ctx);
 }
 
-template <>
-void RunRules<tCDPageSize>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDPageSize>, const SetterContext& ctx, const SetValues&) {
     PageSizeChecks(ctx);
 
     // A standard page on a wide target paper loses the target.
@@ -154,10 +151,9 @@ void RunRules<tCDPageSize>(const SetterContext& ctx, const SetValues&) {
     SetUnlessOrigin<tCDTargetPaperSize>(ctx, ePDLTargetPaperSize_Auto);
 }
 
-#define TAVEL_PREPUNCHED_CHECK(Tray)                                                      \
-    template <>                                                                           \
-    void RunRules<tCDMediaPrepunched##Tray>(const SetterContext& ctx, const SetValues&) { \
-        CheckMediaDataConstraints(ctx);                                                   \
+#define TAVEL_PREPUNCHED_CHECK(Tray)                                                               \
+    void RunRules(RulesOf<tCDMediaPrepunched##Tray>, const SetterContext& ctx, const SetValues&) { \
+        CheckMediaDataConstraints(ctx);                                                            \
     }
 TAVEL_PREPUNCHED_CHECK(Auto)
 TAVEL_PREPUNCHED_CHECK(Tray1)

@@ -12,13 +12,11 @@ namespace constraints_detail {
 // staple (a single staple at the top goes back to the side it came from,
 // values.previous being the stapling before this change). No stapling
 // ends divided output. Then the paper size, target size and tray media.
-template <>
-void RunRules<tCDStaple>(const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDStaple>, const SetterContext& ctx, const SetValues& values);
 
 // Punching drops the folds, saddle finishing, bound layouts, reverse order,
 // face-up output and perfect binding; stream punching also drops the
 // Z-folds and any stapling. Then the paper size, target size and tray media.
-template <>
-void RunRules<tCDPunch>(const SetterContext& ctx, const SetValues& values);
+void RunRules(RulesOf<tCDPunch>, const SetterContext& ctx, const SetValues& values);
 
 }  // namespace constraints_detail

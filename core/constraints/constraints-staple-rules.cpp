@@ -179,8 +179,7 @@ constexpr MediaCheck kPunchMediaChecks[] = {
 // The bodies.
 // ---------------------------------------------------------------------------
 
-template <>
-void RunRules<tCDStaple>(const SetterContext& ctx, const SetValues& values) {
+void RunRules(RulesOf<tCDStaple>, const SetterContext& ctx, const SetValues& values) {
     // Divided output, then the binding edge of a corner staple.
     RunRows(ctx, kField<tCDStaple>, kStapleSideRows);
     MoveSingleStapleOffTop(ctx, values.previous);
@@ -191,8 +190,7 @@ void RunRules<tCDStaple>(const SetterContext& ctx, const SetValues& values) {
     RunMediaChecks<tCDStaple>(ctx, kStapleMediaChecks, ePDLStaple_None);
 }
 
-template <>
-void RunRules<tCDPunch>(const SetterContext& ctx, const SetValues&) {
+void RunRules(RulesOf<tCDPunch>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDPunch>, kPunchRows);
     RunPaperChecks<tCDPunch>(ctx, kPunchPaperChecks);
     RunMediaChecks<tCDPunch>(ctx, kPunchMediaChecks, ePDLPunch_None);
