@@ -11,6 +11,7 @@ packages=(
   libmbedtls-dev libcups2-dev cups cups-client cups-daemon ghostscript time
   cups-core-drivers openssl
   clang libclang-rt-14-dev valgrind
+  libwxgtk3.2-dev xvfb xauth xdotool imagemagick
 )
 
 missing=()
