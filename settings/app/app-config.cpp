@@ -5,16 +5,16 @@
 // store under that name; configurations of older installations kept them in
 // clear text under "GLOBAL3", "GLOBAL5" and "GLOBAL7", which are read once
 // as a fallback and deleted whenever the settings are written.
-#include "app/app-config.h"
+#include "settings/app/app-config.h"
 
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-#include "app/app-state.h"
+#include "settings/app/app-state.h"
 #include "record/record-checksum.h"
 #include "record/record-numbers.h"
-#include "rules/rules-config.h"
+#include "settings/rules/rules-config.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Stand-in for the connection while its client is not part of the build: no
 // service can be reached, so a named connection fails and start-up ends as
 // for an unreachable service.
-#include "app/app-connection.h"
+#include "settings/app/app-connection.h"
 
 #include "record/record-defaults.h"
 

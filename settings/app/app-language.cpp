@@ -1,14 +1,14 @@
 // Text lookup, the locale of a language and the language switch.
-#include "app/app-language.h"
+#include "settings/app/app-language.h"
 
 #include <clocale>
 #include <string>
 
-#include "app/app-state.h"
-#include "app/app-units.h"
+#include "settings/app/app-state.h"
+#include "settings/app/app-units.h"
 #include "ppd/ppd-texts.h"
 #include "record/record-language.h"
-#include "rules/rules-config.h"
+#include "settings/rules/rules-config.h"
 
 namespace {
 

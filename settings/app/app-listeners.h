@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "constraints/constraints-setters.h"
-#include "controls/controls-callback-data.h"
+#include "settings/controls/controls-callback-data.h"
 
 // Setting notification bits.
 enum : uint32_t {

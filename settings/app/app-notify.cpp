@@ -7,8 +7,8 @@
 // the next pass on.
 #include <utility>
 
-#include "app/app-state.h"
-#include "rules/rules-ui-constraints.h"
+#include "settings/app/app-state.h"
+#include "settings/rules/rules-ui-constraints.h"
 
 // ---------------------------------------------------------------------------
 // Registration.

@@ -1,19 +1,19 @@
 // The paper list of the page-size and target-paper choices, the page-size
 // text beside the previews, the printer's paper names and tone curves, and
 // the binding side a layout picture stands for.
-#include "app/app-paper-lists.h"
+#include "settings/app/app-paper-lists.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 
-#include "app/app-language.h"
-#include "app/app-state.h"
-#include "controls/controls-paper-order.h"
+#include "settings/app/app-language.h"
+#include "settings/app/app-state.h"
+#include "settings/controls/controls-paper-order.h"
 #include "record/record-paper.h"
 #include "record/record-utf8.h"
-#include "rules/rules-config.h"
+#include "settings/rules/rules-config.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <vector>
 
-#include "app/app-state.h"
+#include "settings/app/app-state.h"
 #include "record/record-defaults.h"
 #include "record/record-paper.h"
-#include "rules/rules-config.h"
-#include "rules/rules-installed-units.h"
+#include "settings/rules/rules-config.h"
+#include "settings/rules/rules-installed-units.h"
 
 void PrinterDriverState::ReportOnly(const CDTrait& field) {
     ConstrainedChanges changes;

@@ -1,14 +1,14 @@
 // Construction of the application's state and the user-interface settings
 // it reads from the configuration.
-#include "app/app-state.h"
+#include "settings/app/app-state.h"
 
-#include "app/app-connection.h"
-#include "app/app-units.h"
+#include "settings/app/app-connection.h"
+#include "settings/app/app-units.h"
 #include "constraints/constraints-custom-papers.h"
 #include "record/record-defaults.h"
 #include "record/record-language.h"
 #include "record/record-paper.h"
-#include "rules/rules-config.h"
+#include "settings/rules/rules-config.h"
 
 PrinterDriverState::PrinterDriverState(PrinterQueries& queries) : queries_(queries) {
     PDGetCoreDefaults(record_);

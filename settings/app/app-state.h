@@ -18,12 +18,12 @@
 
 #include <wx/string.h>
 
-#include "app/app-listeners.h"
+#include "settings/app/app-listeners.h"
 #include "constraints/constraints-page-setup.h"
 #include "constraints/constraints-setters.h"
-#include "device/device-queries.h"
+#include "settings/device/device-queries.h"
 #include "record/record-layout.h"
-#include "rules/rules-ui-constraints.h"
+#include "settings/rules/rules-ui-constraints.h"
 
 class UnitControl;
 

@@ -1,12 +1,12 @@
 // The measuring unit, the weight unit, the Keychain choice and the length
 // controls that follow the measuring unit.
-#include "app/app-units.h"
+#include "settings/app/app-units.h"
 
 #include <algorithm>
 
-#include "app/app-state.h"
+#include "settings/app/app-state.h"
 #include "record/record-paper.h"
-#include "rules/rules-config.h"
+#include "settings/rules/rules-config.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "rules/rules-config.h"
+#include "settings/rules/rules-config.h"
 
 #include <memory>
 #include <string>

@@ -2,12 +2,12 @@
 // (IsConstrainedToInstallableOptions); the limits of the remaining features,
 // the table of accepted finisher combinations and the tray media of missing
 // trays come with the installed-unit rules.
-#include "rules/rules-installed-units.h"
+#include "settings/rules/rules-installed-units.h"
 
 #include <type_traits>
 
 #include "record/record-defaults.h"
-#include "rules/rules-config.h"
+#include "settings/rules/rules-config.h"
 
 namespace {
 

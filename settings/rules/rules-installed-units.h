@@ -6,7 +6,7 @@
 #include <wx/string.h>
 
 #include "constraints/constraints-setters.h"
-#include "device/device-queries.h"
+#include "settings/device/device-queries.h"
 
 // Writes "InstallableOptions" as the base64 text of the 12 bytes and flushes
 // the configuration; nothing without a configuration.

@@ -1,4 +1,4 @@
-#include "rules/rules-ui-constraints.h"
+#include "settings/rules/rules-ui-constraints.h"
 
 void EvaluateUIConstraints(const PDCoreData& /*record*/, const PDInstallableOptions& /*units*/,
                            UIConstraintList& /*enabled*/, UIConstraintList& /*disabled*/,

@@ -11,8 +11,8 @@
 
 #include <wx/init.h>
 
-#include "app/app-state.h"
-#include "rules/rules-config.h"
+#include "settings/app/app-state.h"
+#include "settings/rules/rules-config.h"
 #include "temp-folder.h"
 
 namespace settings_test {

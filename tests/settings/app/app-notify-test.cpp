@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "record-support.h"
-#include "rules/rules-config.h"
-#include "rules/rules-installed-units.h"
+#include "settings/rules/rules-config.h"
+#include "settings/rules/rules-installed-units.h"
 #include "settings-support.h"
 
 namespace {
