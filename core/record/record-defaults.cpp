@@ -7,6 +7,7 @@
 
 #include "record/record-checksum.h"
 #include "record/record-feature-sets.h"
+#include "record/record-groups.h"
 #include "record/record-paper.h"
 #include "record/record-tab-fonts.h"
 
@@ -22,12 +23,21 @@ struct HostChoices {
 
 // ---- Feature sets -----------------------------------------------------------
 
+// The tab sets' page sizes, heights and font names, whose defaults the host
+// decides.
+template <class Set>
+using TabPageSizeOf = typename Set::PageSize;
+template <class Set>
+using TabHeightOf = typename Set::Height;
+template <class Set>
+using TabFontNameOf = typename Set::FontName;
+
 template <class T>
-constexpr bool kIsTabPageSize = kPDIsOneOf<T, tCDTab1PageSize, tCDTab2PageSize>;
+constexpr bool kIsTabPageSize = kPDIsTabSetMember<T, TabPageSizeOf>;
 template <class T>
-constexpr bool kIsTabHeight = kPDIsOneOf<T, tCDTab1Height, tCDTab2Height>;
+constexpr bool kIsTabHeight = kPDIsTabSetMember<T, TabHeightOf>;
 template <class T>
-constexpr bool kIsTabFontName = kPDIsOneOf<T, tCDTab1FontName, tCDTab2FontName>;
+constexpr bool kIsTabFontName = kPDIsTabSetMember<T, TabFontNameOf>;
 
 // ---- Defaults ---------------------------------------------------------------
 

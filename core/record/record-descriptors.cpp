@@ -1,11 +1,37 @@
-// The descriptors of the 185 features, in record order.
+// The descriptors of the 185 features, in record order; the media of each
+// paper source and the settings of each tab set once for every group.
 #include "record/record-descriptors-private.h"
+#include "record/record-groups.def"
 
 #ifndef TAVEL_FACTORY_PASSWORD
 #error "TAVEL_FACTORY_PASSWORD must be set by the build"
 #endif
 
 // clang-format off
+// The media of every paper source: nothing set, not prepunched.
+#define TAVEL_MEDIA_DESCRIPTORS(Tray) \
+    TAVEL_ENUM_DESCRIPTOR(MediaType##Tray, "JXMediaType", kPDLNoText, MediaType, NoSet) \
+    TAVEL_ENUM_DESCRIPTOR(MediaWeight##Tray, "JXMediaWeight", kPDLNoText, MediaWeight, NoSet) \
+    TAVEL_ENUM_DESCRIPTOR(MediaColor##Tray, "JXMediaColor", kPDLNoText, MediaColor, NoSet) \
+    TAVEL_ENUM_DESCRIPTOR(MediaPrepunched##Tray, "JXMediaPrepunched", kPDLNoText, MediaPrepunched, False)
+
+// The settings of each tab set.
+#define TAVEL_TAB_SET_DESCRIPTORS(Set) \
+    TAVEL_ENUM_DESCRIPTOR(Set##Tray, nullptr, 494, TabTray, Tray1) /* Paper Tray */ \
+    TAVEL_ENUM_DESCRIPTOR(Set##PageSize, nullptr, 446, TabPageSize, JVA4Tab) /* Page Size */ \
+    TAVEL_RANGE_DESCRIPTOR(Set##NumOfTabs, PDLRange<unsigned long>, 495, 1, 1, 1uL, 15uL, 5uL) /* Number of Tabs */ \
+    TAVEL_RANGE_DESCRIPTOR(Set##SpaceAbove, PDLRange<unsigned long>, 503, 10, 2540, 0uL, 127000uL, 86360uL) /* Space Above */ \
+    TAVEL_RANGE_DESCRIPTOR(Set##Height, PDLRange<unsigned long>, 504, 10, 2540, 6350uL, 754380uL, 102362uL) /* Tab Height */ \
+    TAVEL_RANGE_DESCRIPTOR(Set##SpaceBelow, PDLRange<unsigned long>, 505, 10, 2540, 0uL, 127000uL, 86360uL) /* Space Below */ \
+    TAVEL_STRING_DESCRIPTOR(Set##FontName, 497, "ArialMT", 1, 50) /* Font Name */ \
+    TAVEL_ENUM_DESCRIPTOR(Set##FontBold, nullptr, 500, TabFontBold, False) /* Bold */ \
+    TAVEL_ENUM_DESCRIPTOR(Set##FontItalic, nullptr, 501, TabFontItalic, False) /* Italic */ \
+    TAVEL_RANGE_DESCRIPTOR(Set##FontSize, PDLRange<unsigned long>, kPDLNoText, 1, 10, 40uL, 720uL, 120uL) \
+    TAVEL_RANGE_DESCRIPTOR(Set##LineSpacing, PDLRange<unsigned long>, 502, 10, 10, 5uL, 30uL, 12uL) /* Line Spacing */ \
+    TAVEL_ENUM_DESCRIPTOR(Set##Orientation, nullptr, 541, TabOrientation, Normal) /* Orientation */ \
+    TAVEL_ENUM_DESCRIPTOR(Set##Position, nullptr, 483, TabPosition, Center) /* Vertical Position */ \
+    TAVEL_RANGE_DESCRIPTOR(Set##TextPosition, PDLRange<long>, 506, 10, 2540, -25400L, 25400L, 0L) /* Horizontal Position */
+
 TAVEL_ENUM_DESCRIPTOR(PageSize, "PageSize", 75, PageSize, A4) // Original Size
 TAVEL_RANGE_DESCRIPTOR(CustomPageSizeWidth, PDLRange<unsigned long>, kPDLNoText, 1000, 1000, 0uL, 60000000uL, 0uL)
 TAVEL_RANGE_DESCRIPTOR(CustomPageSizeHeight, PDLRange<unsigned long>, kPDLNoText, 1000, 1000, 0uL, 60000000uL, 0uL)
@@ -47,42 +73,7 @@ TAVEL_RANGE_DESCRIPTOR(CustomTargetPaperSizeWidth, PDLRange<unsigned long>, kPDL
 TAVEL_RANGE_DESCRIPTOR(CustomTargetPaperSizeHeight, PDLRange<unsigned long>, kPDLNoText, 10, 1000, 0uL, 60000000uL, 0uL)
 TAVEL_ENUM_DESCRIPTOR(TargetPaperSizeType, nullptr, kPDLNoText, PageSizeType, NotFromEngine)
 TAVEL_STRING_DESCRIPTOR(TargetPaperSizeName, kPDLNoText, nullptr, 0, 0xFFFFFFFFu)
-TAVEL_ENUM_DESCRIPTOR(MediaTypeAuto, "JXMediaType", kPDLNoText, MediaType, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaWeightAuto, "JXMediaWeight", kPDLNoText, MediaWeight, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaColorAuto, "JXMediaColor", kPDLNoText, MediaColor, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaPrepunchedAuto, "JXMediaPrepunched", kPDLNoText, MediaPrepunched, False)
-TAVEL_ENUM_DESCRIPTOR(MediaTypeTray1, "JXMediaType", kPDLNoText, MediaType, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaWeightTray1, "JXMediaWeight", kPDLNoText, MediaWeight, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaColorTray1, "JXMediaColor", kPDLNoText, MediaColor, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaPrepunchedTray1, "JXMediaPrepunched", kPDLNoText, MediaPrepunched, False)
-TAVEL_ENUM_DESCRIPTOR(MediaTypeTray2, "JXMediaType", kPDLNoText, MediaType, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaWeightTray2, "JXMediaWeight", kPDLNoText, MediaWeight, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaColorTray2, "JXMediaColor", kPDLNoText, MediaColor, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaPrepunchedTray2, "JXMediaPrepunched", kPDLNoText, MediaPrepunched, False)
-TAVEL_ENUM_DESCRIPTOR(MediaTypeTray3, "JXMediaType", kPDLNoText, MediaType, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaWeightTray3, "JXMediaWeight", kPDLNoText, MediaWeight, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaColorTray3, "JXMediaColor", kPDLNoText, MediaColor, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaPrepunchedTray3, "JXMediaPrepunched", kPDLNoText, MediaPrepunched, False)
-TAVEL_ENUM_DESCRIPTOR(MediaTypeTray4, "JXMediaType", kPDLNoText, MediaType, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaWeightTray4, "JXMediaWeight", kPDLNoText, MediaWeight, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaColorTray4, "JXMediaColor", kPDLNoText, MediaColor, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaPrepunchedTray4, "JXMediaPrepunched", kPDLNoText, MediaPrepunched, False)
-TAVEL_ENUM_DESCRIPTOR(MediaTypeTray5, "JXMediaType", kPDLNoText, MediaType, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaWeightTray5, "JXMediaWeight", kPDLNoText, MediaWeight, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaColorTray5, "JXMediaColor", kPDLNoText, MediaColor, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaPrepunchedTray5, "JXMediaPrepunched", kPDLNoText, MediaPrepunched, False)
-TAVEL_ENUM_DESCRIPTOR(MediaTypeTray6, "JXMediaType", kPDLNoText, MediaType, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaWeightTray6, "JXMediaWeight", kPDLNoText, MediaWeight, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaColorTray6, "JXMediaColor", kPDLNoText, MediaColor, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaPrepunchedTray6, "JXMediaPrepunched", kPDLNoText, MediaPrepunched, False)
-TAVEL_ENUM_DESCRIPTOR(MediaTypeTray7, "JXMediaType", kPDLNoText, MediaType, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaWeightTray7, "JXMediaWeight", kPDLNoText, MediaWeight, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaColorTray7, "JXMediaColor", kPDLNoText, MediaColor, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaPrepunchedTray7, "JXMediaPrepunched", kPDLNoText, MediaPrepunched, False)
-TAVEL_ENUM_DESCRIPTOR(MediaTypeTray8, "JXMediaType", kPDLNoText, MediaType, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaWeightTray8, "JXMediaWeight", kPDLNoText, MediaWeight, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaColorTray8, "JXMediaColor", kPDLNoText, MediaColor, NoSet)
-TAVEL_ENUM_DESCRIPTOR(MediaPrepunchedTray8, "JXMediaPrepunched", kPDLNoText, MediaPrepunched, False)
+TAVEL_MEDIA_TRAYS(TAVEL_MEDIA_DESCRIPTORS)
 TAVEL_ENUM_DESCRIPTOR(FrontCoverTray, "JXFrontCoverTray", 138, FrontCoverTray, None) // Front Cover Tray
 TAVEL_ENUM_DESCRIPTOR(BackCoverTray, "JXBackCoverTray", 139, BackCoverTray, None) // Back Cover Tray
 TAVEL_ENUM_DESCRIPTOR(OutputBin, "OutputBin", 152, OutputBin, Auto) // Output Tray
@@ -156,36 +147,9 @@ TAVEL_STRING_DESCRIPTOR(WaitModePassword, 467, TAVEL_FACTORY_PASSWORD, 1, 8) // 
 TAVEL_ENUM_DESCRIPTOR(OutputMethod, nullptr, 471, OutputMethod, Print) // Output Method
 TAVEL_STRING_DESCRIPTOR(OutputMethodUserboxNumber, 472, "0", 1, 9) // User Box Number
 TAVEL_STRING_DESCRIPTOR(OutputMethodFileName, 473, nullptr, 0, 30) // File Name
-TAVEL_ENUM_DESCRIPTOR(Tab1Tray, nullptr, 494, TabTray, Tray1) // Paper Tray
-TAVEL_ENUM_DESCRIPTOR(Tab2Tray, nullptr, 494, TabTray, Tray1) // Paper Tray
-TAVEL_ENUM_DESCRIPTOR(Tab1PageSize, nullptr, 446, TabPageSize, JVA4Tab) // Page Size
-TAVEL_ENUM_DESCRIPTOR(Tab2PageSize, nullptr, 446, TabPageSize, JVA4Tab) // Page Size
-TAVEL_RANGE_DESCRIPTOR(Tab1NumOfTabs, PDLRange<unsigned long>, 495, 1, 1, 1uL, 15uL, 5uL) // Number of Tabs
-TAVEL_RANGE_DESCRIPTOR(Tab2NumOfTabs, PDLRange<unsigned long>, 495, 1, 1, 1uL, 15uL, 5uL) // Number of Tabs
+TAVEL_TAB_SETS(TAVEL_TAB_SET_DESCRIPTORS)
 TAVEL_ENUM_DESCRIPTOR(TabImageShift, nullptr, 496, TabImageShift, False) // Tab Image Shift
 TAVEL_RANGE_DESCRIPTOR(TabImageShiftRange, PDLRange<unsigned long>, kPDLNoText, 10, 2540, 25400uL, 38100uL, 31750uL)
-TAVEL_RANGE_DESCRIPTOR(Tab1SpaceAbove, PDLRange<unsigned long>, 503, 10, 2540, 0uL, 127000uL, 86360uL) // Space Above
-TAVEL_RANGE_DESCRIPTOR(Tab2SpaceAbove, PDLRange<unsigned long>, 503, 10, 2540, 0uL, 127000uL, 86360uL) // Space Above
-TAVEL_RANGE_DESCRIPTOR(Tab1Height, PDLRange<unsigned long>, 504, 10, 2540, 6350uL, 754380uL, 102362uL) // Tab Height
-TAVEL_RANGE_DESCRIPTOR(Tab2Height, PDLRange<unsigned long>, 504, 10, 2540, 6350uL, 754380uL, 102362uL) // Tab Height
-TAVEL_RANGE_DESCRIPTOR(Tab1SpaceBelow, PDLRange<unsigned long>, 505, 10, 2540, 0uL, 127000uL, 86360uL) // Space Below
-TAVEL_RANGE_DESCRIPTOR(Tab2SpaceBelow, PDLRange<unsigned long>, 505, 10, 2540, 0uL, 127000uL, 86360uL) // Space Below
-TAVEL_STRING_DESCRIPTOR(Tab1FontName, 497, "ArialMT", 1, 50) // Font Name
-TAVEL_STRING_DESCRIPTOR(Tab2FontName, 497, "ArialMT", 1, 50) // Font Name
-TAVEL_ENUM_DESCRIPTOR(Tab1FontBold, nullptr, 500, TabFontBold, False) // Bold
-TAVEL_ENUM_DESCRIPTOR(Tab2FontBold, nullptr, 500, TabFontBold, False) // Bold
-TAVEL_ENUM_DESCRIPTOR(Tab1FontItalic, nullptr, 501, TabFontItalic, False) // Italic
-TAVEL_ENUM_DESCRIPTOR(Tab2FontItalic, nullptr, 501, TabFontItalic, False) // Italic
-TAVEL_RANGE_DESCRIPTOR(Tab1FontSize, PDLRange<unsigned long>, kPDLNoText, 1, 10, 40uL, 720uL, 120uL)
-TAVEL_RANGE_DESCRIPTOR(Tab2FontSize, PDLRange<unsigned long>, kPDLNoText, 1, 10, 40uL, 720uL, 120uL)
-TAVEL_RANGE_DESCRIPTOR(Tab1LineSpacing, PDLRange<unsigned long>, 502, 10, 10, 5uL, 30uL, 12uL) // Line Spacing
-TAVEL_RANGE_DESCRIPTOR(Tab2LineSpacing, PDLRange<unsigned long>, 502, 10, 10, 5uL, 30uL, 12uL) // Line Spacing
-TAVEL_ENUM_DESCRIPTOR(Tab1Orientation, nullptr, 541, TabOrientation, Normal) // Orientation
-TAVEL_ENUM_DESCRIPTOR(Tab2Orientation, nullptr, 541, TabOrientation, Normal) // Orientation
-TAVEL_ENUM_DESCRIPTOR(Tab1Position, nullptr, 483, TabPosition, Center) // Vertical Position
-TAVEL_ENUM_DESCRIPTOR(Tab2Position, nullptr, 483, TabPosition, Center) // Vertical Position
-TAVEL_RANGE_DESCRIPTOR(Tab1TextPosition, PDLRange<long>, 506, 10, 2540, -25400L, 25400L, 0L) // Horizontal Position
-TAVEL_RANGE_DESCRIPTOR(Tab2TextPosition, PDLRange<long>, 506, 10, 2540, -25400L, 25400L, 0L) // Horizontal Position
 TAVEL_ENUM_DESCRIPTOR(EnhancedSecurity, nullptr, 396, EnhancedSecurity, Off) // Enhanced Security
 TAVEL_STRING_DESCRIPTOR(PageSpecificForms, kPDLNoText, nullptr, 0, 2549)
 TAVEL_ENUM_DESCRIPTOR(ChapterMode, nullptr, 553, ChapterMode, False) // Chapter

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "record/record-groups.def"
 #include "record/record-values.def"
 
 // Localisation id that stands for "no text".
@@ -101,6 +102,23 @@ constexpr unsigned char ePDLMediaPrepunched_Any = ePDLMediaPrepunched_Count;
 #define TAVEL_DECLARE_ALIAS(Feature, List) using ePDL##Feature = ePDL##List;
 TAVEL_LIST_ALIASES(TAVEL_DECLARE_ALIAS)
 #undef TAVEL_DECLARE_ALIAS
+
+// Each paper source's media and each tab set's choices use the lists of
+// their kind: ePDLMediaTypeTray1 is ePDLMediaType, ePDLTab1Tray ePDLTabTray.
+#define TAVEL_DECLARE_MEDIA_ALIAS(Tray, Member) using ePDLMedia##Member##Tray = ePDLMedia##Member;
+#define TAVEL_DECLARE_MEDIA_ALIASES(Tray) TAVEL_MEDIA_MEMBERS(TAVEL_DECLARE_MEDIA_ALIAS, Tray)
+TAVEL_MEDIA_TRAYS(TAVEL_DECLARE_MEDIA_ALIASES)
+#undef TAVEL_DECLARE_MEDIA_ALIASES
+#undef TAVEL_DECLARE_MEDIA_ALIAS
+#define TAVEL_DECLARE_TAB_ALIASES(Set)                 \
+    using ePDL##Set##Tray = ePDLTabTray;               \
+    using ePDL##Set##PageSize = ePDLTabPageSize;       \
+    using ePDL##Set##FontBold = ePDLTabFontBold;       \
+    using ePDL##Set##FontItalic = ePDLTabFontItalic;   \
+    using ePDL##Set##Orientation = ePDLTabOrientation; \
+    using ePDL##Set##Position = ePDLTabPosition;
+TAVEL_TAB_SETS(TAVEL_DECLARE_TAB_ALIASES)
+#undef TAVEL_DECLARE_TAB_ALIASES
 
 // ---------------------------------------------------------------------------
 // The descriptor of every feature: sPDL<Feature>, of the type its kind gives.

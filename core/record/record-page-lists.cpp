@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "record/record-groups.h"
 #include "record/record-numbers.h"
 
 namespace {
@@ -460,8 +461,7 @@ private:
     // The PPS tray of tab kind 0 or 1 from the record; Tray1 otherwise.
     Byte TrayOf(Byte kind) const {
         unsigned tray = ePDLTabTray_Count;
-        if (kind == ePDLTPPSTabType_Tab1) tray = record_.Tab1Tray.Get();
-        if (kind == ePDLTPPSTabType_Tab2) tray = record_.Tab2Tray.Get();
+        PDVisitTabSet(kind, [&](auto set) { tray = decltype(set)::Tray::In(record_).Get(); });
         if (tray >= ePDLTabTray_Count) return ePDLPPSSource_Tray1;
         return static_cast<Byte>(ePDLPPSSource_Tray1 + tray);
     }
@@ -470,21 +470,21 @@ private:
     // wrapping after the kind's number of tabs; an explicit position
     // restarts the count there.
     void AssignPosition(PDTabSubData& sub) {
-        if (sub.TabType > ePDLTPPSTabType_Tab2) return;
+        if (sub.TabType >= kPDTabSetCount) return;
         unsigned& counter = counters_[sub.TabType];
         if (sub.TabPosition != 0) {
             counter = sub.TabPosition;
             return;
         }
-        const unsigned tabs =
-            sub.TabType == ePDLTPPSTabType_Tab1 ? record_.Tab1NumOfTabs.Get() : record_.Tab2NumOfTabs.Get();
+        unsigned tabs = 0;
+        PDVisitTabSet(sub.TabType, [&](auto set) { tabs = decltype(set)::NumOfTabs::In(record_).Get(); });
         if (++counter > tabs) counter = 1;
         sub.TabPosition = static_cast<Byte>(counter);
     }
 
     const PDCoreData& record_;
     ePPSCorrectionType type_;
-    unsigned counters_[2] = {0, 0};
+    unsigned counters_[kPDTabSetCount] = {};
     unsigned long offset_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "record/record-groups.h"
 #include "record/record-layout.h"
 
 namespace {
@@ -66,27 +67,11 @@ ePDLTrayCode TrayCodeOf(const ePDLTrayCode (&table)[N], unsigned int value) {
 }
 
 // The media of one tray, read from its four fields.
-template <class TType, class TWeight, class TColor, class TPrepunched>
+template <class Tray>
 PDMediaData MediaOf(const PDCoreData& record) {
-    return {TType::In(record).Get(), TWeight::In(record).Get(), TColor::In(record).Get(),
-            TPrepunched::In(record).Get()};
+    return {Tray::Type::In(record).Get(), Tray::Weight::In(record).Get(), Tray::Color::In(record).Get(),
+            Tray::Prepunched::In(record).Get()};
 }
-
-using MediaReader = PDMediaData (*)(const PDCoreData&);
-
-// Media readers of the automatic tray and Tray1 ... Tray8, by input slot.
-constexpr MediaReader kSlotMedia[] = {
-    &MediaOf<tCDMediaTypeAuto, tCDMediaWeightAuto, tCDMediaColorAuto, tCDMediaPrepunchedAuto>,
-    &MediaOf<tCDMediaTypeTray1, tCDMediaWeightTray1, tCDMediaColorTray1, tCDMediaPrepunchedTray1>,
-    &MediaOf<tCDMediaTypeTray2, tCDMediaWeightTray2, tCDMediaColorTray2, tCDMediaPrepunchedTray2>,
-    &MediaOf<tCDMediaTypeTray3, tCDMediaWeightTray3, tCDMediaColorTray3, tCDMediaPrepunchedTray3>,
-    &MediaOf<tCDMediaTypeTray4, tCDMediaWeightTray4, tCDMediaColorTray4, tCDMediaPrepunchedTray4>,
-    &MediaOf<tCDMediaTypeTray5, tCDMediaWeightTray5, tCDMediaColorTray5, tCDMediaPrepunchedTray5>,
-    &MediaOf<tCDMediaTypeTray6, tCDMediaWeightTray6, tCDMediaColorTray6, tCDMediaPrepunchedTray6>,
-    &MediaOf<tCDMediaTypeTray7, tCDMediaWeightTray7, tCDMediaColorTray7, tCDMediaPrepunchedTray7>,
-    &MediaOf<tCDMediaTypeTray8, tCDMediaWeightTray8, tCDMediaColorTray8, tCDMediaPrepunchedTray8>,
-};
-static_assert(std::size(kSlotMedia) == ePDLInputSlot_Count, "one media reader per input slot");
 
 }  // namespace
 
@@ -113,8 +98,10 @@ ePDLTrayCode PDConvertTray(ePDLTabTray tray) { return TrayCodeOf(kTabTrays, tray
 // ---- Media ------------------------------------------------------------------
 
 PDMediaData PDGetMediaData(ePDLInputSlot slot, const PDCoreData& record) {
-    const std::size_t tray = slot < std::size(kSlotMedia) ? slot : ePDLInputSlot_Auto;
-    return kSlotMedia[tray](record);
+    PDMediaData media;
+    const unsigned tray = slot < kPDMediaTrayCount ? slot : ePDLInputSlot_Auto;
+    PDVisitMediaTray(tray, [&](auto group) { media = MediaOf<decltype(group)>(record); });
+    return media;
 }
 
 // ---- Binding side -----------------------------------------------------------
