@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "jobcode/jobcode-pjl.h"
+#include "record/record-groups.h"
 #include "record/record-numbers.h"
 #include "record/record-page-lists.h"
 #include "record/record-trays.h"
@@ -48,9 +49,10 @@ const char* PrepunchedWord(unsigned int trayCode, const PDCoreData& record) {
 
 // The tab field: "TAB" and the number of tabs of the tab kind, or "NOSET".
 std::string TabWord(unsigned int printType, unsigned int tabKind, const PDCoreData& record) {
-    if (printType != ePDLPPSPrintType_Tab || tabKind > ePDLTPPSTabType_Tab2) return "NOSET";
-    const unsigned int tabs =
-        tabKind == ePDLTPPSTabType_Tab1 ? record.Tab1NumOfTabs.Get() : record.Tab2NumOfTabs.Get();
+    if (printType != ePDLPPSPrintType_Tab) return "NOSET";
+    unsigned int tabs = 0;
+    if (!PDVisitTabSet(tabKind, [&](auto set) { tabs = decltype(set)::NumOfTabs::In(record).Get(); }))
+        return "NOSET";
     return tabs > 1 ? "TAB" + PDtoString(tabs) : "TAB";
 }
 

@@ -9,6 +9,7 @@
 #include "ppd/ppd-lookup.h"
 #include "record/record-checksum.h"
 #include "record/record-encoding.h"
+#include "record/record-groups.h"
 #include "record/record-numbers.h"
 #include "record/record-paper.h"
 
@@ -96,19 +97,19 @@ void AppendOption(std::string& text, const PDCoreData& record) {
     if (option != nullptr) text += option;
 }
 
-// Appends the media line of one tray.
-template <char N, class Type, class Weight, class Color, class Prepunched>
+// Appends the media line of paper tray Tray.
+template <class Tray>
 void AppendTray(std::string& text, const PDCoreData& record) {
-    text += "/Tray";
-    text += N;
+    text += "/";
+    text += Tray::kName;
     text += " << /NTVJVMediaType /";
-    AppendOption<Type, ePDLMediaType>(text, record);
+    AppendOption<typename Tray::Type, ePDLMediaType>(text, record);
     text += " /NTVJVMediaWeight /";
-    AppendOption<Weight, ePDLMediaWeight>(text, record);
+    AppendOption<typename Tray::Weight, ePDLMediaWeight>(text, record);
     text += " /NTVJVMediaColor /";
-    AppendOption<Color, ePDLMediaColor>(text, record);
+    AppendOption<typename Tray::Color, ePDLMediaColor>(text, record);
     text += " /NTVJVMediaPrepunched /";
-    AppendOption<Prepunched, ePDLMediaPrepunched>(text, record);
+    AppendOption<typename Tray::Prepunched, ePDLMediaPrepunched>(text, record);
     text += " >>";
     text += kLineEnd;
 }
@@ -116,22 +117,7 @@ void AppendTray(std::string& text, const PDCoreData& record) {
 // The dictionary of the media of Tray1 to Tray8.
 std::string TrayConfiguration(const PDCoreData& record) {
     std::string text = "\r\n<<\r\n";
-    AppendTray<'1', tCDMediaTypeTray1, tCDMediaWeightTray1, tCDMediaColorTray1, tCDMediaPrepunchedTray1>(
-        text, record);
-    AppendTray<'2', tCDMediaTypeTray2, tCDMediaWeightTray2, tCDMediaColorTray2, tCDMediaPrepunchedTray2>(
-        text, record);
-    AppendTray<'3', tCDMediaTypeTray3, tCDMediaWeightTray3, tCDMediaColorTray3, tCDMediaPrepunchedTray3>(
-        text, record);
-    AppendTray<'4', tCDMediaTypeTray4, tCDMediaWeightTray4, tCDMediaColorTray4, tCDMediaPrepunchedTray4>(
-        text, record);
-    AppendTray<'5', tCDMediaTypeTray5, tCDMediaWeightTray5, tCDMediaColorTray5, tCDMediaPrepunchedTray5>(
-        text, record);
-    AppendTray<'6', tCDMediaTypeTray6, tCDMediaWeightTray6, tCDMediaColorTray6, tCDMediaPrepunchedTray6>(
-        text, record);
-    AppendTray<'7', tCDMediaTypeTray7, tCDMediaWeightTray7, tCDMediaColorTray7, tCDMediaPrepunchedTray7>(
-        text, record);
-    AppendTray<'8', tCDMediaTypeTray8, tCDMediaWeightTray8, tCDMediaColorTray8, tCDMediaPrepunchedTray8>(
-        text, record);
+    PDForEachPaperTray([&](auto tray) { AppendTray<decltype(tray)>(text, record); });
     text += ">>";
     return text;
 }

@@ -8,6 +8,7 @@
 
 #include "jobcode/jobcode-ps-private.h"
 #include "record/record-encoding.h"
+#include "record/record-groups.h"
 #include "record/record-numbers.h"
 #include "record/record-page-lists.h"
 #include "record/record-paper.h"
@@ -17,39 +18,6 @@
 namespace {
 
 // ---- Local types ----------------------------------------------------------------------
-
-// The record fields of one tab kind.
-struct Tab1Fields {
-    using PageSize = tCDTab1PageSize;
-    using NumOfTabs = tCDTab1NumOfTabs;
-    using SpaceAbove = tCDTab1SpaceAbove;
-    using SpaceBelow = tCDTab1SpaceBelow;
-    using Height = tCDTab1Height;
-    using TextPosition = tCDTab1TextPosition;
-    using FontSize = tCDTab1FontSize;
-    using LineSpacing = tCDTab1LineSpacing;
-    using FontName = tCDTab1FontName;
-    using FontBold = tCDTab1FontBold;
-    using FontItalic = tCDTab1FontItalic;
-    using Orientation = tCDTab1Orientation;
-    using Position = tCDTab1Position;
-};
-
-struct Tab2Fields {
-    using PageSize = tCDTab2PageSize;
-    using NumOfTabs = tCDTab2NumOfTabs;
-    using SpaceAbove = tCDTab2SpaceAbove;
-    using SpaceBelow = tCDTab2SpaceBelow;
-    using Height = tCDTab2Height;
-    using TextPosition = tCDTab2TextPosition;
-    using FontSize = tCDTab2FontSize;
-    using LineSpacing = tCDTab2LineSpacing;
-    using FontName = tCDTab2FontName;
-    using FontBold = tCDTab2FontBold;
-    using FontItalic = tCDTab2FontItalic;
-    using Orientation = tCDTab2Orientation;
-    using Position = tCDTab2Position;
-};
 
 // The keys of the settings definitions, in the order they are written.
 constexpr const char* kSettingKeys[] = {
@@ -229,10 +197,10 @@ PDTraysList TabEntries(const PDCoreData& record) {
 }
 
 // The text lines of one tab sheet: "[", a hexadecimal string per line, "]".
-std::string TextLines(const PDTabSubData& sheet, const bool latin1[2]) {
+std::string TextLines(const PDTabSubData& sheet, const bool latin1[kPDTabSetCount]) {
     // The text, in ISO Latin-1 when the kind's font takes it
     std::string text = sheet.GetText();
-    if (sheet.TabType < 2 && latin1[sheet.TabType]) {
+    if (sheet.TabType < kPDTabSetCount && latin1[sheet.TabType]) {
         std::string converted = PDUTF8ToIsoLatin1(text);
         if (!converted.empty()) text = std::move(converted);
     }
@@ -266,7 +234,7 @@ void AppendElement(std::string& array, const std::string& element) {
 }
 
 // The five arrays of the tab sheets.
-TabArrays SheetArrays(const PDTraysList& entries, const bool latin1[2]) {
+TabArrays SheetArrays(const PDTraysList& entries, const bool latin1[kPDTabSetCount]) {
     TabArrays arrays;
     for (const PDTraysEntry& entry : entries) {
         const PDTabSubData& sheet = entry.Data.TabSub;
@@ -322,13 +290,19 @@ std::string PDGetTabSheetCode(const PDCoreData& record) {
     if (entries.empty()) return std::string();
 
     // The settings of both kinds
-    const KindValues first = SettingValues<Tab1Fields>(record);
-    const KindValues second = SettingValues<Tab2Fields>(record);
+    KindValues values[kPDTabSetCount];
+    bool latin1[kPDTabSetCount] = {};
+    PDForEachTabSet([&](auto set) {
+        using Kind = decltype(set);
+        values[Kind::kNumber] = SettingValues<Kind>(record);
+        latin1[Kind::kNumber] = TakesLatin1<Kind>(record);
+    });
+    static_assert(kPDTabSetCount == 2, "a settings line holds the values of two tab kinds");
     std::string code = kHeader;
-    for (std::size_t i = 0; i < kSettingCount; ++i) code += PDPSDefLine(kSettingKeys[i], first[i], second[i]);
+    for (std::size_t i = 0; i < kSettingCount; ++i)
+        code += PDPSDefLine(kSettingKeys[i], values[0][i], values[1][i]);
 
     // The tab sheets
-    const bool latin1[2] = {TakesLatin1<Tab1Fields>(record), TakesLatin1<Tab2Fields>(record)};
     const TabArrays arrays = SheetArrays(entries, latin1);
     const std::string none;
     code += PDPSDefLine("TABpagenumbers", arrays.pages, none);
