@@ -120,19 +120,12 @@ std::string CopiedName(const char* name) {
 
 // ---- Words of the record -----------------------------------------------------------
 
-// The orientation, turned over for layouts and N-up counts that turn
-// the sheet.
+// The orientation of the printed sheet.
 const char* OrientationWord(const PDCoreData& core) {
-    const unsigned int nUp = core.NUpCount.Get();
-    const bool turned = core.Layout.Get() != ePDLLayout_None || nUp == ePDLNUpCount_2 ||
-                        nUp == ePDLNUpCount_6 || nUp == ePDLNUpCount_8;
-    unsigned int orientation = core.Orientation.Get();
-    if (turned && orientation == ePDLOrientation_Port) {
-        orientation = ePDLOrientation_Land;
-    } else if (turned && orientation == ePDLOrientation_Land) {
-        orientation = ePDLOrientation_Port;
-    }
-    return orientation == ePDLOrientation_Land ? "LANDSCAPE" : "PORTRAIT";
+    const ePDLOrientation sheet = PDGetFinalOrientation(static_cast<ePDLLayout>(core.Layout.Get()),
+                                                        static_cast<ePDLNUpCount>(core.NUpCount.Get()),
+                                                        static_cast<ePDLOrientation>(core.Orientation.Get()));
+    return sheet == ePDLOrientation_Land ? "LANDSCAPE" : "PORTRAIT";
 }
 
 // The binding side, also the binding word of every per-page value.

@@ -608,6 +608,36 @@ TEST(PJLHeader, FollowsTheConditionsOfItsSmallerLines) {
     }
 }
 
+TEST(PJLHeader, OrientationIsThatOfThePrintedSheet) {
+    // Values off their lists included: a layout beyond the list turns the
+    // sheet, a pages-per-sheet value beyond it does not, and an orientation
+    // off its list prints portrait either way.
+    const struct {
+        const char* what;
+        unsigned orientation;
+        unsigned layout;
+        unsigned nUp;
+        const char* word;
+    } cases[] = {
+        {"portrait as it is", ePDLOrientation_Port, ePDLLayout_None, ePDLNUpCount_1, "PORTRAIT"},
+        {"landscape as it is", ePDLOrientation_Land, ePDLLayout_None, ePDLNUpCount_16, "LANDSCAPE"},
+        {"6 per sheet turns portrait", ePDLOrientation_Port, ePDLLayout_None, ePDLNUpCount_6, "LANDSCAPE"},
+        {"8 per sheet turns landscape", ePDLOrientation_Land, ePDLLayout_None, ePDLNUpCount_8, "PORTRAIT"},
+        {"a layout turns portrait", ePDLOrientation_Port, ePDLLayout_Booklet, ePDLNUpCount_9, "LANDSCAPE"},
+        {"a layout beyond the list turns", ePDLOrientation_Port, 200, ePDLNUpCount_1, "LANDSCAPE"},
+        {"pages per sheet beyond the list keep", ePDLOrientation_Land, ePDLLayout_None, 200, "LANDSCAPE"},
+        {"orientation off the list", 7, ePDLLayout_None, ePDLNUpCount_1, "PORTRAIT"},
+        {"orientation off the list turned", 7, ePDLLayout_Booklet, ePDLNUpCount_2, "PORTRAIT"},
+    };
+    for (const auto& c : cases) {
+        PDCoreData record = Record();
+        record.Orientation.Set(static_cast<uint8_t>(c.orientation));
+        record.Layout.Set(static_cast<uint8_t>(c.layout));
+        record.NUpCount.Set(static_cast<uint8_t>(c.nUp));
+        EXPECT_EQ(LineOf(HeaderLines(record), "ORIENTATION"), Set("ORIENTATION", c.word)) << c.what;
+    }
+}
+
 TEST(PJLHeader, ChapterPagesAreListedOnePageAtATime) {
     PDCoreData record = Record();
     record.ChapterMode.Set(ePDLChapterMode_True);
