@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libexpat1-dev python3
   libmbedtls-dev libcups2-dev cups cups-client cups-daemon ghostscript time
+  libavahi-client-dev
   cups-core-drivers openssl
   clang libclang-rt-14-dev valgrind
   libwxgtk3.2-dev xvfb xauth xdotool imagemagick
