@@ -13,128 +13,28 @@ tavelcore=$(realpath "$2")
 ppd=$(realpath "$3")
 job=$(realpath "$4")
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../support/private-cupsd.sh"
+command -v gs >/dev/null || fail "gs is not installed (scripts/install-deps.sh)"
 
-for tool in cupsd lpadmin lp lpstat gs python3; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh)"
-done
+# ---- The server, with a job key of the test's own ---------------------------------
+cupsd_prepare "$filter"
+work=$cupsd_work
 
-# ---- The server's own folders --------------------------------------------------
-work=$(mktemp -d /tmp/tavel-e2e.XXXXXX)
-chmod 755 "$work"
-cupsd_pid=
-cleanup() {
-  if [[ -n "$cupsd_pid" ]]; then
-    kill "$cupsd_pid" 2>/dev/null || true
-    wait "$cupsd_pid" 2>/dev/null || true
-  fi
-  if [[ "${TAVEL_E2E_KEEP:-}" == 1 ]]; then echo "kept $work"; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
+# The job password travels encrypted with the tests' key.
+cupsd_write_test_key
+key=$cupsd_key
 
-mkdir -p "$work"/{root,spool,cache,state,tmp,log,bin,out}
-chmod 755 "$work"/{root,bin}
-chmod 777 "$work"/{out,tmp,log}
-
-# The filters, backends and helpers of the system, and the filter under test
-# beside them, owned by root and not writable by others as cupsd demands.
-for dir in /usr/lib/cups/*/; do
-  name=$(basename "$dir")
-  mkdir -p "$work/bin/$name"
-  for entry in "$dir"*; do [[ -e "$entry" ]] && ln -s "$entry" "$work/bin/$name/"; done
-done
-install -m 755 "$filter" "$work/bin/filter/tavelfilter"
-cp /usr/share/cups/mime/*.types /usr/share/cups/mime/*.convs "$work/root/"
-
-# A job key of the test's own, so the job password travels encrypted.
-key="$work/root/job-key"
-cat > "$key" <<'KEY'
-# test key of the end-to-end print
-positions=7,3,19,0,12,5,16,1,9,14,2,18,6,11,4,17,8,13,10,15
-bytes=00112233445566778899AABBCCDDEEFF01234567
-KEY
-chmod 644 "$key"
-
-# A free port on the loopback address.
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-
-if [[ $(id -u) -eq 0 ]]; then
-  # cupsd refuses to run filters as root.
-  run_as=$'User lp\nGroup lp\nSystemGroup root'
-else
-  run_as="SystemGroup $(id -gn)"
-fi
-
-cat > "$work/root/cups-files.conf" <<CONF
-ServerRoot $work/root
-RequestRoot $work/spool
-CacheDir $work/cache
-StateDir $work/state
-TempDir $work/tmp
-ServerBin $work/bin
-AccessLog $work/log/access_log
-ErrorLog $work/log/error_log
-PageLog $work/log/page_log
-FileDevice Yes
-Printcap $work/state/printcap
-$run_as
-SetEnv TAVEL_JOB_KEY_FILE $key
-CONF
-
-cat > "$work/root/cupsd.conf" <<CONF
-LogLevel debug
-Listen 127.0.0.1:$port
-Browsing Off
-DefaultAuthType None
-WebInterface No
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-CONF
-
-# ---- Start the server ------------------------------------------------------------
-export CUPS_SERVER="127.0.0.1:$port"
-cupsd -f -c "$work/root/cupsd.conf" -s "$work/root/cups-files.conf" &
-cupsd_pid=$!
-
-# waits up to $1 seconds for the command after it to succeed
-wait_for() {
-  local seconds=$1; shift
-  local deadline=$((SECONDS + seconds))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || return 1
-    kill -0 "$cupsd_pid" 2>/dev/null || return 1
-    sleep 0.2
-  done
-}
-running() { lpstat -r 2>/dev/null | grep -q 'scheduler is running'; }
-wait_for 30 running || { tail -n 30 "$work/log/error_log" 2>/dev/null; fail "cupsd did not start"; }
+cupsd_start "SetEnv TAVEL_JOB_KEY_FILE $key"
 
 # ---- The queue and the job ---------------------------------------------------------
-printed="$work/out/printed.prn"
-timeout 60 lpadmin -p tavel -E -v "file://$printed" -P "$ppd" || fail "lpadmin could not add the queue"
-lpstat -p tavel >/dev/null || fail "the queue was not added"
+cupsd_add_queue tavel "$ppd"
+printed="$work/out/tavel.prn"
 
 # A secure-print record: held on the printer until ID and password are given.
 record=$'WaitMode=5\nWaitModeSecurePrintID=4711\nWaitModePassword=2468\nStaple=4\nDuplex=1\n'
 options=$(printf '%s' "$record" | "$tavelcore" options)
-request=$(timeout 60 lp -d tavel -t "tavel e2e" -o "$options" "$job")
-job_id=$(sed -n 's/^request id is \(tavel-[0-9]*\).*/\1/p' <<<"$request")
-[[ -n "$job_id" ]] || fail "lp did not queue the job: $request"
-
-completed() { lpstat -W completed -o tavel | grep -q "^$job_id "; }
-if ! wait_for 90 completed; then
-  lpstat -l -o tavel -p tavel || true
-  tail -n 40 "$work/log/error_log"
-  fail "job $job_id did not complete"
-fi
+job_id=$(cupsd_print tavel "tavel e2e" "$options" "$job")
+cupsd_wait_completed tavel "$job_id"
 
 # ---- What reached the printer ----------------------------------------------------------
 [[ -s "$printed" ]] || fail "nothing was printed"
