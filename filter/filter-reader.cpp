@@ -3,6 +3,7 @@
 // Finding a line's end must stay linear even when one of the two
 // terminators never occurs: each terminator's last search result is kept, so
 // a job with LF line ends searches for CR once per block, not once per line.
+// ESC is looked for once per read: only where the block's last one lies.
 #include "filter/filter-reader.h"
 
 #include <unistd.h>
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr std::size_t kNowhere = static_cast<std::size_t>(-1);
+
+constexpr char kEscape = '\x1b';
 
 }  // namespace
 
@@ -95,6 +98,7 @@ void LineReader::Compact() {
         }
         search->scannedTo = search->scannedTo > shift ? search->scannedTo - shift : 0;
     }
+    escapeEnd_ = escapeEnd_ > shift ? escapeEnd_ - shift : 0;
 }
 
 void LineReader::Fill() {
@@ -106,6 +110,10 @@ void LineReader::Fill() {
             atEnd_ = true;
             return;
         }
+        const void* escape = ::memrchr(block_.get() + end_, kEscape, static_cast<std::size_t>(count));
+        if (escape != nullptr) {
+            escapeEnd_ = static_cast<std::size_t>(static_cast<const char*>(escape) - block_.get()) + 1;
+        }
         end_ += static_cast<std::size_t>(count);
         return;
     }
@@ -116,6 +124,7 @@ void LineReader::HandOut(std::size_t size, bool endsLine, LinePiece& piece) {
     piece.size = size;
     piece.startsLine = atLineStart_;
     piece.endsLine = endsLine;
+    piece.mayHoldEscape = escapeEnd_ > begin_;
     atLineStart_ = endsLine;
     begin_ += size;
 }

@@ -7,6 +7,11 @@
 // reader's block (binary data without line ends) is handed out in pieces of
 // a whole block each, so memory never depends on the input; when such a line
 // runs to the end of the input its last piece may be empty.
+//
+// A piece also tells whether it may hold an ESC byte, the first byte of the
+// printer's universal exit sequence. The reader looks for ESC once per read,
+// so a job without one costs nothing per line: a piece that says no holds
+// none, one that says yes may.
 #pragma once
 
 #include <cstddef>
@@ -23,8 +28,9 @@ constexpr std::size_t kLineReaderMinimumBlock = 64;
 struct LinePiece {
     const char* data = nullptr;
     std::size_t size = 0;
-    bool startsLine = false;  // the piece begins a line
-    bool endsLine = false;    // the piece ends its line (terminator or end of input)
+    bool startsLine = false;     // the piece begins a line
+    bool endsLine = false;       // the piece ends its line (terminator or end of input)
+    bool mayHoldEscape = false;  // false: no ESC byte is among the piece's bytes
 };
 
 class LineReader {
@@ -69,4 +75,5 @@ private:
     bool atLineStart_ = true;
     ByteSearch cr_;
     ByteSearch lf_;
+    std::size_t escapeEnd_ = 0;  // just past the last ESC in the block, or 0 for none
 };

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "filter/filter-dsc.h"
+#include "filter/filter-exit-sequence.h"
 
 namespace {
 
@@ -32,13 +33,15 @@ constexpr std::string_view kTrailer = "%%Trailer";
 // The state of one pass over one job.
 class JobStreamPass {
 public:
-    JobStreamPass(FilterOutput& output, const FilterJobCode& code) : output_(output), code_(code) {}
+    JobStreamPass(FilterOutput& output, const FilterJobCode& code)
+        : output_(output), code_(code), body_(output) {}
 
     // The PJL header, when the job has one.
     void Start();
 
-    // One piece of a line: the code in front of its line, the piece itself,
-    // and the code after its line once the line's last piece is written.
+    // One piece of a line: the code in front of its line, the piece itself
+    // without universal exit sequences, and the code after its line once
+    // the line's last piece is written.
     void Piece(const LinePiece& piece);
 
     // The end-of-job sequence, when the PJL header was written.
@@ -54,6 +57,7 @@ private:
 
     FilterOutput& output_;
     const FilterJobCode& code_;
+    ExitSequenceRemover body_;  // the job's own bytes go out through this
     DSCSections sections_;
     DSCSection* active_ = nullptr;  // the section being passed over
     bool endCommentsSeen_ = false;
@@ -77,14 +81,19 @@ void JobStreamPass::Start() {
 void JobStreamPass::Piece(const LinePiece& piece) {
     const std::string_view bytes(piece.data, piece.size);
     if (piece.startsLine) LineStart(bytes);
-    output_.WriteString(bytes);
+    body_.Write(bytes, piece.mayHoldEscape);
+
+    // A line end other than the end of the input ends any match, so only
+    // a last line without one can leave bytes held back.
     if (piece.endsLine && pendingAfter_ != nullptr) {
+        body_.Flush();
         WriteCode(*pendingAfter_);
         pendingAfter_ = nullptr;
     }
 }
 
 void JobStreamPass::Finish() {
+    body_.Flush();
     if (pjlWritten_) output_.WriteString(kEndOfJob);
 }
 

@@ -1,11 +1,14 @@
-// The job stream pass: the job's bytes copied through unchanged, with the
-// driver's code inserted where the job's document structuring comments
-// say: the PJL header in front, the setup code after "%%BeginSetup", the
-// PPD feature and end-setup code before "%%EndSetup", the page-setup code
-// after each "%%Page:", the page-trailer code at the end of each page, the
-// trailer code after each "%%Trailer", and the end-of-job sequence last.
-// Comments inside embedded documents, resources, procedure sets, files,
-// fonts, binary and data blocks, custom colours and objects trigger nothing.
+// The job stream pass: the job's bytes copied through unchanged but for
+// universal exit sequences, which are taken out (only the pass's own PJL
+// framing may open and close the printer's job), with the driver's code
+// inserted where the job's document structuring comments say: the PJL
+// header in front, the setup code after "%%BeginSetup", the PPD feature and
+// end-setup code before "%%EndSetup", the page-setup code after each
+// "%%Page:", the page-trailer code at the end of each page, the trailer code
+// after each "%%Trailer", and the end-of-job sequence last. Comments inside
+// embedded documents, resources, procedure sets, files, fonts, binary and
+// data blocks, custom colours and objects trigger nothing. The comments are
+// read as the job wrote them, before any sequence is taken out.
 #pragma once
 
 #include <string>

@@ -1,7 +1,8 @@
 // The filter's job stream pass on any job body, with the code of a fixed
 // secure-print record and a small fixed PPD. The pass runs twice, through
 // blocks larger than any input and through the smallest ones: the printed
-// job must not depend on them, and must hold every byte of the job in order.
+// job must not depend on them, must hold every byte of the job in order but
+// the universal exit sequences, and no such sequence but the PJL framing's.
 #include <stdlib.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -9,8 +10,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "constraints/constraints-page-setup.h"
+#include "filter/filter-exit-sequence.h"
 #include "filter/filter-jobcode.h"
 #include "filter/filter-page-setup.h"
 #include "filter/filter-ppd.h"
@@ -99,6 +102,27 @@ bool HoldsInOrder(const std::string& printed, const uint8_t* job, std::size_t si
     return next == size;
 }
 
+// The job with its universal exit sequences taken out.
+std::string WithoutExitSequences(const uint8_t* data, std::size_t size) {
+    MemoryFile out;
+    {
+        FilterOutput output(out.Fd(), kFilterOutputBlock);
+        ExitSequenceRemover remover(output);
+        remover.Write(std::string_view(reinterpret_cast<const char*>(data), size));
+        remover.Flush();
+        TAVEL_FUZZ_CHECK(output.Flush(), "writing to memory");
+    }
+    return out.Contents();
+}
+
+// The number of times piece occurs in text.
+std::size_t Count(const std::string& text, std::string_view piece) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size()))
+        ++count;
+    return count;
+}
+
 // A block larger than the longest input (scripts/run-fuzz.sh gives 16 KiB),
 // so the pass sees whole lines as with the filter's 1 MiB blocks, without
 // mapping two fresh megabytes for every input.
@@ -116,6 +140,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string printed = Pass(data, size, kWholeInputBlock, kWholeInputBlock);
     TAVEL_FUZZ_CHECK(printed == Pass(data, size, kLineReaderMinimumBlock, 1),
                      "the printed job does not depend on the block sizes");
-    TAVEL_FUZZ_CHECK(HoldsInOrder(printed, data, size), "every byte of the job is printed, in order");
+    const std::string job = WithoutExitSequences(data, size);
+    TAVEL_FUZZ_CHECK(HoldsInOrder(printed, reinterpret_cast<const uint8_t*>(job.data()), job.size()),
+                     "every byte of the job but its exit sequences is printed, in order");
+    TAVEL_FUZZ_CHECK(Count(printed, kUniversalExit) == 2, "only the PJL header and the end of job exit");
     return 0;
 }

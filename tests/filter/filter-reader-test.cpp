@@ -29,8 +29,13 @@ std::vector<Piece> PiecesOf(int fd, std::size_t block) {
     LineReader reader(fd, block);
     std::vector<Piece> pieces;
     LinePiece piece;
-    while (reader.NextLine(piece))
+    while (reader.NextLine(piece)) {
         pieces.push_back({std::string(piece.data, piece.size), piece.startsLine, piece.endsLine});
+        if (pieces.back().bytes.find('\x1b') != std::string::npos) {
+            EXPECT_TRUE(piece.mayHoldEscape)
+                << "piece " << pieces.size() << " of a reader with block " << block;
+        }
+    }
     EXPECT_FALSE(reader.Failed());
     return pieces;
 }
@@ -125,6 +130,36 @@ TEST(LineReader, ShortReadsGiveTheSameLines) {
     for (const Piece& piece : trickled) joined += piece.bytes;
     EXPECT_EQ(joined, input);
     EXPECT_EQ(trickled, PiecesOf(input, 256));
+}
+
+// A piece that holds an ESC says so (PiecesOf checks every piece); here
+// ESCs sit at the start and the end of lines, blocks and reads.
+TEST(LineReader, APieceWithAnESCSaysItMayHoldOne) {
+    std::string input;
+    for (int i = 0; i < 3000; ++i) {
+        if (i % 5 == 0) input += '\x1b';
+        input += std::string(static_cast<std::size_t>(i % 131), static_cast<char>('a' + i % 26));
+        if (i % 7 == 0) input += '\x1b';
+        input += (i % 4 == 0) ? "\r\n" : "\n";
+    }
+    for (std::size_t block :
+         {kLineReaderMinimumBlock, std::size_t{100}, std::size_t{4096}, kLineReaderBlock}) {
+        std::string joined;
+        for (const Piece& piece : PiecesOf(input, block)) joined += piece.bytes;
+        EXPECT_EQ(joined, input);
+    }
+}
+
+// Pieces after the last ESC of what was read say they hold none, so a job
+// without ESC is never searched for one.
+TEST(LineReader, PiecesAfterTheLastESCSayTheyHoldNone) {
+    const std::string input = "a\x1b\nb\n" + std::string(200, 'c') + "\nd\n";
+    TempFile file(input);
+    LineReader reader(file.Fd(), kLineReaderMinimumBlock);
+    std::vector<bool> flags;
+    LinePiece piece;
+    while (reader.NextLine(piece)) flags.push_back(piece.mayHoldEscape);
+    EXPECT_EQ(flags, (std::vector<bool>{true, false, false, false, false, false, false}));
 }
 
 TEST(LineReader, ReadErrorEndsTheInputAndIsReported) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "filter-test-support.h"
+#include "filter/filter-exit-sequence.h"
 
 namespace {
 
@@ -277,7 +278,10 @@ TEST(JobStreamPass, LastLineOfWholeBlocksStillGetsItsCode) {
         const std::string& due;  // the code that follows the last line
     };
     const Case cases[] = {
-        {"ag\n%%Page:\xea\xcd 2\n%%BeginSetup" + std::string(48, '\0') + "\x9e\xd2\xdf" "2", code.beginSetup},
+        {"ag\n%%Page:\xea\xcd 2\n%%BeginSetup" + std::string(48, '\0') +
+             "\x9e\xd2\xdf"
+             "2",
+         code.beginSetup},
         {"%%BeginSetup" + std::string(kLineReaderMinimumBlock - 12, 'x'), code.beginSetup},
         {"%%Trailer" + std::string(2 * kLineReaderMinimumBlock - 9, 'x'), code.trailer},
     };
@@ -286,6 +290,68 @@ TEST(JobStreamPass, LastLineOfWholeBlocksStillGetsItsCode) {
         EXPECT_EQ(RunPass(c.job, code, kLineReaderMinimumBlock, 1).output, whole);
         EXPECT_NE(whole.find(c.job.substr(c.job.size() - 3) + c.due + "\n"), std::string::npos);
     }
+}
+
+// A job that carries a PJL job of its own: only the pass's header and end
+// of job may open or close a PJL job, so the job's sequences are taken out.
+TEST(JobStreamPass, JobsOwnUniversalExitSequencesAreTakenOut) {
+    const FilterJobCode code = MarkedCode();
+    const std::string exit(kUniversalExit);
+    const std::string job = "%!PS-Adobe-3.0\n%%Page: 1 1\n(x) show showpage\n" + exit +
+                            "@PJL SET USERNAME=\"other\"\r\n@PJL SET HOLD=OFF\r\n" + exit + exit +
+                            "\n%%Trailer\n(" + exit + ") show\n" + exit;
+    const PassResult result = RunPass(job, code);
+    EXPECT_EQ(result.status, eFilterStatus_Done);
+    EXPECT_EQ(Count(result.output, exit), 2u);
+    EXPECT_EQ(result.output,
+              PJLHeader(code.pjl) + "%!PS-Adobe-3.0\n%%Page: 1 1\n" + code.pageSetup +
+                  "\n(x) show showpage\n@PJL SET USERNAME=\"other\"\r\n@PJL SET HOLD=OFF\r\n\n" +
+                  PageTrailerComment(1) + code.pageTrailer + "\n%%Trailer\n" + code.trailer + "\n() show\n" +
+                  EndOfJob());
+}
+
+// A line longer than the reader's block reaches the pass in pieces, one
+// block each: a sequence cut at any place between two blocks is still taken
+// out, and bytes that only begin a sequence come through unchanged.
+TEST(JobStreamPass, SequenceSplitOverTwoInputBlocks) {
+    const FilterJobCode code = MarkedCode();
+    const std::string exit(kUniversalExit);
+    struct Case {
+        const char* meaning;
+        std::string inside;    // what the line holds across the block boundary
+        std::string expected;  // what the output holds in its place
+    };
+    const Case cases[] = {
+        {"a sequence", exit, ""},
+        {"a sequence short of its last byte", exit.substr(0, exit.size() - 1) + "Y",
+         exit.substr(0, exit.size() - 1) + "Y"},
+        {"the sequence without its ESC", exit.substr(1), exit.substr(1)},
+        {"ESC twice", "\x1b" + exit, "\x1b"},
+    };
+    for (std::size_t block : {kLineReaderMinimumBlock, kLineReaderBlock}) {
+        for (const Case& c : cases) {
+            for (std::size_t cut = 1; cut < c.inside.size(); ++cut) {
+                // The line's first piece ends after cut bytes of the sequence.
+                const std::string head = "%%Page: 1 1\n" + std::string(block - cut, 'a');
+                const std::string job = head + c.inside + "b\n%%Trailer\n";
+                const PassResult result = RunPass(job, code, block, 64);
+                EXPECT_EQ(result.output, PJLHeader(code.pjl) + "%%Page: 1 1\n" + code.pageSetup + "\n" +
+                                             std::string(block - cut, 'a') + c.expected + "b\n" +
+                                             PageTrailerComment(1) + code.pageTrailer + "\n%%Trailer\n" +
+                                             code.trailer + "\n" + EndOfJob())
+                    << c.meaning << ", block " << block << ", cut at " << cut;
+            }
+        }
+    }
+}
+
+TEST(JobStreamPass, PartialSequenceAtTheEndOfTheJobComesThrough) {
+    const FilterJobCode code = MarkedCode();
+    const std::string partial = std::string(kUniversalExit.substr(0, 8));
+    EXPECT_EQ(RunPass("(x) show\n" + partial, code).output,
+              PJLHeader(code.pjl) + "(x) show\n" + partial + EndOfJob());
+    EXPECT_EQ(RunPass("%%Trailer " + partial, code).output,
+              PJLHeader(code.pjl) + "%%Trailer " + partial + code.trailer + "\n" + EndOfJob());
 }
 
 TEST(JobStreamPass, WriteFailureEndsThePassWithAnError) {
