@@ -100,8 +100,12 @@ int main(int argc, char** argv) {
     const std::string jobName = options.jobNameGiven ? options.jobName : std::string(argv[kTitleArgument]);
 
     // The record from the options, brought in line with the job's page setup.
+    // Settings that could not be read still print, with the defaults, but
+    // the job's state says so.
     PDCoreData record;
-    RebuildRecord(options, record);
+    if (RebuildRecord(options, record) == RecordRebuild::Unreadable) {
+        std::fputs(kUnreadableRecordWarning, stderr);
+    }
     const PDPlatformData setup = BuildPageSetup(record, options.orientation, options.media);
     ConstrainedChanges changes;
     PlatformData2CoreData(&record, &setup, nullptr, eInputSlotHandling_Keep, &changes);

@@ -4,8 +4,10 @@
 #include "record/record-defaults.h"
 #include "record/record-ticket.h"
 
-void RebuildRecord(const FilterJobOptions& options, PDCoreData& record) {
+RecordRebuild RebuildRecord(const FilterJobOptions& options, PDCoreData& record) {
     PDGetCoreDefaults(record);
-    if (!options.versionAccepted || options.chunks.empty()) return;
-    DecodeTicketRecord(JoinTicketChunksByName(options.chunks), record);
+    if (!options.versionAccepted) return RecordRebuild::NoTicket;
+    if (options.chunks.empty()) return RecordRebuild::Unreadable;
+    return DecodeTicketRecord(JoinTicketChunksByName(options.chunks), record) ? RecordRebuild::Rebuilt
+                                                                              : RecordRebuild::Unreadable;
 }

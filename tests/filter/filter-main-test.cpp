@@ -1,5 +1,6 @@
 // The filter program as CUPS runs it: its command line, its exit statuses,
-// the names in the PJL header and the warning about the job key.
+// the names in the PJL header and the warnings about the job key and the
+// job's settings.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "filter-test-support.h"
+#include "filter/filter-record.h"
 #include "filter/filter-stream.h"
 #include "record/record-ticket.h"
 #include "record-support.h"
@@ -180,6 +182,27 @@ TEST(FilterProgram, RecordFromTheOptionsReachesTheHeaderAndAMissingKeyIsReported
     // Without passwords to protect the missing key does not matter.
     const RunResult plain = Execute({{"1", "u", "t", "1", OptionsOf(Defaults())}, kJob, {kNoKeyFile}});
     EXPECT_EQ(plain.err, "");
+}
+
+// A held, secure-print job whose ticket lost a chunk prints with the
+// defaults, at once: the warning puts that in the job's state.
+TEST(FilterProgram, UnreadableSettingsAreReportedAndTheDefaultsPrint) {
+    PDCoreData record = Defaults();
+    record.WaitMode.Set(ePDLWaitMode_SecurePrint);
+    record.WaitModeSecurePrintID.Set("4711");
+    const std::string whole = OptionsOf(record);
+    const std::string lastChunk = " " + TicketChunkName(kTicketChunkCount) + "=";
+    const std::string broken = whole.substr(0, whole.find(lastChunk));
+
+    const RunResult run = Execute({{"1", "u", "t", "1", broken}, kJob, {kNoKeyFile}});
+    EXPECT_EQ(run.status, eFilterStatus_Done);
+    EXPECT_EQ(run.err, kUnreadableRecordWarning);
+    EXPECT_EQ(PJLOf(run.out).find("JVJOBID"), std::string::npos);
+    EXPECT_NE(run.out.find("%%Page: 1 1\n"), std::string::npos);
+
+    const RunResult sound = Execute({{"1", "u", "t", "1", whole}, kJob, {kNoKeyFile}});
+    EXPECT_EQ(sound.err.find(kUnreadableRecordWarning), std::string::npos) << sound.err;
+    EXPECT_NE(PJLOf(sound.out).find("@PJL SET JVJOBID=\"4711\"\r\n"), std::string::npos);
 }
 
 TEST(FilterProgram, PPDFeatureCodeNeedsAReadablePPD) {

@@ -177,6 +177,43 @@ TEST(RebuildRecord, InvalidFieldsAreRepairedAndAnotherLayoutGivesTheDefaults) {
     EXPECT_TRUE(SameBytes(Rebuilt(OptionsOf(TicketChunks(otherLayout))), Defaults()));
 }
 
+// What the options gave is returned: a ticket that names this layout but
+// does not hold a whole record must not pass for no ticket at all.
+TEST(RebuildRecord, SaysWhetherTheTicketWasReadMissingOrUnreadable) {
+    using Chunks = std::vector<std::pair<std::string, std::string>>;
+    const Chunks chunks = TicketChunks(SampleRecord());
+    Chunks lastMissing = chunks;
+    lastMissing.pop_back();
+    Chunks gap = chunks;
+    gap.erase(gap.begin() + 60);
+    Chunks shortChunk = chunks;
+    shortChunk[10].second.resize(shortChunk[10].second.size() - 4);
+    Chunks shuffled = chunks;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(13));
+    const struct {
+        const char* name;
+        std::string options;
+        RecordRebuild expected;
+    } cases[] = {
+        {"the whole ticket", OptionsOf(chunks), RecordRebuild::Rebuilt},
+        {"the whole ticket in any order", OptionsOf(shuffled), RecordRebuild::Rebuilt},
+        {"no options of the record", "copies=1", RecordRebuild::NoTicket},
+        {"chunks without version", OptionsOf(chunks).substr(OptionsOf({}).size() + 1), RecordRebuild::NoTicket},
+        {"chunks of another version", OptionsOf(chunks, "271"), RecordRebuild::NoTicket},
+        {"version without chunks", OptionsOf({}), RecordRebuild::Unreadable},
+        {"the last chunk missing", OptionsOf(lastMissing), RecordRebuild::Unreadable},
+        {"a gap in the chunks", OptionsOf(gap), RecordRebuild::Unreadable},
+        {"a chunk of the wrong length", OptionsOf(shortChunk), RecordRebuild::Unreadable},
+        {"not base64", OptionsOf({{"T_PCD0001", "***"}}), RecordRebuild::Unreadable},
+    };
+    for (const auto& c : cases) {
+        PDCoreData record;
+        EXPECT_EQ(RebuildRecord(Scan(c.options), record), c.expected) << c.name;
+        const bool rebuilt = c.expected == RecordRebuild::Rebuilt;
+        EXPECT_TRUE(SameBytes(record, rebuilt ? SampleRecord() : Defaults())) << c.name;
+    }
+}
+
 // ---- The page setup -----------------------------------------------------------
 
 struct MediaCase {
