@@ -11,7 +11,8 @@
 
 namespace {
 
-// The PJL header, with the passwords when the key file gives a key.
+// The PJL header, with the passwords when the key file gives a key. The key
+// wipes itself when it goes out of scope here.
 std::string PJLCode(const PDCoreData& record, const std::string& jobName, const std::string& owner,
                     std::string& warning) {
     warning.clear();

@@ -200,6 +200,8 @@ PDJobKeyStatus PDLoadJobKey(PDJobKey& key) { return PDReadJobKeyFile(PDJobKeyFil
 
 void PDClearJobKey(PDJobKey& key) { mbedtls_platform_zeroize(&key, sizeof(key)); }
 
+PDJobKey::~PDJobKey() { PDClearJobKey(*this); }
+
 const char* PDJobKeyStatusText(PDJobKeyStatus status) {
     switch (status) {
         case PDJobKeyStatus::Ok:

@@ -21,10 +21,13 @@
 constexpr std::size_t kPDJobKeySize = 20;
 
 // The two key tables: byte i of `bytes` goes to position positions[i] of the
-// key material.
+// key material. Every key, copies included, wipes itself when it goes away,
+// so no caller can leave a loaded key behind in memory.
 struct PDJobKey {
     std::array<uint32_t, kPDJobKeySize> positions{};
     std::array<unsigned char, kPDJobKeySize> bytes{};
+
+    ~PDJobKey();
 };
 
 // Outcome of reading a key file.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,22 @@ TEST(JobKeyFile, RejectsEveryTextThatIsNotExactlyTheTwoTables) {
         EXPECT_EQ(PDParseJobKey(c.text, key), PDJobKeyStatus::Malformed) << c.what;
         EXPECT_EQ(key.bytes[0], 0xAB) << c.what << ": the key must stay untouched";
     }
+}
+
+// A loaded key leaves nothing behind in the memory it lived in, however
+// the caller lets it go.
+TEST(JobKeyFile, AKeyWipesItselfWhenItGoesAway) {
+    alignas(PDJobKey) unsigned char storage[sizeof(PDJobKey)];
+    PDJobKey* key = new (storage) PDJobKey;
+    ASSERT_EQ(PDReadJobKeyFile(TestKeyPath(), *key), PDJobKeyStatus::Ok);
+    const auto nonZero = [&storage] {
+        std::size_t count = 0;
+        for (unsigned char byte : storage) count += byte != 0;
+        return count;
+    };
+    ASSERT_GT(nonZero(), 0u);
+    key->~PDJobKey();
+    EXPECT_EQ(nonZero(), 0u);
 }
 
 TEST(JobKeyFile, TellsAMissingFileFromAMalformedOne) {
