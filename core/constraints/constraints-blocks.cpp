@@ -1,32 +1,10 @@
 // The check blocks that rule bodies share.
 #include "constraints/constraints-blocks-private.h"
 #include "constraints/constraints-checks.h"
+#include "record/record-groups.h"
 #include "record/record-paper.h"
 
 namespace {
-
-// The four media fields of the tray that InputSlot selects, or null.
-struct MediaFields {
-    const CDTrait* type;
-    const CDTrait* weight;
-    const CDTrait* color;
-    const CDTrait* prepunched;
-};
-
-#define TAVEL_TRAY_FIELDS(Tray) \
-    { &r.MediaType##Tray, &r.MediaWeight##Tray, &r.MediaColor##Tray, &r.MediaPrepunched##Tray }
-
-MediaFields CurrentTrayFields(const PDCoreData& r) {
-    const MediaFields trays[] = {
-        TAVEL_TRAY_FIELDS(Auto),  TAVEL_TRAY_FIELDS(Tray1), TAVEL_TRAY_FIELDS(Tray2),
-        TAVEL_TRAY_FIELDS(Tray3), TAVEL_TRAY_FIELDS(Tray4), TAVEL_TRAY_FIELDS(Tray5),
-        TAVEL_TRAY_FIELDS(Tray6), TAVEL_TRAY_FIELDS(Tray7), TAVEL_TRAY_FIELDS(Tray8),
-    };
-    const unsigned slot = r.InputSlot.Get();
-    if (slot >= sizeof trays / sizeof trays[0]) return {nullptr, nullptr, nullptr, nullptr};
-    return trays[slot];
-}
-#undef TAVEL_TRAY_FIELDS
 
 // Media data with one member taken from m and "any" in the other three.
 PDMediaData OnlyMember(const PDMediaData& m, int member) {
@@ -68,8 +46,10 @@ PDMediaData PDGetCurrentMediaData(const PDCoreData& record) {
 }
 
 bool MediaDataForCurrentTrayChanged(const CDTrait& field, const PDCoreData& record) {
-    const MediaFields f = CurrentTrayFields(record);
-    return &field == f.type || &field == f.weight || &field == f.color || &field == f.prepunched;
+    bool changed = false;
+    PDVisitMediaTray(record.InputSlot.Get(),
+                     [&](auto tray) { changed = PDIsGroupField<decltype(tray)>(record, field); });
+    return changed;
 }
 
 namespace constraints_detail {
@@ -108,10 +88,10 @@ bool TrayMediaTestMustFallBack(const SetterContext& ctx, eMediaDataConstraintLis
     // tray nor one of its media fields here.
     using Clear = void (*)(const SetterContext&);
     const Clear clear[] = {
-        [](const SetterContext& c) { SetEx<tCDMediaTypeAuto>(c, ePDLMediaType_NoSet); },
-        [](const SetterContext& c) { SetEx<tCDMediaWeightAuto>(c, ePDLMediaWeight_NoSet); },
-        [](const SetterContext& c) { SetEx<tCDMediaColorAuto>(c, ePDLMediaColor_NoSet); },
-        [](const SetterContext& c) { SetEx<tCDMediaPrepunchedAuto>(c, ePDLMediaPrepunched_False); },
+        [](const SetterContext& c) { SetEx<PDAutoTray::Type>(c, ePDLMediaType_NoSet); },
+        [](const SetterContext& c) { SetEx<PDAutoTray::Weight>(c, ePDLMediaWeight_NoSet); },
+        [](const SetterContext& c) { SetEx<PDAutoTray::Color>(c, ePDLMediaColor_NoSet); },
+        [](const SetterContext& c) { SetEx<PDAutoTray::Prepunched>(c, ePDLMediaPrepunched_False); },
     };
     for (int member = 0; member < 4; ++member) {
         if (Member(autoMedia, member) == 0) continue;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "constraints/constraints-private.h"
+#include "record/record-groups.def"
 
 namespace constraints_detail {
 
@@ -12,10 +13,11 @@ void RunRules(RulesOf<tCDFullBleed>, const SetterContext&, const SetValues&);
 
 // The tab fonts and tab orientations: a vertical tab text keeps a font that
 // can print vertically.
-void RunRules(RulesOf<tCDTab1FontName>, const SetterContext&, const SetValues&);
-void RunRules(RulesOf<tCDTab2FontName>, const SetterContext&, const SetValues&);
-void RunRules(RulesOf<tCDTab1Orientation>, const SetterContext&, const SetValues&);
-void RunRules(RulesOf<tCDTab2Orientation>, const SetterContext&, const SetValues&);
+#define TAVEL_TAB_FONT_RULES(Set)                                                       \
+    void RunRules(RulesOf<tCD##Set##FontName>, const SetterContext&, const SetValues&); \
+    void RunRules(RulesOf<tCD##Set##Orientation>, const SetterContext&, const SetValues&);
+TAVEL_TAB_SETS(TAVEL_TAB_FONT_RULES)
+#undef TAVEL_TAB_FONT_RULES
 
 // PrintPosition Middle and Right need a wide sheet: turn the binding side
 // or choose a wide target paper size when the page does not pass.

@@ -10,21 +10,15 @@ void RunRules(RulesOf<tCDFullBleed>, const SetterContext& ctx, const SetValues&)
     CheckFullBleedConstraints(ctx);
 }
 
-void RunRules(RulesOf<tCDTab1FontName>, const SetterContext& ctx, const SetValues&) {
-    CheckTabFontConstraint(ctx);
-}
-
-void RunRules(RulesOf<tCDTab2FontName>, const SetterContext& ctx, const SetValues&) {
-    CheckTabFontConstraint(ctx);
-}
-
-void RunRules(RulesOf<tCDTab1Orientation>, const SetterContext& ctx, const SetValues&) {
-    CheckTabFontConstraint(ctx);
-}
-
-void RunRules(RulesOf<tCDTab2Orientation>, const SetterContext& ctx, const SetValues&) {
-    CheckTabFontConstraint(ctx);
-}
+#define TAVEL_TAB_FONT_RULES(Set)                                                               \
+    void RunRules(RulesOf<tCD##Set##FontName>, const SetterContext& ctx, const SetValues&) {    \
+        CheckTabFontConstraint(ctx);                                                            \
+    }                                                                                           \
+    void RunRules(RulesOf<tCD##Set##Orientation>, const SetterContext& ctx, const SetValues&) { \
+        CheckTabFontConstraint(ctx);                                                            \
+    }
+TAVEL_TAB_SETS(TAVEL_TAB_FONT_RULES)
+#undef TAVEL_TAB_FONT_RULES
 
 void RunRules(RulesOf<tCDPrintPosition>, const SetterContext& ctx, const SetValues&) {
     // Middle, then Right, each on the value the field holds when reached.

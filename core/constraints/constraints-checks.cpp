@@ -12,6 +12,7 @@
 #include "constraints/constraints-blocks-private.h"
 #include "constraints/constraints-checks-private.h"
 #include "constraints/constraints-private.h"
+#include "record/record-groups.h"
 #include "record/record-tab-fonts.h"
 
 namespace {
@@ -266,9 +267,11 @@ bool IsUsablePerfectBindTray(const PDCoreData& r, unsigned n, const PDInstallabl
            !IsConstrainedToInstallableOptions<tCDPerfectBindTray>(static_cast<uint8_t>(n - 1), *opts);
 }
 
-// The tab-font check for one tab kind.
-template <class Orientation, class Font>
+// The tab-font check for one tab set.
+template <class Set>
 void CheckOneTabFont(const SetterContext& ctx) {
+    using Orientation = typename Set::Orientation;
+    using Font = typename Set::FontName;
     const PDCoreData& r = ctx.record;
     if (Orientation::In(r).Get() != ePDLTabOrientation_Vertical) return;
     if (CanHandleVerticalOrientation(Font::In(r).Get())) return;
@@ -499,8 +502,7 @@ void CheckMediaDataConstraints(const SetterContext& ctx) {
 }
 
 void CheckTabFontConstraint(const SetterContext& ctx) {
-    CheckOneTabFont<tCDTab1Orientation, tCDTab1FontName>(ctx);
-    CheckOneTabFont<tCDTab2Orientation, tCDTab2FontName>(ctx);
+    PDForEachTabSet([&](auto set) { CheckOneTabFont<decltype(set)>(ctx); });
 }
 
 }  // namespace constraints_detail

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "constraints/constraints-private.h"
+#include "record/record-groups.h"
 
 namespace constraints_detail {
 
@@ -20,25 +21,13 @@ void RunRules(RulesOf<tCDMediaTypeAuto>, const SetterContext& ctx, const SetValu
 void RunRules(RulesOf<tCDMediaWeightAuto>, const SetterContext& ctx, const SetValues& values);
 
 // A paper tray's media type: book or rough paper clears the heaviest
-// weights of the same tray.
-void RunRules(RulesOf<tCDMediaTypeTray1>, const SetterContext& ctx, const SetValues& values);
-void RunRules(RulesOf<tCDMediaTypeTray2>, const SetterContext& ctx, const SetValues& values);
-void RunRules(RulesOf<tCDMediaTypeTray3>, const SetterContext& ctx, const SetValues& values);
-void RunRules(RulesOf<tCDMediaTypeTray4>, const SetterContext& ctx, const SetValues& values);
-void RunRules(RulesOf<tCDMediaTypeTray5>, const SetterContext& ctx, const SetValues& values);
-void RunRules(RulesOf<tCDMediaTypeTray6>, const SetterContext& ctx, const SetValues& values);
-void RunRules(RulesOf<tCDMediaTypeTray7>, const SetterContext& ctx, const SetValues& values);
-void RunRules(RulesOf<tCDMediaTypeTray8>, const SetterContext& ctx, const SetValues& values);
-
-// A paper tray's media weight: the heaviest weights clear book or rough
-// paper of the same tray; then the cover-tray media test of that tray.
-void RunRules(RulesOf<tCDMediaWeightTray1>, const SetterContext& ctx, const SetValues& values);
-void RunRules(RulesOf<tCDMediaWeightTray2>, const SetterContext& ctx, const SetValues& values);
-void RunRules(RulesOf<tCDMediaWeightTray3>, const SetterContext& ctx, const SetValues& values);
-void RunRules(RulesOf<tCDMediaWeightTray4>, const SetterContext& ctx, const SetValues& values);
-void RunRules(RulesOf<tCDMediaWeightTray5>, const SetterContext& ctx, const SetValues& values);
-void RunRules(RulesOf<tCDMediaWeightTray6>, const SetterContext& ctx, const SetValues& values);
-void RunRules(RulesOf<tCDMediaWeightTray7>, const SetterContext& ctx, const SetValues& values);
-void RunRules(RulesOf<tCDMediaWeightTray8>, const SetterContext& ctx, const SetValues& values);
+// weights of the same tray. A paper tray's media weight: the heaviest
+// weights clear book or rough paper of the same tray; then the cover-tray
+// media test of that tray.
+#define TAVEL_PAPER_TRAY_MEDIA_RULES(Tray)                                                         \
+    void RunRules(RulesOf<tCDMediaType##Tray>, const SetterContext& ctx, const SetValues& values); \
+    void RunRules(RulesOf<tCDMediaWeight##Tray>, const SetterContext& ctx, const SetValues& values);
+TAVEL_PAPER_TRAYS(TAVEL_PAPER_TRAY_MEDIA_RULES)
+#undef TAVEL_PAPER_TRAY_MEDIA_RULES
 
 }  // namespace constraints_detail

@@ -8,6 +8,7 @@
 #include "constraints/constraints-checks-private.h"
 #include "constraints/constraints-media-rules-private.h"
 #include "constraints/constraints-perfect-bind-rules-private.h"
+#include "record/record-groups.h"
 
 namespace constraints_detail {
 
@@ -51,19 +52,19 @@ constexpr RuleRow kWeightAutoRows[] = {
 // The family's two shapes.
 // ---------------------------------------------------------------------------
 
-// The body of a media type whose tray's weight field is `Weight`.
-template <class Type, class Weight>
+// The body of the media type of tray `Tray` (a PDMediaTray).
+template <class Tray>
 void MediaTypeRules(const SetterContext& ctx) {
     CheckMediaDataConstraints(ctx);
-    RunRows(ctx, kField<Type>, kTypeRows<Weight>);
+    RunRows(ctx, kField<typename Tray::Type>, kTypeRows<typename Tray::Weight>);
 }
 
-// The body of the weight of paper tray `tray`, whose type field is `Type`.
-template <class Type, class Weight>
-void MediaWeightRules(const SetterContext& ctx, int tray) {
+// The body of the media weight of paper tray `Tray`.
+template <class Tray>
+void MediaWeightRules(const SetterContext& ctx) {
     CheckMediaDataConstraints(ctx);
-    RunRows(ctx, kField<Weight>, kWeightRows<Type>);
-    CoverTrayMediaTest(ctx, tray);
+    RunRows(ctx, kField<typename Tray::Weight>, kWeightRows<typename Tray::Type>);
+    CoverTrayMediaTest(ctx, Tray::kNumber);
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ void MediaWeightRules(const SetterContext& ctx, int tray) {
 // ---------------------------------------------------------------------------
 
 void RunRules(RulesOf<tCDMediaTypeAuto>, const SetterContext& ctx, const SetValues&) {
-    MediaTypeRules<tCDMediaTypeAuto, tCDMediaWeightAuto>(ctx);
+    MediaTypeRules<PDAutoTray>(ctx);
 }
 
 void RunRules(RulesOf<tCDMediaWeightAuto>, const SetterContext& ctx, const SetValues&) {
@@ -85,21 +86,14 @@ void RunRules(RulesOf<tCDMediaWeightAuto>, const SetterContext& ctx, const SetVa
 // The paper trays.
 // ---------------------------------------------------------------------------
 
-#define TAVEL_TRAY_MEDIA_RULES(N)                                                               \
-    void RunRules(RulesOf<tCDMediaTypeTray##N>, const SetterContext& ctx, const SetValues&) {   \
-        MediaTypeRules<tCDMediaTypeTray##N, tCDMediaWeightTray##N>(ctx);                        \
-    }                                                                                           \
-    void RunRules(RulesOf<tCDMediaWeightTray##N>, const SetterContext& ctx, const SetValues&) { \
-        MediaWeightRules<tCDMediaTypeTray##N, tCDMediaWeightTray##N>(ctx, N);                   \
+#define TAVEL_PAPER_TRAY_MEDIA_RULES(Tray)                                                     \
+    void RunRules(RulesOf<tCDMediaType##Tray>, const SetterContext& ctx, const SetValues&) {   \
+        MediaTypeRules<PDMediaTray<ePDLInputSlot_##Tray>>(ctx);                                \
+    }                                                                                          \
+    void RunRules(RulesOf<tCDMediaWeight##Tray>, const SetterContext& ctx, const SetValues&) { \
+        MediaWeightRules<PDMediaTray<ePDLInputSlot_##Tray>>(ctx);                              \
     }
-TAVEL_TRAY_MEDIA_RULES(1)
-TAVEL_TRAY_MEDIA_RULES(2)
-TAVEL_TRAY_MEDIA_RULES(3)
-TAVEL_TRAY_MEDIA_RULES(4)
-TAVEL_TRAY_MEDIA_RULES(5)
-TAVEL_TRAY_MEDIA_RULES(6)
-TAVEL_TRAY_MEDIA_RULES(7)
-TAVEL_TRAY_MEDIA_RULES(8)
-#undef TAVEL_TRAY_MEDIA_RULES
+TAVEL_PAPER_TRAYS(TAVEL_PAPER_TRAY_MEDIA_RULES)
+#undef TAVEL_PAPER_TRAY_MEDIA_RULES
 
 }  // namespace constraints_detail

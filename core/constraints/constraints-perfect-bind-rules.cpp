@@ -9,6 +9,7 @@
 #include "constraints/constraints-blocks-private.h"
 #include "constraints/constraints-checks.h"
 #include "constraints/constraints-perfect-bind-rules-private.h"
+#include "record/record-groups.h"
 
 namespace constraints_detail {
 
@@ -53,33 +54,18 @@ constexpr int64_t kNoCoverTray = ePDLPerfectBindTray_Count;
 // The cover-tray media test.
 // ---------------------------------------------------------------------------
 
-// Clears the four media fields of one paper tray, type first.
-template <class Type, class Weight, class Color, class Prepunched>
+// Clears the four media fields of paper tray `Tray`, type first.
+template <class Tray>
 void ClearTrayMedia(const SetterContext& ctx) {
-    SetUnlessOrigin<Type>(ctx, ePDLMediaType_NoSet);
-    SetUnlessOrigin<Weight>(ctx, ePDLMediaWeight_NoSet);
-    SetUnlessOrigin<Color>(ctx, ePDLMediaColor_NoSet);
-    SetUnlessOrigin<Prepunched>(ctx, ePDLMediaPrepunched_False);
+    SetUnlessOrigin<typename Tray::Type>(ctx, ePDLMediaType_NoSet);
+    SetUnlessOrigin<typename Tray::Weight>(ctx, ePDLMediaWeight_NoSet);
+    SetUnlessOrigin<typename Tray::Color>(ctx, ePDLMediaColor_NoSet);
+    SetUnlessOrigin<typename Tray::Prepunched>(ctx, ePDLMediaPrepunched_False);
 }
-
-using ClearMedia = void (*)(const SetterContext&);
-
-// ClearTrayMedia of Tray1 to Tray8.
-constexpr ClearMedia kClearTrayMedia[] = {
-    &ClearTrayMedia<tCDMediaTypeTray1, tCDMediaWeightTray1, tCDMediaColorTray1, tCDMediaPrepunchedTray1>,
-    &ClearTrayMedia<tCDMediaTypeTray2, tCDMediaWeightTray2, tCDMediaColorTray2, tCDMediaPrepunchedTray2>,
-    &ClearTrayMedia<tCDMediaTypeTray3, tCDMediaWeightTray3, tCDMediaColorTray3, tCDMediaPrepunchedTray3>,
-    &ClearTrayMedia<tCDMediaTypeTray4, tCDMediaWeightTray4, tCDMediaColorTray4, tCDMediaPrepunchedTray4>,
-    &ClearTrayMedia<tCDMediaTypeTray5, tCDMediaWeightTray5, tCDMediaColorTray5, tCDMediaPrepunchedTray5>,
-    &ClearTrayMedia<tCDMediaTypeTray6, tCDMediaWeightTray6, tCDMediaColorTray6, tCDMediaPrepunchedTray6>,
-    &ClearTrayMedia<tCDMediaTypeTray7, tCDMediaWeightTray7, tCDMediaColorTray7, tCDMediaPrepunchedTray7>,
-    &ClearTrayMedia<tCDMediaTypeTray8, tCDMediaWeightTray8, tCDMediaColorTray8, tCDMediaPrepunchedTray8>,
-};
-constexpr int kPaperTrays = static_cast<int>(sizeof kClearTrayMedia / sizeof kClearTrayMedia[0]);
 
 // The cover-tray media test of Tray1 to Tray8 in turn.
 void CoverTrayMediaTests(const SetterContext& ctx) {
-    for (int tray = 1; tray <= kPaperTrays; ++tray) CoverTrayMediaTest(ctx, tray);
+    PDForEachPaperTray([&](auto tray) { CoverTrayMediaTest(ctx, decltype(tray)::kNumber); });
 }
 
 // ---------------------------------------------------------------------------
@@ -239,7 +225,7 @@ constexpr RuleRow kTrimRows[] = {
 
 void CoverTrayMediaTest(const SetterContext& ctx, int tray) {
     PDCoreData& r = ctx.record;
-    if (tray < 1 || tray > kPaperTrays) return;
+    if (tray < 1 || tray > static_cast<int>(kPDPaperTrayCount)) return;
     if (r.PerfectBindMode.Get() == ePDLPerfectBindMode_None) return;
     if (r.PerfectBindTray.Get() != tray - 1) return;
     if (IsMediaDataAllowed(PDGetMediaData(static_cast<ePDLInputSlot>(tray), r), eMediaDataConstraintList_13))
@@ -247,7 +233,7 @@ void CoverTrayMediaTest(const SetterContext& ctx, int tray) {
 
     // The user's own choice of tray stays; the paper in it goes instead.
     if (ctx.IsOrigin<tCDPerfectBindTray>()) {
-        kClearTrayMedia[tray - 1](ctx);
+        PDVisitMediaTray(tray, [&](auto group) { ClearTrayMedia<decltype(group)>(ctx); });
         return;
     }
     SetEx<tCDPerfectBindTray>(ctx, tray == 1 ? ePDLPerfectBindTray_Tray2 : ePDLPerfectBindTray_Tray1);

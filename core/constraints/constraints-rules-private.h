@@ -4,6 +4,7 @@
 #pragma once
 
 #include "constraints/constraints-private.h"
+#include "record/record-groups.h"
 
 namespace constraints_detail {
 
@@ -11,15 +12,11 @@ namespace constraints_detail {
 void RunRules(RulesOf<tCDCustomPageSizeWidth>, const SetterContext&, const SetValues&);
 void RunRules(RulesOf<tCDTargetPaperSize>, const SetterContext&, const SetValues&);
 void RunRules(RulesOf<tCDPageSize>, const SetterContext&, const SetValues&);
-void RunRules(RulesOf<tCDMediaPrepunchedAuto>, const SetterContext&, const SetValues&);
-void RunRules(RulesOf<tCDMediaPrepunchedTray1>, const SetterContext&, const SetValues&);
-void RunRules(RulesOf<tCDMediaPrepunchedTray2>, const SetterContext&, const SetValues&);
-void RunRules(RulesOf<tCDMediaPrepunchedTray3>, const SetterContext&, const SetValues&);
-void RunRules(RulesOf<tCDMediaPrepunchedTray4>, const SetterContext&, const SetValues&);
-void RunRules(RulesOf<tCDMediaPrepunchedTray5>, const SetterContext&, const SetValues&);
-void RunRules(RulesOf<tCDMediaPrepunchedTray6>, const SetterContext&, const SetValues&);
-void RunRules(RulesOf<tCDMediaPrepunchedTray7>, const SetterContext&, const SetValues&);
-void RunRules(RulesOf<tCDMediaPrepunchedTray8>, const SetterContext&, const SetValues&);
+// Every paper source's prepunched state: the media check of the current tray.
+#define TAVEL_PREPUNCHED_RULES(Tray) \
+    void RunRules(RulesOf<tCDMediaPrepunched##Tray>, const SetterContext&, const SetValues&);
+TAVEL_MEDIA_TRAYS(TAVEL_PREPUNCHED_RULES)
+#undef TAVEL_PREPUNCHED_RULES
 
 }  // namespace constraints_detail
 

@@ -155,15 +155,7 @@ void RunRules(RulesOf<tCDPageSize>, const SetterContext& ctx, const SetValues&) 
     void RunRules(RulesOf<tCDMediaPrepunched##Tray>, const SetterContext& ctx, const SetValues&) { \
         CheckMediaDataConstraints(ctx);                                                            \
     }
-TAVEL_PREPUNCHED_CHECK(Auto)
-TAVEL_PREPUNCHED_CHECK(Tray1)
-TAVEL_PREPUNCHED_CHECK(Tray2)
-TAVEL_PREPUNCHED_CHECK(Tray3)
-TAVEL_PREPUNCHED_CHECK(Tray4)
-TAVEL_PREPUNCHED_CHECK(Tray5)
-TAVEL_PREPUNCHED_CHECK(Tray6)
-TAVEL_PREPUNCHED_CHECK(Tray7)
-TAVEL_PREPUNCHED_CHECK(Tray8)
+TAVEL_MEDIA_TRAYS(TAVEL_PREPUNCHED_CHECK)
 #undef TAVEL_PREPUNCHED_CHECK
 
 }  // namespace constraints_detail
