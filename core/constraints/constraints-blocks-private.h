@@ -3,6 +3,7 @@
 // current tray.
 #pragma once
 
+#include "constraints/constraints-check-table-private.h"
 #include "constraints/constraints-lists.h"
 #include "constraints/constraints-private.h"
 #include "record/record-trays.h"
@@ -16,14 +17,14 @@ bool MediaDataForCurrentTrayChanged(const CDTrait& field, const PDCoreData& reco
 
 namespace constraints_detail {
 
-// Paper-size test with list N: when the final page size fails N, turn the
+// Paper-size test with `list`: when the final page size fails it, turn the
 // binding to the best other side if that side passes; else leave it.
 void PaperSizeTest(const SetterContext& ctx, ePaperSizeConstraintListType list);
 
-// Target-size refit with list N: when the final page size fails N, choose
+// Target-size refit with `list`: when the final page size fails it, choose
 // the best matching target paper size. Skipped for page-size origins.
 void TargetSizeRefit(const SetterContext& ctx, ePaperSizeConstraintListType list,
-                     eBestSizeFlags flags = static_cast<eBestSizeFlags>(1));
+                     eBestSizeFlags flags = eBestSizeFlags_FourStandard);
 
 // The common part of the tray media test: returns true when feature X must
 // fall back because the change began at the tray or its media; otherwise
@@ -31,7 +32,7 @@ void TargetSizeRefit(const SetterContext& ctx, ePaperSizeConstraintListType list
 // tray's failing media) or found nothing to do, and returns false.
 bool TrayMediaTestMustFallBack(const SetterContext& ctx, eMediaDataConstraintListType list);
 
-// Tray media test with list N and fallback r for feature X.
+// Tray media test with `list`, feature X falling back to `fallback`.
 template <class X>
 void TrayMediaTest(const SetterContext& ctx, eMediaDataConstraintListType list,
                    typename X::tConstParameter fallback) {
@@ -39,39 +40,36 @@ void TrayMediaTest(const SetterContext& ctx, eMediaDataConstraintListType list,
 }
 
 // ---------------------------------------------------------------------------
-// Checks as data: while the feature holds `value`, the paper-size test and
-// the target-size refit run with a paper-size list, or the tray media test
-// with a media list.
+// A feature's own rows of the check tables (constraints-check-table-private.h).
 // ---------------------------------------------------------------------------
 
-struct PaperCheck {
-    int value;
-    ePaperSizeConstraintListType list;
-};
-
-struct MediaCheck {
-    int value;
-    eMediaDataConstraintListType list;
-};
-
-// Runs the paper-size test and then the target-size refit of each entry in
-// order, each only while feature X holds the entry's value.
-template <class X, std::size_t N>
-void RunPaperChecks(const SetterContext& ctx, const PaperCheck (&checks)[N]) {
-    for (const PaperCheck& c : checks) {
+// Runs the paper-size test and then the target-size refit of each
+// paper-size row of feature X, each only while X holds the row's value.
+template <class X>
+void RunPaperChecks(const SetterContext& ctx, eBestSizeFlags flags = eBestSizeFlags_FourStandard) {
+    ForEachCheckOf<X>(kPaperSizeChecks, [&](const PaperSizeCheck& c) {
         if (X::In(ctx.record).Get() == c.value) PaperSizeTest(ctx, c.list);
-        if (X::In(ctx.record).Get() == c.value) TargetSizeRefit(ctx, c.list);
-    }
+        if (X::In(ctx.record).Get() == c.value) TargetSizeRefit(ctx, c.list, flags);
+    });
 }
 
-// Runs the tray media test of each entry in order, falling back to
-// `fallback`, each only while feature X holds the entry's value.
-template <class X, std::size_t N>
-void RunMediaChecks(const SetterContext& ctx, const MediaCheck (&checks)[N],
-                    typename X::tConstParameter fallback) {
-    for (const MediaCheck& c : checks) {
-        if (X::In(ctx.record).Get() == c.value) TrayMediaTest<X>(ctx, c.list, fallback);
-    }
+// Runs the tray media test of each media row of feature X, falling back to
+// the row's reset value, each only while X holds the row's value.
+template <class X>
+void RunMediaChecks(const SetterContext& ctx) {
+    ForEachCheckOf<X>(kMediaChecks, [&](const MediaCheck& c) {
+        if (X::In(ctx.record).Get() != c.value) return;
+        TrayMediaTest<X>(ctx, c.list, static_cast<typename X::tConstParameter>(c.reset));
+    });
+}
+
+// The same for the media rows of X whose value is `value` alone.
+template <class X>
+void RunMediaChecks(const SetterContext& ctx, int64_t value) {
+    ForEachCheckOf<X>(kMediaChecks, [&](const MediaCheck& c) {
+        if (c.value != value || X::In(ctx.record).Get() != c.value) return;
+        TrayMediaTest<X>(ctx, c.list, static_cast<typename X::tConstParameter>(c.reset));
+    });
 }
 
 }  // namespace constraints_detail

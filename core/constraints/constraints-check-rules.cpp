@@ -21,13 +21,13 @@ TAVEL_TAB_SETS(TAVEL_TAB_FONT_RULES)
 #undef TAVEL_TAB_FONT_RULES
 
 void RunRules(RulesOf<tCDPrintPosition>, const SetterContext& ctx, const SetValues&) {
-    // Middle, then Right, each on the value the field holds when reached.
-    constexpr auto kList = ePaperSizeConstraintList_9;
-    for (const uint8_t position : {ePDLPrintPosition_Middle, ePDLPrintPosition_Right}) {
-        if (ctx.record.PrintPosition.Get() != position) continue;
-        PaperSizeTest(ctx, kList);
-        TargetSizeRefit(ctx, kList, eBestSizeFlags_Wide);
-    }
+    // Middle, then Right, each on the value the field holds when reached;
+    // the refit follows the test whatever the test did to the field.
+    ForEachCheckOf<tCDPrintPosition>(kPaperSizeChecks, [&](const PaperSizeCheck& c) {
+        if (ctx.record.PrintPosition.Get() != c.value) return;
+        PaperSizeTest(ctx, c.list);
+        TargetSizeRefit(ctx, c.list, eBestSizeFlags_Wide);
+    });
 }
 
 }  // namespace constraints_detail

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "constraints/constraints-blocks-private.h"
+#include "constraints/constraints-check-table-private.h"
 #include "constraints/constraints-checks-private.h"
 #include "constraints/constraints-private.h"
 #include "record/record-groups.h"
@@ -17,123 +18,11 @@
 
 namespace {
 
-using constraints_detail::FieldRef;
-using constraints_detail::kField;
 using constraints_detail::SetterContext;
 
 // ---------------------------------------------------------------------------
-// Local types and tables
+// Local constants
 // ---------------------------------------------------------------------------
-
-// One entry of a check table: while `feature` holds `value`, the record
-// must pass `list`; otherwise the feature falls back to `reset`.
-struct CheckEntry {
-    const FieldRef* feature;
-    int64_t value;
-    unsigned list;
-    int64_t reset;
-};
-
-constexpr CheckEntry Entry(const FieldRef& feature, int64_t value, unsigned list, int64_t reset) {
-    return {&feature, value, list, reset};
-}
-
-// The paper-size entries, one row per value, in the order they are tested.
-constexpr CheckEntry kPageSizeEntries[] = {
-    Entry(kField<tCDInputSlot>, ePDLInputSlot_Auto, 10, ePDLInputSlot_Tray1),
-    Entry(kField<tCDDuplex>, ePDLDuplex_True, 0, ePDLDuplex_False),
-    Entry(kField<tCDStaple>, ePDLStaple_1StapleLeft, 1, ePDLStaple_None),
-    Entry(kField<tCDStaple>, ePDLStaple_1StapleRight, 1, ePDLStaple_None),
-    Entry(kField<tCDStaple>, ePDLStaple_1Staple, 1, ePDLStaple_None),
-    Entry(kField<tCDStaple>, ePDLStaple_2Staple, 2, ePDLStaple_None),
-    Entry(kField<tCDPunch>, ePDLPunch_2holes, 3, ePDLPunch_None),
-    Entry(kField<tCDPunch>, ePDLPunch_3holes, 12, ePDLPunch_None),
-    Entry(kField<tCDPunch>, ePDLPunch_4holes, 12, ePDLPunch_None),
-    Entry(kField<tCDPunch>, ePDLPunch_GBCStreampunch, 4, ePDLPunch_None),
-    Entry(kField<tCDCollate>, ePDLCollate_Group, 11, ePDLCollate_Sort),
-    Entry(kField<tCDOffsetCopies>, ePDLOffsetCopies_True, 5, ePDLOffsetCopies_False),
-    Entry(kField<tCDOffsetPages>, ePDLOffsetPages_True, 5, ePDLOffsetPages_False),
-    Entry(kField<tCDFold>, ePDLFold_CenterFold, 17, ePDLFold_None),
-    Entry(kField<tCDFold>, ePDLFold_LetterFold, 17, ePDLFold_None),
-    Entry(kField<tCDFold>, ePDLFold_ZigZag, 17, ePDLFold_None),
-    Entry(kField<tCDFold>, ePDLFold_DoubleParallel, 17, ePDLFold_None),
-    Entry(kField<tCDFold>, ePDLFold_GateFold, 17, ePDLFold_None),
-    Entry(kField<tCDFold>, ePDLFold_ZFold1, 6, ePDLFold_None),
-    Entry(kField<tCDFold>, ePDLFold_ZFold2, 6, ePDLFold_None),
-    Entry(kField<tCDFold>, ePDLFold_MultiLetterFold, 7, ePDLFold_None),
-    Entry(kField<tCDFold>, ePDLFold_MultiCenterFold, 8, ePDLFold_None),
-    Entry(kField<tCDTrim>, ePDLTrim_True, 8, ePDLTrim_False),
-    Entry(kField<tCDStitch>, ePDLStitch_True, 8, ePDLStitch_False),
-    Entry(kField<tCDOutputBin>, ePDLOutputBin_Stacker1Main, 20, ePDLOutputBin_Auto),
-    Entry(kField<tCDOutputBin>, ePDLOutputBin_Stacker2Main, 20, ePDLOutputBin_Auto),
-    Entry(kField<tCDOutputBin>, ePDLOutputBin_MultiFoldMain, 19, ePDLOutputBin_Auto),
-    Entry(kField<tCDOutputBin>, ePDLOutputBin_StaplerMain, 13, ePDLOutputBin_Auto),
-    Entry(kField<tCDPIFrontCoverTray>, ePDLPIFrontCoverTray_PITray1, 15, ePDLPIFrontCoverTray_None),
-    Entry(kField<tCDPIFrontCoverTray>, ePDLPIFrontCoverTray_PITray2, 15, ePDLPIFrontCoverTray_None),
-    Entry(kField<tCDPIFrontCoverTray>, ePDLPIFrontCoverTray_PFUTray1, 15, ePDLPIFrontCoverTray_None),
-    Entry(kField<tCDPIFrontCoverTray>, ePDLPIFrontCoverTray_PFUTray2, 15, ePDLPIFrontCoverTray_None),
-    Entry(kField<tCDPIFrontCoverTray>, ePDLPIFrontCoverTray_PFUTray3, 15, ePDLPIFrontCoverTray_None),
-    Entry(kField<tCDPIFrontCoverTray>, ePDLPIFrontCoverTray_PITray1, 14, ePDLPIFrontCoverTray_None),
-    Entry(kField<tCDPIFrontCoverTray>, ePDLPIFrontCoverTray_PITray2, 14, ePDLPIFrontCoverTray_None),
-    Entry(kField<tCDPIFrontCoverTray>, ePDLPIFrontCoverTray_PFUTray1, 16, ePDLPIFrontCoverTray_None),
-    Entry(kField<tCDPIFrontCoverTray>, ePDLPIFrontCoverTray_PFUTray2, 16, ePDLPIFrontCoverTray_None),
-    Entry(kField<tCDPIFrontCoverTray>, ePDLPIFrontCoverTray_PFUTray3, 16, ePDLPIFrontCoverTray_None),
-    Entry(kField<tCDPIBackCoverTray>, ePDLPIBackCoverTray_PITray1, 15, ePDLPIBackCoverTray_None),
-    Entry(kField<tCDPIBackCoverTray>, ePDLPIBackCoverTray_PITray2, 15, ePDLPIBackCoverTray_None),
-    Entry(kField<tCDPIBackCoverTray>, ePDLPIBackCoverTray_PFUTray1, 15, ePDLPIBackCoverTray_None),
-    Entry(kField<tCDPIBackCoverTray>, ePDLPIBackCoverTray_PFUTray2, 15, ePDLPIBackCoverTray_None),
-    Entry(kField<tCDPIBackCoverTray>, ePDLPIBackCoverTray_PFUTray3, 15, ePDLPIBackCoverTray_None),
-    Entry(kField<tCDPIBackCoverTray>, ePDLPIBackCoverTray_PITray1, 14, ePDLPIBackCoverTray_None),
-    Entry(kField<tCDPIBackCoverTray>, ePDLPIBackCoverTray_PITray2, 14, ePDLPIBackCoverTray_None),
-    Entry(kField<tCDPIBackCoverTray>, ePDLPIBackCoverTray_PFUTray1, 16, ePDLPIBackCoverTray_None),
-    Entry(kField<tCDPIBackCoverTray>, ePDLPIBackCoverTray_PFUTray2, 16, ePDLPIBackCoverTray_None),
-    Entry(kField<tCDPIBackCoverTray>, ePDLPIBackCoverTray_PFUTray3, 16, ePDLPIBackCoverTray_None),
-    Entry(kField<tCDPerfectBindMode>, ePDLPerfectBindMode_Blank, 18, ePDLPerfectBindMode_None),
-    Entry(kField<tCDPerfectBindMode>, ePDLPerfectBindMode_1In1, 18, ePDLPerfectBindMode_None),
-    Entry(kField<tCDPerfectBindMode>, ePDLPerfectBindMode_2In1, 18, ePDLPerfectBindMode_None),
-    Entry(kField<tCDPerfectBindMode>, ePDLPerfectBindMode_3In1, 18, ePDLPerfectBindMode_None),
-    Entry(kField<tCDPerfectBindTray>, ePDLPerfectBindTray_PITray1, 14, ePDLPerfectBindTray_Tray1),
-    Entry(kField<tCDPerfectBindTray>, ePDLPerfectBindTray_PITray2, 14, ePDLPerfectBindTray_Tray1),
-    Entry(kField<tCDPerfectBindTray>, ePDLPerfectBindTray_PFUTray1, 16, ePDLPerfectBindTray_Tray1),
-    Entry(kField<tCDPerfectBindTray>, ePDLPerfectBindTray_PFUTray2, 16, ePDLPerfectBindTray_Tray1),
-    Entry(kField<tCDPerfectBindTray>, ePDLPerfectBindTray_PFUTray3, 16, ePDLPerfectBindTray_Tray1),
-    Entry(kField<tCDPrintPosition>, ePDLPrintPosition_Middle, 9, ePDLPrintPosition_Left),
-    Entry(kField<tCDPrintPosition>, ePDLPrintPosition_Right, 9, ePDLPrintPosition_Left),
-};
-
-// The media entries, one row per value, in the order they are tested.
-constexpr CheckEntry kMediaEntries[] = {
-    Entry(kField<tCDDuplex>, ePDLDuplex_True, 7, ePDLDuplex_False),
-    Entry(kField<tCDLayout>, ePDLLayout_Booklet, 7, ePDLLayout_None),
-    Entry(kField<tCDLayout>, ePDLLayout_AdhBinding, 7, ePDLLayout_None),
-    Entry(kField<tCDStaple>, ePDLStaple_1Staple, 0, ePDLStaple_None),
-    Entry(kField<tCDStaple>, ePDLStaple_2Staple, 0, ePDLStaple_None),
-    Entry(kField<tCDStaple>, ePDLStaple_1StapleLeft, 0, ePDLStaple_None),
-    Entry(kField<tCDStaple>, ePDLStaple_1StapleRight, 0, ePDLStaple_None),
-    Entry(kField<tCDPunch>, ePDLPunch_2holes, 1, ePDLPunch_None),
-    Entry(kField<tCDPunch>, ePDLPunch_3holes, 1, ePDLPunch_None),
-    Entry(kField<tCDPunch>, ePDLPunch_4holes, 1, ePDLPunch_None),
-    Entry(kField<tCDPunch>, ePDLPunch_GBCStreampunch, 2, ePDLPunch_None),
-    Entry(kField<tCDCollate>, ePDLCollate_Group, 3, ePDLCollate_Sort),
-    Entry(kField<tCDOffsetCopies>, ePDLOffsetCopies_True, 3, ePDLOffsetCopies_False),
-    Entry(kField<tCDOffsetPages>, ePDLOffsetPages_True, 3, ePDLOffsetPages_False),
-    Entry(kField<tCDFold>, ePDLFold_ZFold1, 4, ePDLFold_None),
-    Entry(kField<tCDFold>, ePDLFold_ZFold2, 4, ePDLFold_None),
-    Entry(kField<tCDFold>, ePDLFold_CenterFold, 10, ePDLFold_None),
-    Entry(kField<tCDFold>, ePDLFold_LetterFold, 10, ePDLFold_None),
-    Entry(kField<tCDFold>, ePDLFold_ZigZag, 10, ePDLFold_None),
-    Entry(kField<tCDFold>, ePDLFold_DoubleParallel, 11, ePDLFold_None),
-    Entry(kField<tCDFold>, ePDLFold_GateFold, 12, ePDLFold_None),
-    Entry(kField<tCDFold>, ePDLFold_MultiLetterFold, 5, ePDLFold_None),
-    Entry(kField<tCDFold>, ePDLFold_MultiCenterFold, 6, ePDLFold_None),
-    Entry(kField<tCDStitch>, ePDLStitch_True, 6, ePDLStitch_False),
-    Entry(kField<tCDTrim>, ePDLTrim_True, 6, ePDLTrim_False),
-    Entry(kField<tCDPerfectBindMode>, ePDLPerfectBindMode_Blank, 8, ePDLPerfectBindMode_None),
-    Entry(kField<tCDPerfectBindMode>, ePDLPerfectBindMode_1In1, 8, ePDLPerfectBindMode_None),
-    Entry(kField<tCDPerfectBindMode>, ePDLPerfectBindMode_2In1, 8, ePDLPerfectBindMode_None),
-    Entry(kField<tCDPerfectBindMode>, ePDLPerfectBindMode_3In1, 8, ePDLPerfectBindMode_None),
-    Entry(kField<tCDFaceUp>, ePDLFaceUp_False, 9, ePDLFaceUp_True),
-};
 
 // The value GetBestNormalPerfectBindTray returns when no tray qualifies.
 constexpr ePDLPerfectBindTray kNoPerfectBindTray = ePDLPerfectBindTray_Count;
@@ -262,7 +151,7 @@ bool IsUsablePerfectBindTray(const PDCoreData& r, unsigned n, const PDInstallabl
         media.color == ePDLMediaColor_Any || media.prepunched == ePDLMediaPrepunched_Any) {
         return false;
     }
-    if (!IsMediaDataAllowed(media, eMediaDataConstraintList_13)) return false;
+    if (!IsMediaDataAllowed(media, eMediaDataConstraintList_PerfectBindCover)) return false;
     return opts == nullptr ||
            !IsConstrainedToInstallableOptions<tCDPerfectBindTray>(static_cast<uint8_t>(n - 1), *opts);
 }
@@ -462,10 +351,10 @@ void CheckFullBleedConstraints(const SetterContext& ctx) {
 
 void CheckPageSizeConstraints(bool noBindingChange, const SetterContext& ctx) {
     const PDCoreData& r = ctx.record;
-    for (const CheckEntry& e : kPageSizeEntries) {
+    for (const PaperSizeCheck& e : kPaperSizeChecks) {
         // Each entry reads the record as the entries before it left it.
         if (e.feature->get(r) != e.value) continue;
-        const auto list = static_cast<ePaperSizeConstraintListType>(e.list);
+        const ePaperSizeConstraintListType list = e.list;
         if (IsPageSizeAllowed(PDGetFinalPageSize(r), list)) continue;
 
         // Turning the binding side is the gentler way out.
@@ -482,10 +371,10 @@ void CheckPageSizeConstraints(bool noBindingChange, const SetterContext& ctx) {
 
 void CheckMediaDataConstraints(const SetterContext& ctx) {
     const PDCoreData& r = ctx.record;
-    for (const CheckEntry& e : kMediaEntries) {
+    for (const MediaCheck& e : kMediaChecks) {
         // Each entry reads the record as the entries before it left it.
         if (e.feature->get(r) != e.value) continue;
-        const auto list = static_cast<eMediaDataConstraintListType>(e.list);
+        const eMediaDataConstraintListType list = e.list;
         if (IsMediaDataAllowed(PDGetCurrentMediaData(r), list)) continue;
 
         // Moving the job to the automatic tray is the gentler way out.

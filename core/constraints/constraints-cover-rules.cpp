@@ -2,8 +2,8 @@
 // inserted after printing.
 //
 // Each body is its rule rows (data, read by RunRows) and, for the inserted
-// covers, the paper checks of the tray (data too), in the order they must
-// run: a later step sees whatever an earlier row's cascade changed.
+// covers, the tray's rows of the paper-size check table, in the order they
+// must run: a later step sees whatever an earlier row's cascade changed.
 #include <cstddef>
 
 #include "constraints/constraints-blocks-private.h"
@@ -114,27 +114,6 @@ constexpr RuleRow kPIBackCoverTrayRows[] = {
     Row(Is({ePDLPIBackCoverTray_None}), kField<tCDPIBackSheets>, AnyBut(1), 1),
 };
 
-// Every inserted cover against list 15, then the inserter trays against 14
-// and the feeder trays against 16. Both inserted covers share the value
-// list, so one table serves both.
-constexpr PaperCheck kInsertedCoverPaperChecks[] = {
-    {ePDLPIFrontCoverTray_PITray1, ePaperSizeConstraintList_15},
-    {ePDLPIFrontCoverTray_PITray2, ePaperSizeConstraintList_15},
-    {ePDLPIFrontCoverTray_PFUTray1, ePaperSizeConstraintList_15},
-    {ePDLPIFrontCoverTray_PFUTray2, ePaperSizeConstraintList_15},
-    {ePDLPIFrontCoverTray_PFUTray3, ePaperSizeConstraintList_15},
-    {ePDLPIFrontCoverTray_PITray1, ePaperSizeConstraintList_14},
-    {ePDLPIFrontCoverTray_PITray2, ePaperSizeConstraintList_14},
-    {ePDLPIFrontCoverTray_PFUTray1, ePaperSizeConstraintList_16},
-    {ePDLPIFrontCoverTray_PFUTray2, ePaperSizeConstraintList_16},
-    {ePDLPIFrontCoverTray_PFUTray3, ePaperSizeConstraintList_16},
-};
-static_assert(static_cast<int>(ePDLPIFrontCoverTray_PFUTray3) ==
-                      static_cast<int>(ePDLPIBackCoverTray_PFUTray3) &&
-                  static_cast<int>(ePDLPIFrontCoverTray_PITray1) ==
-                      static_cast<int>(ePDLPIBackCoverTray_PITray1),
-              "both inserted covers share one value list");
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -159,12 +138,12 @@ void RunRules(RulesOf<tCDFrontCoverPrinted>, const SetterContext& ctx, const Set
 
 void RunRules(RulesOf<tCDPIFrontCoverTray>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDPIFrontCoverTray>, kPIFrontCoverTrayRows);
-    RunPaperChecks<tCDPIFrontCoverTray>(ctx, kInsertedCoverPaperChecks);
+    RunPaperChecks<tCDPIFrontCoverTray>(ctx);
 }
 
 void RunRules(RulesOf<tCDPIBackCoverTray>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDPIBackCoverTray>, kPIBackCoverTrayRows);
-    RunPaperChecks<tCDPIBackCoverTray>(ctx, kInsertedCoverPaperChecks);
+    RunPaperChecks<tCDPIBackCoverTray>(ctx);
 }
 
 }  // namespace constraints_detail

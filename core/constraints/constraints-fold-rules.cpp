@@ -2,9 +2,9 @@
 // trimming.
 //
 // Each body is its rule rows (data, read by RunRows), the one step that
-// depends on the installed units, and its checks (data too: which value
-// runs which list), in the order they must run: a later step sees whatever
-// an earlier row's cascade changed.
+// depends on the installed units, and its feature's rows of the check
+// tables, in the order they must run: a later step sees whatever an earlier
+// row's cascade changed.
 #include <cstddef>
 
 #include "constraints/constraints-blocks-private.h"
@@ -250,30 +250,6 @@ constexpr RuleRow kFoldBinderTrayRows[] = {
         ePDLOutputBin_Auto),
 };
 
-constexpr PaperCheck kFoldPaperChecks[] = {
-    {ePDLFold_CenterFold, ePaperSizeConstraintList_17},
-    {ePDLFold_LetterFold, ePaperSizeConstraintList_17},
-    {ePDLFold_ZigZag, ePaperSizeConstraintList_17},
-    {ePDLFold_DoubleParallel, ePaperSizeConstraintList_17},
-    {ePDLFold_GateFold, ePaperSizeConstraintList_17},
-    {ePDLFold_ZFold1, ePaperSizeConstraintList_6},
-    {ePDLFold_ZFold2, ePaperSizeConstraintList_6},
-    {ePDLFold_MultiLetterFold, ePaperSizeConstraintList_7},
-    {ePDLFold_MultiCenterFold, ePaperSizeConstraintList_8},
-};
-
-constexpr MediaCheck kFoldMediaChecks[] = {
-    {ePDLFold_ZFold1, eMediaDataConstraintList_4},
-    {ePDLFold_ZFold2, eMediaDataConstraintList_4},
-    {ePDLFold_CenterFold, eMediaDataConstraintList_10},
-    {ePDLFold_LetterFold, eMediaDataConstraintList_10},
-    {ePDLFold_ZigZag, eMediaDataConstraintList_10},
-    {ePDLFold_DoubleParallel, eMediaDataConstraintList_11},
-    {ePDLFold_GateFold, eMediaDataConstraintList_12},
-    {ePDLFold_MultiLetterFold, eMediaDataConstraintList_5},
-    {ePDLFold_MultiCenterFold, eMediaDataConstraintList_6},
-};
-
 // True when units are given and one of the finishers that share the
 // output path with the binder tray is installed.
 bool HasFinisherBesideBinder(const PDInstallableOptions* opts) {
@@ -349,15 +325,12 @@ constexpr RuleRow kSaddleFinishingRows[] = {
     Row(Is({ePDLStitch_True}), kField<tCDPerfectBindMode>, OneOf(kAnyPerfectBind), ePDLPerfectBindMode_None),
 };
 
-constexpr PaperCheck kSaddlePaperChecks[] = {{ePDLStitch_True, ePaperSizeConstraintList_8}};
-constexpr MediaCheck kSaddleMediaChecks[] = {{ePDLStitch_True, eMediaDataConstraintList_6}};
-
 // The body of Stitch and of Trim.
 template <class X>
 void RunSaddleFinishingRules(const SetterContext& ctx) {
     RunRows(ctx, kField<X>, kSaddleFinishingRows);
-    RunPaperChecks<X>(ctx, kSaddlePaperChecks);
-    RunMediaChecks<X>(ctx, kSaddleMediaChecks, ePDLStitch_False);
+    RunPaperChecks<X>(ctx);
+    RunMediaChecks<X>(ctx);
 }
 
 }  // namespace
@@ -372,8 +345,8 @@ void RunRules(RulesOf<tCDFold>, const SetterContext& ctx, const SetValues&) {
     // The binder tray shares its path with the other finishers.
     if (HasFinisherBesideBinder(ctx.opts)) RunRows(ctx, kField<tCDFold>, kFoldBinderTrayRows);
 
-    RunPaperChecks<tCDFold>(ctx, kFoldPaperChecks);
-    RunMediaChecks<tCDFold>(ctx, kFoldMediaChecks, ePDLFold_None);
+    RunPaperChecks<tCDFold>(ctx);
+    RunMediaChecks<tCDFold>(ctx);
 }
 
 void RunRules(RulesOf<tCDFoldDirection>, const SetterContext& ctx, const SetValues&) {

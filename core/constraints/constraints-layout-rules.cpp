@@ -275,15 +275,11 @@ void RunRules(RulesOf<tCDLayout>, const SetterContext& ctx, const SetValues& val
 
     // Booklet: its rows, then the media of the tray.
     RunRows(ctx, kField<tCDLayout>, kLayoutNoneBookletRows);
-    if (r.Layout.Get() == ePDLLayout_Booklet) {
-        TrayMediaTest<tCDLayout>(ctx, eMediaDataConstraintList_7, ePDLLayout_None);
-    }
+    RunMediaChecks<tCDLayout>(ctx, ePDLLayout_Booklet);
 
     // Adhesive binding: its rows, then the media of the tray.
     RunRows(ctx, kField<tCDLayout>, kLayoutAdhBindingRows);
-    if (r.Layout.Get() == ePDLLayout_AdhBinding) {
-        TrayMediaTest<tCDLayout>(ctx, eMediaDataConstraintList_7, ePDLLayout_None);
-    }
+    RunMediaChecks<tCDLayout>(ctx, ePDLLayout_AdhBinding);
 
     // Two pages per sheet and the repeats, then chapters.
     RunRows(ctx, kField<tCDLayout>, kLayoutTwoUpRows);
@@ -297,15 +293,11 @@ void RunRules(RulesOf<tCDLayout>, const SetterContext& ctx, const SetValues& val
 }
 
 void RunRules(RulesOf<tCDDuplex>, const SetterContext& ctx, const SetValues&) {
-    const PDCoreData& r = ctx.record;
     RunRows(ctx, kField<tCDDuplex>, kDuplexRows);
 
     // Two-sided printing: the paper, the target paper and the tray media.
-    if (r.Duplex.Get() == ePDLDuplex_True) PaperSizeTest(ctx, ePaperSizeConstraintList_0);
-    if (r.Duplex.Get() == ePDLDuplex_True) TargetSizeRefit(ctx, ePaperSizeConstraintList_0);
-    if (r.Duplex.Get() == ePDLDuplex_True) {
-        TrayMediaTest<tCDDuplex>(ctx, eMediaDataConstraintList_7, ePDLDuplex_False);
-    }
+    RunPaperChecks<tCDDuplex>(ctx);
+    RunMediaChecks<tCDDuplex>(ctx);
 }
 
 void RunRules(RulesOf<tCDNUpCount>, const SetterContext& ctx, const SetValues&) {
@@ -341,12 +333,10 @@ void RunRules(RulesOf<tCDShiftFrontBack>, const SetterContext& ctx, const SetVal
 }
 
 void RunRules(RulesOf<tCDInputSlot>, const SetterContext& ctx, const SetValues&) {
-    const PDCoreData& r = ctx.record;
     CheckMediaDataConstraints(ctx);
 
     // The automatic tray: the paper, then the target paper.
-    if (r.InputSlot.Get() == ePDLInputSlot_Auto) PaperSizeTest(ctx, ePaperSizeConstraintList_10);
-    if (r.InputSlot.Get() == ePDLInputSlot_Auto) TargetSizeRefit(ctx, ePaperSizeConstraintList_10);
+    RunPaperChecks<tCDInputSlot>(ctx);
 
     RunRows(ctx, kField<tCDInputSlot>, kInputSlotRows);
 }

@@ -2,6 +2,8 @@
 // walk them.
 #include "constraints/constraints-lists.h"
 
+#include <cstddef>
+
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -35,121 +37,140 @@ constexpr bool IsAnyMedia(const PDMediaData& m) {
            m.prepunched == ePDLMediaPrepunched_Any;
 }
 
+// A selector and the rows of its list.
+template <class Selector, class Row>
+struct SelectedList {
+    Selector selector;
+    const Row* rows;
+};
+
+// True when the table holds one entry per selector, in selector order.
+template <class Selector, class Row, std::size_t N>
+constexpr bool InSelectorOrder(const SelectedList<Selector, Row> (&table)[N], Selector count) {
+    if (N != count) return false;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (table[i].selector != i) return false;
+    }
+    return true;
+}
+
 // ---------------------------------------------------------------------------
 // Paper-size lists, rows in stored order
 // ---------------------------------------------------------------------------
 
-// Lists 0 and 18: the tab-sheet sizes.
-constexpr PaperSizeConstraintEntry kTabSizes[] = {Forbid(ePDLTargetPaperSize_JVLetterTab),
-                                                  Forbid(ePDLTargetPaperSize_JVA4Tab), kSizeEnd};
-constexpr PaperSizeConstraintEntry kTabSizesAgain[] = {Forbid(ePDLTargetPaperSize_JVLetterTab),
-                                                       Forbid(ePDLTargetPaperSize_JVA4Tab), kSizeEnd};
+// The tab-sheet sizes: two-sided printing and perfect binding.
+constexpr PaperSizeConstraintEntry kTabSheets[] = {Forbid(ePDLTargetPaperSize_JVLetterTab),
+                                                   Forbid(ePDLTargetPaperSize_JVA4Tab), kSizeEnd};
 
-// Lists 1, 5, 11, 13, 14, 15 and 19: postcards only.
-constexpr PaperSizeConstraintEntry kPostcard[] = {Forbid(ePDLTargetPaperSize_Postcard), kSizeEnd};
+// Postcards only: a single staple, offset stacking, group collation, the
+// stapler's tray, the inserter trays and every inserted cover, the multi
+// folder's tray.
+constexpr PaperSizeConstraintEntry kPostcards[] = {Forbid(ePDLTargetPaperSize_Postcard), kSizeEnd};
 
-// List 2.
-constexpr PaperSizeConstraintEntry kList2[] = {Forbid(ePDLTargetPaperSize_Postcard),
-                                               Feed1(ePDLTargetPaperSize_A5),
-                                               Feed1(ePDLTargetPaperSize_B5),
-                                               Feed1(ePDLTargetPaperSize_ISOB5),
-                                               Feed1(ePDLTargetPaperSize_9x11),
-                                               Feed1(ePDLTargetPaperSize_Statement),
-                                               Feed1(ePDLTargetPaperSize_JVA5W),
-                                               Feed1(ePDLTargetPaperSize_JVB5W),
-                                               Feed1(ePDLTargetPaperSize_JVISOB5W),
-                                               Feed1(ePDLTargetPaperSize_JVStatementW),
-                                               Feed1(ePDLTargetPaperSize_16K),
-                                               Feed2(ePDLTargetPaperSize_A3),
-                                               Feed2(ePDLTargetPaperSize_B4),
-                                               Feed2(ePDLTargetPaperSize_ISOB4),
-                                               Feed2(ePDLTargetPaperSize_SRA3),
-                                               Feed2(ePDLTargetPaperSize_TabloidExtra),
-                                               Feed2(ePDLTargetPaperSize_JVTabloidExtraW),
-                                               Feed2(ePDLTargetPaperSize_SRA4),
-                                               Feed2(ePDLTargetPaperSize_Tabloid),
-                                               Feed2(ePDLTargetPaperSize_Legal),
-                                               Feed2(ePDLTargetPaperSize_8125x1325),
-                                               Feed2(ePDLTargetPaperSize_8x13),
-                                               Feed2(ePDLTargetPaperSize_FanFoldGermanLegal),
-                                               Feed2(ePDLTargetPaperSize_825x13),
-                                               Feed2(ePDLTargetPaperSize_JVA3W),
-                                               Feed2(ePDLTargetPaperSize_JVB4W),
-                                               Feed2(ePDLTargetPaperSize_JVISOB4W),
-                                               Feed2(ePDLTargetPaperSize_JVTabloidW),
-                                               Feed2(ePDLTargetPaperSize_8K),
-                                               kSizeEnd};
+// What two staples refuse: postcards, the small sizes fed in direction 1
+// and the large ones fed in direction 2.
+constexpr PaperSizeConstraintEntry kTwoStaplesRefuse[] = {Forbid(ePDLTargetPaperSize_Postcard),
+                                                          Feed1(ePDLTargetPaperSize_A5),
+                                                          Feed1(ePDLTargetPaperSize_B5),
+                                                          Feed1(ePDLTargetPaperSize_ISOB5),
+                                                          Feed1(ePDLTargetPaperSize_9x11),
+                                                          Feed1(ePDLTargetPaperSize_Statement),
+                                                          Feed1(ePDLTargetPaperSize_JVA5W),
+                                                          Feed1(ePDLTargetPaperSize_JVB5W),
+                                                          Feed1(ePDLTargetPaperSize_JVISOB5W),
+                                                          Feed1(ePDLTargetPaperSize_JVStatementW),
+                                                          Feed1(ePDLTargetPaperSize_16K),
+                                                          Feed2(ePDLTargetPaperSize_A3),
+                                                          Feed2(ePDLTargetPaperSize_B4),
+                                                          Feed2(ePDLTargetPaperSize_ISOB4),
+                                                          Feed2(ePDLTargetPaperSize_SRA3),
+                                                          Feed2(ePDLTargetPaperSize_TabloidExtra),
+                                                          Feed2(ePDLTargetPaperSize_JVTabloidExtraW),
+                                                          Feed2(ePDLTargetPaperSize_SRA4),
+                                                          Feed2(ePDLTargetPaperSize_Tabloid),
+                                                          Feed2(ePDLTargetPaperSize_Legal),
+                                                          Feed2(ePDLTargetPaperSize_8125x1325),
+                                                          Feed2(ePDLTargetPaperSize_8x13),
+                                                          Feed2(ePDLTargetPaperSize_FanFoldGermanLegal),
+                                                          Feed2(ePDLTargetPaperSize_825x13),
+                                                          Feed2(ePDLTargetPaperSize_JVA3W),
+                                                          Feed2(ePDLTargetPaperSize_JVB4W),
+                                                          Feed2(ePDLTargetPaperSize_JVISOB4W),
+                                                          Feed2(ePDLTargetPaperSize_JVTabloidW),
+                                                          Feed2(ePDLTargetPaperSize_8K),
+                                                          kSizeEnd};
 
-// List 3. The SRA sizes and every wide size are forbidden whichever way
-// they are fed, like the postcard and every custom size.
-constexpr PaperSizeConstraintEntry kList3[] = {Feed2(ePDLTargetPaperSize_TabloidExtra),
-                                               Forbid(ePDLTargetPaperSize_SRA3),
-                                               Forbid(ePDLTargetPaperSize_JVTabloidExtraW),
-                                               Feed2(ePDLTargetPaperSize_A3),
-                                               Feed2(ePDLTargetPaperSize_B4),
-                                               Feed2(ePDLTargetPaperSize_ISOB4),
-                                               Forbid(ePDLTargetPaperSize_SRA4),
-                                               Feed2(ePDLTargetPaperSize_Tabloid),
-                                               Feed2(ePDLTargetPaperSize_Legal),
-                                               Feed2(ePDLTargetPaperSize_8125x1325),
-                                               Feed2(ePDLTargetPaperSize_8x13),
-                                               Feed2(ePDLTargetPaperSize_FanFoldGermanLegal),
-                                               Feed2(ePDLTargetPaperSize_825x13),
-                                               Feed2(ePDLTargetPaperSize_8K),
-                                               Feed1(ePDLTargetPaperSize_A5),
-                                               Feed1(ePDLTargetPaperSize_9x11),
-                                               Feed1(ePDLTargetPaperSize_Statement),
-                                               Forbid(ePDLTargetPaperSize_JVA3W),
-                                               Forbid(ePDLTargetPaperSize_JVA4W),
-                                               Forbid(ePDLTargetPaperSize_JVA5W),
-                                               Forbid(ePDLTargetPaperSize_JVB4W),
-                                               Forbid(ePDLTargetPaperSize_JVB5W),
-                                               Forbid(ePDLTargetPaperSize_JVISOB4W),
-                                               Forbid(ePDLTargetPaperSize_JVISOB5W),
-                                               Forbid(ePDLTargetPaperSize_JVLetterW),
-                                               Forbid(ePDLTargetPaperSize_JVStatementW),
-                                               Forbid(ePDLTargetPaperSize_JVTabloidW),
-                                               Forbid(ePDLTargetPaperSize_Postcard),
-                                               kCustomRow,
-                                               kSizeEnd};
+// What the two-hole punch refuses. The SRA sizes and every wide size are
+// forbidden whichever way they are fed, like the postcard and every custom
+// size.
+constexpr PaperSizeConstraintEntry kTwoHolesRefuse[] = {Feed2(ePDLTargetPaperSize_TabloidExtra),
+                                                        Forbid(ePDLTargetPaperSize_SRA3),
+                                                        Forbid(ePDLTargetPaperSize_JVTabloidExtraW),
+                                                        Feed2(ePDLTargetPaperSize_A3),
+                                                        Feed2(ePDLTargetPaperSize_B4),
+                                                        Feed2(ePDLTargetPaperSize_ISOB4),
+                                                        Forbid(ePDLTargetPaperSize_SRA4),
+                                                        Feed2(ePDLTargetPaperSize_Tabloid),
+                                                        Feed2(ePDLTargetPaperSize_Legal),
+                                                        Feed2(ePDLTargetPaperSize_8125x1325),
+                                                        Feed2(ePDLTargetPaperSize_8x13),
+                                                        Feed2(ePDLTargetPaperSize_FanFoldGermanLegal),
+                                                        Feed2(ePDLTargetPaperSize_825x13),
+                                                        Feed2(ePDLTargetPaperSize_8K),
+                                                        Feed1(ePDLTargetPaperSize_A5),
+                                                        Feed1(ePDLTargetPaperSize_9x11),
+                                                        Feed1(ePDLTargetPaperSize_Statement),
+                                                        Forbid(ePDLTargetPaperSize_JVA3W),
+                                                        Forbid(ePDLTargetPaperSize_JVA4W),
+                                                        Forbid(ePDLTargetPaperSize_JVA5W),
+                                                        Forbid(ePDLTargetPaperSize_JVB4W),
+                                                        Forbid(ePDLTargetPaperSize_JVB5W),
+                                                        Forbid(ePDLTargetPaperSize_JVISOB4W),
+                                                        Forbid(ePDLTargetPaperSize_JVISOB5W),
+                                                        Forbid(ePDLTargetPaperSize_JVLetterW),
+                                                        Forbid(ePDLTargetPaperSize_JVStatementW),
+                                                        Forbid(ePDLTargetPaperSize_JVTabloidW),
+                                                        Forbid(ePDLTargetPaperSize_Postcard),
+                                                        kCustomRow,
+                                                        kSizeEnd};
 
-// List 4.
-constexpr PaperSizeConstraintEntry kList4[] = {Forbid(ePDLTargetPaperSize_SRA3),
-                                               Forbid(ePDLTargetPaperSize_JVTabloidExtraW),
-                                               Forbid(ePDLTargetPaperSize_TabloidExtra),
-                                               Forbid(ePDLTargetPaperSize_A3),
-                                               Forbid(ePDLTargetPaperSize_A5),
-                                               Forbid(ePDLTargetPaperSize_B4),
-                                               Forbid(ePDLTargetPaperSize_B5),
-                                               Forbid(ePDLTargetPaperSize_ISOB4),
-                                               Forbid(ePDLTargetPaperSize_ISOB5),
-                                               Forbid(ePDLTargetPaperSize_SRA4),
-                                               Forbid(ePDLTargetPaperSize_Tabloid),
-                                               Forbid(ePDLTargetPaperSize_9x11),
-                                               Forbid(ePDLTargetPaperSize_Legal),
-                                               Forbid(ePDLTargetPaperSize_8x13),
-                                               Forbid(ePDLTargetPaperSize_FanFoldGermanLegal),
-                                               Forbid(ePDLTargetPaperSize_825x13),
-                                               Forbid(ePDLTargetPaperSize_8125x1325),
-                                               Forbid(ePDLTargetPaperSize_Statement),
-                                               Forbid(ePDLTargetPaperSize_Postcard),
-                                               Forbid(ePDLTargetPaperSize_JVA3W),
-                                               Forbid(ePDLTargetPaperSize_JVA4W),
-                                               Forbid(ePDLTargetPaperSize_JVA5W),
-                                               Forbid(ePDLTargetPaperSize_JVB4W),
-                                               Forbid(ePDLTargetPaperSize_JVB5W),
-                                               Forbid(ePDLTargetPaperSize_JVISOB4W),
-                                               Forbid(ePDLTargetPaperSize_JVISOB5W),
-                                               Forbid(ePDLTargetPaperSize_JVTabloidW),
-                                               Forbid(ePDLTargetPaperSize_JVLetterW),
-                                               Forbid(ePDLTargetPaperSize_JVStatementW),
-                                               Forbid(ePDLTargetPaperSize_8K),
-                                               Forbid(ePDLTargetPaperSize_16K),
-                                               kCustomRow,
-                                               kSizeEnd};
+// Every size but A4, Letter and the tab sheets: stream punching.
+constexpr PaperSizeConstraintEntry kAllButA4LetterAndTabs[] = {Forbid(ePDLTargetPaperSize_SRA3),
+                                                               Forbid(ePDLTargetPaperSize_JVTabloidExtraW),
+                                                               Forbid(ePDLTargetPaperSize_TabloidExtra),
+                                                               Forbid(ePDLTargetPaperSize_A3),
+                                                               Forbid(ePDLTargetPaperSize_A5),
+                                                               Forbid(ePDLTargetPaperSize_B4),
+                                                               Forbid(ePDLTargetPaperSize_B5),
+                                                               Forbid(ePDLTargetPaperSize_ISOB4),
+                                                               Forbid(ePDLTargetPaperSize_ISOB5),
+                                                               Forbid(ePDLTargetPaperSize_SRA4),
+                                                               Forbid(ePDLTargetPaperSize_Tabloid),
+                                                               Forbid(ePDLTargetPaperSize_9x11),
+                                                               Forbid(ePDLTargetPaperSize_Legal),
+                                                               Forbid(ePDLTargetPaperSize_8x13),
+                                                               Forbid(ePDLTargetPaperSize_FanFoldGermanLegal),
+                                                               Forbid(ePDLTargetPaperSize_825x13),
+                                                               Forbid(ePDLTargetPaperSize_8125x1325),
+                                                               Forbid(ePDLTargetPaperSize_Statement),
+                                                               Forbid(ePDLTargetPaperSize_Postcard),
+                                                               Forbid(ePDLTargetPaperSize_JVA3W),
+                                                               Forbid(ePDLTargetPaperSize_JVA4W),
+                                                               Forbid(ePDLTargetPaperSize_JVA5W),
+                                                               Forbid(ePDLTargetPaperSize_JVB4W),
+                                                               Forbid(ePDLTargetPaperSize_JVB5W),
+                                                               Forbid(ePDLTargetPaperSize_JVISOB4W),
+                                                               Forbid(ePDLTargetPaperSize_JVISOB5W),
+                                                               Forbid(ePDLTargetPaperSize_JVTabloidW),
+                                                               Forbid(ePDLTargetPaperSize_JVLetterW),
+                                                               Forbid(ePDLTargetPaperSize_JVStatementW),
+                                                               Forbid(ePDLTargetPaperSize_8K),
+                                                               Forbid(ePDLTargetPaperSize_16K),
+                                                               kCustomRow,
+                                                               kSizeEnd};
 
-// List 6.
-constexpr PaperSizeConstraintEntry kList6[] = {
+// What the Z-folds refuse: postcards, SRA3, the long and the wide sizes.
+constexpr PaperSizeConstraintEntry kZFoldRefuses[] = {
     Forbid(ePDLTargetPaperSize_SRA3),         Forbid(ePDLTargetPaperSize_JVTabloidExtraW),
     Forbid(ePDLTargetPaperSize_Postcard),     Forbid(ePDLTargetPaperSize_8125x1325),
     Forbid(ePDLTargetPaperSize_8x13),         Forbid(ePDLTargetPaperSize_FanFoldGermanLegal),
@@ -160,196 +181,217 @@ constexpr PaperSizeConstraintEntry kList6[] = {
     Forbid(ePDLTargetPaperSize_JVTabloidW),   Forbid(ePDLTargetPaperSize_JVLetterW),
     Forbid(ePDLTargetPaperSize_JVStatementW), kSizeEnd};
 
-// List 7.
-constexpr PaperSizeConstraintEntry kList7[] = {Forbid(ePDLTargetPaperSize_SRA3),
-                                               Forbid(ePDLTargetPaperSize_TabloidExtra),
-                                               Forbid(ePDLTargetPaperSize_JVTabloidExtraW),
-                                               Forbid(ePDLTargetPaperSize_A3),
-                                               Forbid(ePDLTargetPaperSize_B4),
-                                               Forbid(ePDLTargetPaperSize_ISOB4),
-                                               Forbid(ePDLTargetPaperSize_B5),
-                                               Forbid(ePDLTargetPaperSize_ISOB5),
-                                               Forbid(ePDLTargetPaperSize_A5),
-                                               Forbid(ePDLTargetPaperSize_Postcard),
-                                               Forbid(ePDLTargetPaperSize_Tabloid),
-                                               Forbid(ePDLTargetPaperSize_Legal),
-                                               Forbid(ePDLTargetPaperSize_9x11),
-                                               Forbid(ePDLTargetPaperSize_Statement),
-                                               Forbid(ePDLTargetPaperSize_8125x1325),
-                                               Forbid(ePDLTargetPaperSize_8x13),
-                                               Forbid(ePDLTargetPaperSize_FanFoldGermanLegal),
-                                               Forbid(ePDLTargetPaperSize_825x13),
-                                               Forbid(ePDLTargetPaperSize_JVA3W),
-                                               Forbid(ePDLTargetPaperSize_JVB4W),
-                                               Forbid(ePDLTargetPaperSize_JVISOB4W),
-                                               Forbid(ePDLTargetPaperSize_JVA4W),
-                                               Forbid(ePDLTargetPaperSize_JVB5W),
-                                               Forbid(ePDLTargetPaperSize_JVISOB5W),
-                                               Forbid(ePDLTargetPaperSize_JVA5W),
-                                               Forbid(ePDLTargetPaperSize_JVTabloidW),
-                                               Forbid(ePDLTargetPaperSize_JVLetterW),
-                                               Forbid(ePDLTargetPaperSize_JVStatementW),
-                                               Forbid(ePDLTargetPaperSize_8K),
-                                               Forbid(ePDLTargetPaperSize_16K),
-                                               Forbid(ePDLTargetPaperSize_JVLetterTab),
-                                               Forbid(ePDLTargetPaperSize_JVA4Tab),
-                                               Forbid(ePDLTargetPaperSize_SRA4),
-                                               kCustomRow,
-                                               kSizeEnd};
+// Every size but A4 and Letter: the multi letter fold.
+constexpr PaperSizeConstraintEntry kAllButA4AndLetter[] = {Forbid(ePDLTargetPaperSize_SRA3),
+                                                           Forbid(ePDLTargetPaperSize_TabloidExtra),
+                                                           Forbid(ePDLTargetPaperSize_JVTabloidExtraW),
+                                                           Forbid(ePDLTargetPaperSize_A3),
+                                                           Forbid(ePDLTargetPaperSize_B4),
+                                                           Forbid(ePDLTargetPaperSize_ISOB4),
+                                                           Forbid(ePDLTargetPaperSize_B5),
+                                                           Forbid(ePDLTargetPaperSize_ISOB5),
+                                                           Forbid(ePDLTargetPaperSize_A5),
+                                                           Forbid(ePDLTargetPaperSize_Postcard),
+                                                           Forbid(ePDLTargetPaperSize_Tabloid),
+                                                           Forbid(ePDLTargetPaperSize_Legal),
+                                                           Forbid(ePDLTargetPaperSize_9x11),
+                                                           Forbid(ePDLTargetPaperSize_Statement),
+                                                           Forbid(ePDLTargetPaperSize_8125x1325),
+                                                           Forbid(ePDLTargetPaperSize_8x13),
+                                                           Forbid(ePDLTargetPaperSize_FanFoldGermanLegal),
+                                                           Forbid(ePDLTargetPaperSize_825x13),
+                                                           Forbid(ePDLTargetPaperSize_JVA3W),
+                                                           Forbid(ePDLTargetPaperSize_JVB4W),
+                                                           Forbid(ePDLTargetPaperSize_JVISOB4W),
+                                                           Forbid(ePDLTargetPaperSize_JVA4W),
+                                                           Forbid(ePDLTargetPaperSize_JVB5W),
+                                                           Forbid(ePDLTargetPaperSize_JVISOB5W),
+                                                           Forbid(ePDLTargetPaperSize_JVA5W),
+                                                           Forbid(ePDLTargetPaperSize_JVTabloidW),
+                                                           Forbid(ePDLTargetPaperSize_JVLetterW),
+                                                           Forbid(ePDLTargetPaperSize_JVStatementW),
+                                                           Forbid(ePDLTargetPaperSize_8K),
+                                                           Forbid(ePDLTargetPaperSize_16K),
+                                                           Forbid(ePDLTargetPaperSize_JVLetterTab),
+                                                           Forbid(ePDLTargetPaperSize_JVA4Tab),
+                                                           Forbid(ePDLTargetPaperSize_SRA4),
+                                                           kCustomRow,
+                                                           kSizeEnd};
 
-// List 8.
-constexpr PaperSizeConstraintEntry kList8[] = {Forbid(ePDLTargetPaperSize_A5),
-                                               Forbid(ePDLTargetPaperSize_Postcard),
-                                               Forbid(ePDLTargetPaperSize_9x11),
-                                               Forbid(ePDLTargetPaperSize_Statement),
-                                               Forbid(ePDLTargetPaperSize_JVA5W),
-                                               Forbid(ePDLTargetPaperSize_JVStatementW),
-                                               Forbid(ePDLTargetPaperSize_JVLetterTab),
-                                               Forbid(ePDLTargetPaperSize_JVA4Tab),
-                                               kSizeEnd};
+// The small sizes and the tab sheets: saddle folding, stitching, trimming.
+constexpr PaperSizeConstraintEntry kSmallSizesAndTabs[] = {Forbid(ePDLTargetPaperSize_A5),
+                                                           Forbid(ePDLTargetPaperSize_Postcard),
+                                                           Forbid(ePDLTargetPaperSize_9x11),
+                                                           Forbid(ePDLTargetPaperSize_Statement),
+                                                           Forbid(ePDLTargetPaperSize_JVA5W),
+                                                           Forbid(ePDLTargetPaperSize_JVStatementW),
+                                                           Forbid(ePDLTargetPaperSize_JVLetterTab),
+                                                           Forbid(ePDLTargetPaperSize_JVA4Tab),
+                                                           kSizeEnd};
 
-// List 9: every standard size that is not a wide size.
-constexpr PaperSizeConstraintEntry kList9[] = {Forbid(ePDLTargetPaperSize_TabloidExtra),
-                                               Forbid(ePDLTargetPaperSize_SRA3),
-                                               Forbid(ePDLTargetPaperSize_A3),
-                                               Forbid(ePDLTargetPaperSize_B4),
-                                               Forbid(ePDLTargetPaperSize_ISOB4),
-                                               Forbid(ePDLTargetPaperSize_A4),
-                                               Forbid(ePDLTargetPaperSize_B5),
-                                               Forbid(ePDLTargetPaperSize_ISOB5),
-                                               Forbid(ePDLTargetPaperSize_A5),
-                                               Forbid(ePDLTargetPaperSize_Postcard),
-                                               Forbid(ePDLTargetPaperSize_Tabloid),
-                                               Forbid(ePDLTargetPaperSize_Legal),
-                                               Forbid(ePDLTargetPaperSize_Letter),
-                                               Forbid(ePDLTargetPaperSize_9x11),
-                                               Forbid(ePDLTargetPaperSize_Statement),
-                                               Forbid(ePDLTargetPaperSize_8125x1325),
-                                               Forbid(ePDLTargetPaperSize_8x13),
-                                               Forbid(ePDLTargetPaperSize_FanFoldGermanLegal),
-                                               Forbid(ePDLTargetPaperSize_825x13),
-                                               Forbid(ePDLTargetPaperSize_8K),
-                                               Forbid(ePDLTargetPaperSize_16K),
-                                               Forbid(ePDLTargetPaperSize_JVLetterTab),
-                                               Forbid(ePDLTargetPaperSize_JVA4Tab),
-                                               Forbid(ePDLTargetPaperSize_SRA4),
-                                               kSizeEnd};
+// Every standard size that is not a wide size: printing off centre.
+constexpr PaperSizeConstraintEntry kNarrowSizes[] = {Forbid(ePDLTargetPaperSize_TabloidExtra),
+                                                     Forbid(ePDLTargetPaperSize_SRA3),
+                                                     Forbid(ePDLTargetPaperSize_A3),
+                                                     Forbid(ePDLTargetPaperSize_B4),
+                                                     Forbid(ePDLTargetPaperSize_ISOB4),
+                                                     Forbid(ePDLTargetPaperSize_A4),
+                                                     Forbid(ePDLTargetPaperSize_B5),
+                                                     Forbid(ePDLTargetPaperSize_ISOB5),
+                                                     Forbid(ePDLTargetPaperSize_A5),
+                                                     Forbid(ePDLTargetPaperSize_Postcard),
+                                                     Forbid(ePDLTargetPaperSize_Tabloid),
+                                                     Forbid(ePDLTargetPaperSize_Legal),
+                                                     Forbid(ePDLTargetPaperSize_Letter),
+                                                     Forbid(ePDLTargetPaperSize_9x11),
+                                                     Forbid(ePDLTargetPaperSize_Statement),
+                                                     Forbid(ePDLTargetPaperSize_8125x1325),
+                                                     Forbid(ePDLTargetPaperSize_8x13),
+                                                     Forbid(ePDLTargetPaperSize_FanFoldGermanLegal),
+                                                     Forbid(ePDLTargetPaperSize_825x13),
+                                                     Forbid(ePDLTargetPaperSize_8K),
+                                                     Forbid(ePDLTargetPaperSize_16K),
+                                                     Forbid(ePDLTargetPaperSize_JVLetterTab),
+                                                     Forbid(ePDLTargetPaperSize_JVA4Tab),
+                                                     Forbid(ePDLTargetPaperSize_SRA4),
+                                                     kSizeEnd};
 
-// List 10: custom sizes only.
-constexpr PaperSizeConstraintEntry kList10[] = {kCustomRow, kSizeEnd};
+// Custom sizes only: the automatic tray.
+constexpr PaperSizeConstraintEntry kCustomSizes[] = {kCustomRow, kSizeEnd};
 
-// List 12.
-constexpr PaperSizeConstraintEntry kList12[] = {Forbid(ePDLTargetPaperSize_SRA3),
-                                                Feed2(ePDLTargetPaperSize_TabloidExtra),
-                                                Forbid(ePDLTargetPaperSize_JVTabloidExtraW),
-                                                Feed2(ePDLTargetPaperSize_A3),
-                                                Feed2(ePDLTargetPaperSize_B4),
-                                                Feed2(ePDLTargetPaperSize_ISOB4),
-                                                Feed2(ePDLTargetPaperSize_Tabloid),
-                                                Feed2(ePDLTargetPaperSize_8K),
-                                                Feed1(ePDLTargetPaperSize_A4),
-                                                Feed1(ePDLTargetPaperSize_B5),
-                                                Feed1(ePDLTargetPaperSize_ISOB5),
-                                                Feed1(ePDLTargetPaperSize_9x11),
-                                                Feed1(ePDLTargetPaperSize_Letter),
-                                                Feed1(ePDLTargetPaperSize_16K),
-                                                Forbid(ePDLTargetPaperSize_JVA3W),
-                                                Forbid(ePDLTargetPaperSize_JVA4W),
-                                                Forbid(ePDLTargetPaperSize_JVA5W),
-                                                Forbid(ePDLTargetPaperSize_JVB4W),
-                                                Forbid(ePDLTargetPaperSize_JVB5W),
-                                                Forbid(ePDLTargetPaperSize_JVISOB4W),
-                                                Forbid(ePDLTargetPaperSize_JVISOB5W),
-                                                Forbid(ePDLTargetPaperSize_JVLetterW),
-                                                Forbid(ePDLTargetPaperSize_JVStatementW),
-                                                Forbid(ePDLTargetPaperSize_JVTabloidW),
-                                                Forbid(ePDLTargetPaperSize_A5),
-                                                Forbid(ePDLTargetPaperSize_Postcard),
-                                                Forbid(ePDLTargetPaperSize_SRA4),
-                                                Forbid(ePDLTargetPaperSize_Legal),
-                                                Forbid(ePDLTargetPaperSize_Statement),
-                                                Forbid(ePDLTargetPaperSize_8125x1325),
-                                                Forbid(ePDLTargetPaperSize_8x13),
-                                                Forbid(ePDLTargetPaperSize_FanFoldGermanLegal),
-                                                Forbid(ePDLTargetPaperSize_825x13),
-                                                kCustomRow,
-                                                kSizeEnd};
+// What the three- and four-hole punch refuses.
+constexpr PaperSizeConstraintEntry kMultiHolesRefuse[] = {Forbid(ePDLTargetPaperSize_SRA3),
+                                                          Feed2(ePDLTargetPaperSize_TabloidExtra),
+                                                          Forbid(ePDLTargetPaperSize_JVTabloidExtraW),
+                                                          Feed2(ePDLTargetPaperSize_A3),
+                                                          Feed2(ePDLTargetPaperSize_B4),
+                                                          Feed2(ePDLTargetPaperSize_ISOB4),
+                                                          Feed2(ePDLTargetPaperSize_Tabloid),
+                                                          Feed2(ePDLTargetPaperSize_8K),
+                                                          Feed1(ePDLTargetPaperSize_A4),
+                                                          Feed1(ePDLTargetPaperSize_B5),
+                                                          Feed1(ePDLTargetPaperSize_ISOB5),
+                                                          Feed1(ePDLTargetPaperSize_9x11),
+                                                          Feed1(ePDLTargetPaperSize_Letter),
+                                                          Feed1(ePDLTargetPaperSize_16K),
+                                                          Forbid(ePDLTargetPaperSize_JVA3W),
+                                                          Forbid(ePDLTargetPaperSize_JVA4W),
+                                                          Forbid(ePDLTargetPaperSize_JVA5W),
+                                                          Forbid(ePDLTargetPaperSize_JVB4W),
+                                                          Forbid(ePDLTargetPaperSize_JVB5W),
+                                                          Forbid(ePDLTargetPaperSize_JVISOB4W),
+                                                          Forbid(ePDLTargetPaperSize_JVISOB5W),
+                                                          Forbid(ePDLTargetPaperSize_JVLetterW),
+                                                          Forbid(ePDLTargetPaperSize_JVStatementW),
+                                                          Forbid(ePDLTargetPaperSize_JVTabloidW),
+                                                          Forbid(ePDLTargetPaperSize_A5),
+                                                          Forbid(ePDLTargetPaperSize_Postcard),
+                                                          Forbid(ePDLTargetPaperSize_SRA4),
+                                                          Forbid(ePDLTargetPaperSize_Legal),
+                                                          Forbid(ePDLTargetPaperSize_Statement),
+                                                          Forbid(ePDLTargetPaperSize_8125x1325),
+                                                          Forbid(ePDLTargetPaperSize_8x13),
+                                                          Forbid(ePDLTargetPaperSize_FanFoldGermanLegal),
+                                                          Forbid(ePDLTargetPaperSize_825x13),
+                                                          kCustomRow,
+                                                          kSizeEnd};
 
-// List 16.
-constexpr PaperSizeConstraintEntry kList16[] = {Forbid(ePDLTargetPaperSize_Postcard),
-                                                Forbid(ePDLTargetPaperSize_8K),
-                                                Forbid(ePDLTargetPaperSize_16K), kSizeEnd};
+// Postcards, 8K and 16K: the feeder trays.
+constexpr PaperSizeConstraintEntry kPostcards8KAnd16K[] = {Forbid(ePDLTargetPaperSize_Postcard),
+                                                           Forbid(ePDLTargetPaperSize_8K),
+                                                           Forbid(ePDLTargetPaperSize_16K), kSizeEnd};
 
-// List 17.
-constexpr PaperSizeConstraintEntry kList17[] = {Forbid(ePDLTargetPaperSize_SRA3),
-                                                Forbid(ePDLTargetPaperSize_JVTabloidExtraW),
-                                                Forbid(ePDLTargetPaperSize_B5),
-                                                Forbid(ePDLTargetPaperSize_ISOB5),
-                                                Forbid(ePDLTargetPaperSize_A5),
-                                                Forbid(ePDLTargetPaperSize_Postcard),
-                                                Forbid(ePDLTargetPaperSize_9x11),
-                                                Forbid(ePDLTargetPaperSize_Statement),
-                                                Forbid(ePDLTargetPaperSize_8125x1325),
-                                                Forbid(ePDLTargetPaperSize_8x13),
-                                                Forbid(ePDLTargetPaperSize_FanFoldGermanLegal),
-                                                Forbid(ePDLTargetPaperSize_825x13),
-                                                Forbid(ePDLTargetPaperSize_16K),
-                                                Forbid(ePDLTargetPaperSize_JVLetterTab),
-                                                Forbid(ePDLTargetPaperSize_JVA4Tab),
-                                                Forbid(ePDLTargetPaperSize_JVA3W),
-                                                Forbid(ePDLTargetPaperSize_JVB4W),
-                                                Forbid(ePDLTargetPaperSize_JVISOB4W),
-                                                Forbid(ePDLTargetPaperSize_JVA4W),
-                                                Forbid(ePDLTargetPaperSize_JVB5W),
-                                                Forbid(ePDLTargetPaperSize_JVISOB5W),
-                                                Forbid(ePDLTargetPaperSize_JVA5W),
-                                                Forbid(ePDLTargetPaperSize_JVTabloidW),
-                                                Forbid(ePDLTargetPaperSize_JVLetterW),
-                                                Forbid(ePDLTargetPaperSize_JVStatementW),
-                                                kSizeEnd};
+// What the single folds refuse: the small, long and wide sizes, SRA3 and
+// the tab sheets.
+constexpr PaperSizeConstraintEntry kSingleFoldRefuses[] = {Forbid(ePDLTargetPaperSize_SRA3),
+                                                           Forbid(ePDLTargetPaperSize_JVTabloidExtraW),
+                                                           Forbid(ePDLTargetPaperSize_B5),
+                                                           Forbid(ePDLTargetPaperSize_ISOB5),
+                                                           Forbid(ePDLTargetPaperSize_A5),
+                                                           Forbid(ePDLTargetPaperSize_Postcard),
+                                                           Forbid(ePDLTargetPaperSize_9x11),
+                                                           Forbid(ePDLTargetPaperSize_Statement),
+                                                           Forbid(ePDLTargetPaperSize_8125x1325),
+                                                           Forbid(ePDLTargetPaperSize_8x13),
+                                                           Forbid(ePDLTargetPaperSize_FanFoldGermanLegal),
+                                                           Forbid(ePDLTargetPaperSize_825x13),
+                                                           Forbid(ePDLTargetPaperSize_16K),
+                                                           Forbid(ePDLTargetPaperSize_JVLetterTab),
+                                                           Forbid(ePDLTargetPaperSize_JVA4Tab),
+                                                           Forbid(ePDLTargetPaperSize_JVA3W),
+                                                           Forbid(ePDLTargetPaperSize_JVB4W),
+                                                           Forbid(ePDLTargetPaperSize_JVISOB4W),
+                                                           Forbid(ePDLTargetPaperSize_JVA4W),
+                                                           Forbid(ePDLTargetPaperSize_JVB5W),
+                                                           Forbid(ePDLTargetPaperSize_JVISOB5W),
+                                                           Forbid(ePDLTargetPaperSize_JVA5W),
+                                                           Forbid(ePDLTargetPaperSize_JVTabloidW),
+                                                           Forbid(ePDLTargetPaperSize_JVLetterW),
+                                                           Forbid(ePDLTargetPaperSize_JVStatementW),
+                                                           kSizeEnd};
 
-// List 20.
-constexpr PaperSizeConstraintEntry kList20[] = {Forbid(ePDLTargetPaperSize_Postcard),
-                                                Forbid(ePDLTargetPaperSize_Statement),
-                                                Forbid(ePDLTargetPaperSize_JVStatementW), kSizeEnd};
+// Postcards and the statement sizes: the stackers' main trays.
+constexpr PaperSizeConstraintEntry kPostcardsAndStatements[] = {
+    Forbid(ePDLTargetPaperSize_Postcard), Forbid(ePDLTargetPaperSize_Statement),
+    Forbid(ePDLTargetPaperSize_JVStatementW), kSizeEnd};
 
-// The list of each selector.
-constexpr const PaperSizeConstraintEntry* kPaperSizeLists[] = {
-    kTabSizes, kPostcard, kList2,  kList3,  kList4,         kPostcard, kList6,
-    kList7,    kList8,    kList9,  kList10, kPostcard,      kList12,   kPostcard,
-    kPostcard, kPostcard, kList16, kList17, kTabSizesAgain, kPostcard, kList20,
+// The list of each selector, in selector order.
+constexpr SelectedList<ePaperSizeConstraintListType, PaperSizeConstraintEntry> kPaperSizeLists[] = {
+    {ePaperSizeConstraintList_Duplex, kTabSheets},
+    {ePaperSizeConstraintList_OneStaple, kPostcards},
+    {ePaperSizeConstraintList_TwoStaples, kTwoStaplesRefuse},
+    {ePaperSizeConstraintList_TwoHoles, kTwoHolesRefuse},
+    {ePaperSizeConstraintList_StreamPunch, kAllButA4LetterAndTabs},
+    {ePaperSizeConstraintList_OffsetStacking, kPostcards},
+    {ePaperSizeConstraintList_ZFold, kZFoldRefuses},
+    {ePaperSizeConstraintList_MultiLetterFold, kAllButA4AndLetter},
+    {ePaperSizeConstraintList_SaddleFinishing, kSmallSizesAndTabs},
+    {ePaperSizeConstraintList_PrintPosition, kNarrowSizes},
+    {ePaperSizeConstraintList_AutoTray, kCustomSizes},
+    {ePaperSizeConstraintList_GroupCollate, kPostcards},
+    {ePaperSizeConstraintList_MultiHoles, kMultiHolesRefuse},
+    {ePaperSizeConstraintList_StaplerTray, kPostcards},
+    {ePaperSizeConstraintList_InserterTray, kPostcards},
+    {ePaperSizeConstraintList_InsertedCover, kPostcards},
+    {ePaperSizeConstraintList_FeederTray, kPostcards8KAnd16K},
+    {ePaperSizeConstraintList_SingleFold, kSingleFoldRefuses},
+    {ePaperSizeConstraintList_PerfectBinding, kTabSheets},
+    {ePaperSizeConstraintList_MultiFolderTray, kPostcards},
+    {ePaperSizeConstraintList_StackerTray, kPostcardsAndStatements},
 };
-static_assert(sizeof kPaperSizeLists / sizeof kPaperSizeLists[0] == ePaperSizeConstraintList_Count,
+static_assert(InSelectorOrder(kPaperSizeLists, ePaperSizeConstraintList_Count),
               "one paper-size list per selector");
 
 // ---------------------------------------------------------------------------
 // Media lists, rows in stored order
 // ---------------------------------------------------------------------------
 
-// Lists 0, 3, 6 and 7.
+// The two heaviest weights: stapling, offset output, saddle finishing,
+// two-sided printing, face-down output.
 constexpr PDMediaData kHeaviest[] = {Weight(ePDLMediaWeight_Thick6), Weight(ePDLMediaWeight_Thick7),
                                      kMediaEnd};
 
-// List 1.
-constexpr PDMediaData kMediaList1[] = {Weight(ePDLMediaWeight_Thick5), Weight(ePDLMediaWeight_Thick6),
-                                       Weight(ePDLMediaWeight_Thick7), kMediaEnd};
+// Thick5 and up: punching holes.
+constexpr PDMediaData kThick5AndUp[] = {Weight(ePDLMediaWeight_Thick5), Weight(ePDLMediaWeight_Thick6),
+                                        Weight(ePDLMediaWeight_Thick7), kMediaEnd};
 
-// List 2.
-constexpr PDMediaData kMediaList2[] = {Weight(ePDLMediaWeight_Thin),
-                                       Weight(ePDLMediaWeight_Thin2),
-                                       Weight(ePDLMediaWeight_Normal),
-                                       Weight(ePDLMediaWeight_Thick5),
-                                       Weight(ePDLMediaWeight_Thick6),
-                                       Weight(ePDLMediaWeight_Thick7),
-                                       kPrepunched,
-                                       kMediaEnd};
+// What stream punching refuses: the thin, normal and three heaviest
+// weights, and prepunched paper.
+constexpr PDMediaData kStreamPunchRefuses[] = {Weight(ePDLMediaWeight_Thin),
+                                               Weight(ePDLMediaWeight_Thin2),
+                                               Weight(ePDLMediaWeight_Normal),
+                                               Weight(ePDLMediaWeight_Thick5),
+                                               Weight(ePDLMediaWeight_Thick6),
+                                               Weight(ePDLMediaWeight_Thick7),
+                                               kPrepunched,
+                                               kMediaEnd};
 
-// Lists 4 and 10.
+// Thick3 and up: the Z-folds and the centre, letter and zigzag folds.
 constexpr PDMediaData kThick3AndUp[] = {Weight(ePDLMediaWeight_Thick3), Weight(ePDLMediaWeight_Thick4),
                                         Weight(ePDLMediaWeight_Thick5), Weight(ePDLMediaWeight_Thick6),
                                         Weight(ePDLMediaWeight_Thick7), kMediaEnd};
 
-// Lists 5, 11 and 12.
+// Thick2 and up: the multi letter, double parallel and gate folds.
 constexpr PDMediaData kThick2AndUp[] = {Weight(ePDLMediaWeight_Thick2),
                                         Weight(ePDLMediaWeight_Thick3),
                                         Weight(ePDLMediaWeight_Thick4),
@@ -358,37 +400,46 @@ constexpr PDMediaData kThick2AndUp[] = {Weight(ePDLMediaWeight_Thick2),
                                         Weight(ePDLMediaWeight_Thick7),
                                         kMediaEnd};
 
-// List 8.
-constexpr PDMediaData kMediaList8[] = {Weight(ePDLMediaWeight_Thin2),
-                                       Weight(ePDLMediaWeight_Thick2),
-                                       Weight(ePDLMediaWeight_Thick3),
-                                       Weight(ePDLMediaWeight_Thick4),
-                                       Weight(ePDLMediaWeight_Thick5),
-                                       Weight(ePDLMediaWeight_Thick6),
-                                       Weight(ePDLMediaWeight_Thick7),
-                                       kPrepunched,
-                                       kMediaEnd};
+// What perfect binding refuses for the book block: Thin2, Thick2 and up,
+// and prepunched paper.
+constexpr PDMediaData kPerfectBindingRefuses[] = {Weight(ePDLMediaWeight_Thin2),
+                                                  Weight(ePDLMediaWeight_Thick2),
+                                                  Weight(ePDLMediaWeight_Thick3),
+                                                  Weight(ePDLMediaWeight_Thick4),
+                                                  Weight(ePDLMediaWeight_Thick5),
+                                                  Weight(ePDLMediaWeight_Thick6),
+                                                  Weight(ePDLMediaWeight_Thick7),
+                                                  kPrepunched,
+                                                  kMediaEnd};
 
-// List 9.
-constexpr PDMediaData kMediaList9[] = {Weight(ePDLMediaWeight_Thick6), Weight(ePDLMediaWeight_Thick7),
-                                       kMediaEnd};
+// What a perfect-binding cover refuses: the thin, normal and three heaviest
+// weights.
+constexpr PDMediaData kCoverRefuses[] = {Weight(ePDLMediaWeight_Thin2),
+                                         Weight(ePDLMediaWeight_Thin),
+                                         Weight(ePDLMediaWeight_Normal),
+                                         Weight(ePDLMediaWeight_Thick5),
+                                         Weight(ePDLMediaWeight_Thick6),
+                                         Weight(ePDLMediaWeight_Thick7),
+                                         kMediaEnd};
 
-// List 13.
-constexpr PDMediaData kMediaList13[] = {Weight(ePDLMediaWeight_Thin2),
-                                        Weight(ePDLMediaWeight_Thin),
-                                        Weight(ePDLMediaWeight_Normal),
-                                        Weight(ePDLMediaWeight_Thick5),
-                                        Weight(ePDLMediaWeight_Thick6),
-                                        Weight(ePDLMediaWeight_Thick7),
-                                        kMediaEnd};
-
-// The list of each selector.
-constexpr const PDMediaData* kMediaLists[] = {
-    kHeaviest, kMediaList1, kMediaList2, kHeaviest,    kThick3AndUp, kThick2AndUp, kHeaviest,
-    kHeaviest, kMediaList8, kMediaList9, kThick3AndUp, kThick2AndUp, kThick2AndUp, kMediaList13,
+// The list of each selector, in selector order.
+constexpr SelectedList<eMediaDataConstraintListType, PDMediaData> kMediaLists[] = {
+    {eMediaDataConstraintList_Staple, kHeaviest},
+    {eMediaDataConstraintList_Punch, kThick5AndUp},
+    {eMediaDataConstraintList_StreamPunch, kStreamPunchRefuses},
+    {eMediaDataConstraintList_OffsetOutput, kHeaviest},
+    {eMediaDataConstraintList_ZFold, kThick3AndUp},
+    {eMediaDataConstraintList_MultiLetterFold, kThick2AndUp},
+    {eMediaDataConstraintList_SaddleFinishing, kHeaviest},
+    {eMediaDataConstraintList_TwoSided, kHeaviest},
+    {eMediaDataConstraintList_PerfectBinding, kPerfectBindingRefuses},
+    {eMediaDataConstraintList_FaceDown, kHeaviest},
+    {eMediaDataConstraintList_CenterLetterZigZag, kThick3AndUp},
+    {eMediaDataConstraintList_DoubleParallelFold, kThick2AndUp},
+    {eMediaDataConstraintList_GateFold, kThick2AndUp},
+    {eMediaDataConstraintList_PerfectBindCover, kCoverRefuses},
 };
-static_assert(sizeof kMediaLists / sizeof kMediaLists[0] == eMediaDataConstraintList_Count,
-              "one media list per selector");
+static_assert(InSelectorOrder(kMediaLists, eMediaDataConstraintList_Count), "one media list per selector");
 
 // True when member m of the media, unless "any", equals that of the row.
 constexpr bool Hits(uint32_t m, uint32_t rowValue, uint32_t any) { return m != any && m == rowValue; }
@@ -397,12 +448,12 @@ constexpr bool Hits(uint32_t m, uint32_t rowValue, uint32_t any) { return m != a
 
 const PaperSizeConstraintEntry* GetPaperSizeConstraintList(ePaperSizeConstraintListType list) {
     if (list >= ePaperSizeConstraintList_Count) return nullptr;
-    return kPaperSizeLists[list];
+    return kPaperSizeLists[list].rows;
 }
 
 const PDMediaData* GetMediaDataConstraintList(eMediaDataConstraintListType list) {
     if (list >= eMediaDataConstraintList_Count) return nullptr;
-    return kMediaLists[list];
+    return kMediaLists[list].rows;
 }
 
 bool IsSizeInBox(uint32_t minWidth, uint32_t minHeight, uint32_t maxWidth, uint32_t maxHeight, uint32_t width,

@@ -2,8 +2,11 @@
 // which name the final page sizes a finishing choice forbids, and media
 // lists, which name the media weights and prepunched states it forbids.
 //
-// Rule bodies pick a list by its number; the numbers are part of the rule
-// tables, so the selectors are plain numbered enumerations.
+// A selector is named for the choice whose limits its list holds; the
+// comment beside it says what the list forbids. Selectors keep their numbers
+// (a caller may pass one as a number) and a number past the last has no
+// list. Choices with the same limits today share one list but keep their
+// own selectors, so that one choice's limits can change alone.
 #pragma once
 
 #include <cstdint>
@@ -11,49 +14,50 @@
 #include "record/record-paper.h"
 #include "record/record-trays.h"
 
-// Selector of a paper-size list, 0 to 20. Any other value has no list.
+// Selector of a paper-size list: the sizes each choice forbids.
 enum ePaperSizeConstraintListType : unsigned {
-    ePaperSizeConstraintList_0 = 0,
-    ePaperSizeConstraintList_1,
-    ePaperSizeConstraintList_2,
-    ePaperSizeConstraintList_3,
-    ePaperSizeConstraintList_4,
-    ePaperSizeConstraintList_5,
-    ePaperSizeConstraintList_6,
-    ePaperSizeConstraintList_7,
-    ePaperSizeConstraintList_8,
-    ePaperSizeConstraintList_9,
-    ePaperSizeConstraintList_10,
-    ePaperSizeConstraintList_11,
-    ePaperSizeConstraintList_12,
-    ePaperSizeConstraintList_13,
-    ePaperSizeConstraintList_14,
-    ePaperSizeConstraintList_15,
-    ePaperSizeConstraintList_16,
-    ePaperSizeConstraintList_17,
-    ePaperSizeConstraintList_18,
-    ePaperSizeConstraintList_19,
-    ePaperSizeConstraintList_20,
-    ePaperSizeConstraintList_Count  // first selector without a list
+    ePaperSizeConstraintList_Duplex = 0,       // tab sheets
+    ePaperSizeConstraintList_OneStaple,        // postcards
+    ePaperSizeConstraintList_TwoStaples,       // postcards; small sizes in feed 1, large in feed 2
+    ePaperSizeConstraintList_TwoHoles,         // the sizes the two-hole punch cannot take
+    ePaperSizeConstraintList_StreamPunch,      // every size but A4, Letter and the tab sheets
+    ePaperSizeConstraintList_OffsetStacking,   // postcards
+    ePaperSizeConstraintList_ZFold,            // postcards, SRA3, the long and the wide sizes
+    ePaperSizeConstraintList_MultiLetterFold,  // every size but A4 and Letter
+    ePaperSizeConstraintList_SaddleFinishing,  // the small sizes and tab sheets
+    ePaperSizeConstraintList_PrintPosition,    // every standard size that is not a wide size
+    ePaperSizeConstraintList_AutoTray,         // custom sizes
+    ePaperSizeConstraintList_GroupCollate,     // postcards
+    ePaperSizeConstraintList_MultiHoles,       // the sizes the three- and four-hole punch cannot take
+    ePaperSizeConstraintList_StaplerTray,      // postcards
+    ePaperSizeConstraintList_InserterTray,     // postcards
+    ePaperSizeConstraintList_InsertedCover,    // postcards
+    ePaperSizeConstraintList_FeederTray,       // postcards, 8K and 16K
+    ePaperSizeConstraintList_SingleFold,       // the small, long and wide sizes and tab sheets
+    ePaperSizeConstraintList_PerfectBinding,   // tab sheets
+    ePaperSizeConstraintList_MultiFolderTray,  // postcards
+    ePaperSizeConstraintList_StackerTray,      // postcards and the statement sizes
+    ePaperSizeConstraintList_Count             // first selector without a list
 };
 
-// Selector of a media list, 0 to 13. Any other value has no list.
+// Selector of a media list: the weights (and prepunched paper) each choice
+// forbids.
 enum eMediaDataConstraintListType : unsigned {
-    eMediaDataConstraintList_0 = 0,
-    eMediaDataConstraintList_1,
-    eMediaDataConstraintList_2,
-    eMediaDataConstraintList_3,
-    eMediaDataConstraintList_4,
-    eMediaDataConstraintList_5,
-    eMediaDataConstraintList_6,
-    eMediaDataConstraintList_7,
-    eMediaDataConstraintList_8,
-    eMediaDataConstraintList_9,
-    eMediaDataConstraintList_10,
-    eMediaDataConstraintList_11,
-    eMediaDataConstraintList_12,
-    eMediaDataConstraintList_13,
-    eMediaDataConstraintList_Count  // first selector without a list
+    eMediaDataConstraintList_Staple = 0,          // Thick6 and Thick7
+    eMediaDataConstraintList_Punch,               // Thick5 and up
+    eMediaDataConstraintList_StreamPunch,         // the thin, normal and heaviest weights; prepunched
+    eMediaDataConstraintList_OffsetOutput,        // Thick6 and Thick7
+    eMediaDataConstraintList_ZFold,               // Thick3 and up
+    eMediaDataConstraintList_MultiLetterFold,     // Thick2 and up
+    eMediaDataConstraintList_SaddleFinishing,     // Thick6 and Thick7
+    eMediaDataConstraintList_TwoSided,            // Thick6 and Thick7
+    eMediaDataConstraintList_PerfectBinding,      // Thin2, Thick2 and up; prepunched
+    eMediaDataConstraintList_FaceDown,            // Thick6 and Thick7
+    eMediaDataConstraintList_CenterLetterZigZag,  // Thick3 and up (the centre, letter and zigzag folds)
+    eMediaDataConstraintList_DoubleParallelFold,  // Thick2 and up
+    eMediaDataConstraintList_GateFold,            // Thick2 and up
+    eMediaDataConstraintList_PerfectBindCover,    // the thin, normal and heaviest weights
+    eMediaDataConstraintList_Count                // first selector without a list
 };
 
 // The family of target paper sizes the target-size refit picks from. Any

@@ -171,19 +171,6 @@ constexpr RuleRow kOutputBinLastRows[] = {
 };
 // clang-format on
 
-// The main trays and the paper-size list each of them takes.
-struct OutputBinPaperCheck {
-    ePDLOutputBin bin;
-    ePaperSizeConstraintListType list;
-};
-
-constexpr OutputBinPaperCheck kOutputBinPaperChecks[] = {
-    {ePDLOutputBin_Stacker1Main, ePaperSizeConstraintList_20},
-    {ePDLOutputBin_Stacker2Main, ePaperSizeConstraintList_20},
-    {ePDLOutputBin_MultiFoldMain, ePaperSizeConstraintList_19},
-    {ePDLOutputBin_StaplerMain, ePaperSizeConstraintList_13},
-};
-
 // True when opts names a stacker, saddle stitcher or stapler.
 bool BinderSharesItsPath(const PDInstallableOptions* opts) {
     return opts && (opts->Stacker != 0 || opts->SaddleStitcher != 0 || opts->Stapler != 0);
@@ -360,18 +347,6 @@ constexpr RuleRow kJobFormPageCountRows[] = {
 // Hand-written steps
 // ---------------------------------------------------------------------------
 
-// The paper-size test, the target-size refit and the tray media test of
-// feature X for `value`, each run only while X still holds it.
-template <class X>
-void OutputChecks(const SetterContext& ctx, int value, ePaperSizeConstraintListType paperList,
-                  eBestSizeFlags refitFlags, eMediaDataConstraintListType mediaList,
-                  typename X::tConstParameter fallback) {
-    const auto holds = [&] { return X::In(ctx.record).Get() == value; };
-    if (holds()) PaperSizeTest(ctx, paperList);
-    if (holds()) TargetSizeRefit(ctx, paperList, refitFlags);
-    if (holds()) TrayMediaTest<X>(ctx, mediaList, fallback);
-}
-
 // A form job prints no job form: the form goes, and its page count with it
 // (the count has no meaning without the form, so it is not protected as the
 // origin).
@@ -406,17 +381,12 @@ void RunRules(RulesOf<tCDOutputBin>, const SetterContext& ctx, const SetValues&)
     RunRows(ctx, kField<tCDOutputBin>, kOutputBinLastRows);
 
     // The main trays take only some paper sizes.
-    for (const OutputBinPaperCheck& check : kOutputBinPaperChecks) {
-        if (ctx.record.OutputBin.Get() == check.bin) PaperSizeTest(ctx, check.list);
-        if (ctx.record.OutputBin.Get() == check.bin) TargetSizeRefit(ctx, check.list);
-    }
+    RunPaperChecks<tCDOutputBin>(ctx);
 }
 
 void RunRules(RulesOf<tCDFaceUp>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDFaceUp>, kFaceUpRows);
-    if (ctx.record.FaceUp.Get() == ePDLFaceUp_False) {
-        TrayMediaTest<tCDFaceUp>(ctx, eMediaDataConstraintList_9, ePDLFaceUp_True);
-    }
+    RunMediaChecks<tCDFaceUp>(ctx);
 }
 
 void RunRules(RulesOf<tCDNto1>, const SetterContext& ctx, const SetValues&) {
@@ -425,16 +395,15 @@ void RunRules(RulesOf<tCDNto1>, const SetterContext& ctx, const SetValues&) {
 
 void RunRules(RulesOf<tCDOffsetCopies>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDOffsetCopies>, kOffsetCopiesRows);
-    OutputChecks<tCDOffsetCopies>(ctx, ePDLOffsetCopies_True, ePaperSizeConstraintList_5,
-                                  eBestSizeFlags_FourStandard, eMediaDataConstraintList_3,
-                                  ePDLOffsetCopies_False);
+    RunPaperChecks<tCDOffsetCopies>(ctx, eBestSizeFlags_FourStandard);
+    RunMediaChecks<tCDOffsetCopies>(ctx);
 }
 
 void RunRules(RulesOf<tCDOffsetPages>, const SetterContext& ctx, const SetValues&) {
     // The only refit that offers the two common sizes alone (flags 0).
     RunRows(ctx, kField<tCDOffsetPages>, kOffsetPagesRows);
-    OutputChecks<tCDOffsetPages>(ctx, ePDLOffsetPages_True, ePaperSizeConstraintList_5,
-                                 eBestSizeFlags_Standard, eMediaDataConstraintList_3, ePDLOffsetPages_False);
+    RunPaperChecks<tCDOffsetPages>(ctx, eBestSizeFlags_Standard);
+    RunMediaChecks<tCDOffsetPages>(ctx);
     RunRows(ctx, kField<tCDOffsetPages>, kOffsetPagesLastRows);
 }
 
@@ -448,8 +417,8 @@ void RunRules(RulesOf<tCDOffsetPagesCount>, const SetterContext& ctx, const SetV
 
 void RunRules(RulesOf<tCDCollate>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDCollate>, kCollateRows);
-    OutputChecks<tCDCollate>(ctx, ePDLCollate_Group, ePaperSizeConstraintList_11, eBestSizeFlags_FourStandard,
-                             eMediaDataConstraintList_3, ePDLCollate_Sort);
+    RunPaperChecks<tCDCollate>(ctx, eBestSizeFlags_FourStandard);
+    RunMediaChecks<tCDCollate>(ctx);
 }
 
 void RunRules(RulesOf<tCDDivideOutput>, const SetterContext& ctx, const SetValues&) {

@@ -1,9 +1,8 @@
 // Rule bodies of perfect binding, and the cover-tray media test.
 //
-// Each body is its rule rows (data, read by RunRows), its checks (data too:
-// which value runs which list) and the few steps a row cannot say, in the
-// order they must run: a later step sees whatever an earlier row's cascade
-// changed.
+// Each body is its rule rows (data, read by RunRows), its feature's rows of
+// the check tables and the few steps a row cannot say, in the order they
+// must run: a later step sees whatever an earlier row's cascade changed.
 #include <cstddef>
 
 #include "constraints/constraints-blocks-private.h"
@@ -125,31 +124,9 @@ constexpr RuleRow kModeRows[] = {
         kStandardSpine),
 };
 
-constexpr PaperCheck kModePaperChecks[] = {
-    {ePDLPerfectBindMode_Blank, ePaperSizeConstraintList_18},
-    {ePDLPerfectBindMode_1In1, ePaperSizeConstraintList_18},
-    {ePDLPerfectBindMode_2In1, ePaperSizeConstraintList_18},
-    {ePDLPerfectBindMode_3In1, ePaperSizeConstraintList_18},
-};
-
-constexpr MediaCheck kModeMediaChecks[] = {
-    {ePDLPerfectBindMode_Blank, eMediaDataConstraintList_8},
-    {ePDLPerfectBindMode_1In1, eMediaDataConstraintList_8},
-    {ePDLPerfectBindMode_2In1, eMediaDataConstraintList_8},
-    {ePDLPerfectBindMode_3In1, eMediaDataConstraintList_8},
-};
-
 // ---------------------------------------------------------------------------
 // PerfectBindTray
 // ---------------------------------------------------------------------------
-
-constexpr PaperCheck kTrayPaperChecks[] = {
-    {ePDLPerfectBindTray_PITray1, ePaperSizeConstraintList_14},
-    {ePDLPerfectBindTray_PITray2, ePaperSizeConstraintList_14},
-    {ePDLPerfectBindTray_PFUTray1, ePaperSizeConstraintList_16},
-    {ePDLPerfectBindTray_PFUTray2, ePaperSizeConstraintList_16},
-    {ePDLPerfectBindTray_PFUTray3, ePaperSizeConstraintList_16},
-};
 
 // A cover from elsewhere than a paper tray cannot be printed; a blank cover
 // from elsewhere than the binder's tray is the only cover.
@@ -228,7 +205,8 @@ void CoverTrayMediaTest(const SetterContext& ctx, int tray) {
     if (tray < 1 || tray > static_cast<int>(kPDPaperTrayCount)) return;
     if (r.PerfectBindMode.Get() == ePDLPerfectBindMode_None) return;
     if (r.PerfectBindTray.Get() != tray - 1) return;
-    if (IsMediaDataAllowed(PDGetMediaData(static_cast<ePDLInputSlot>(tray), r), eMediaDataConstraintList_13))
+    if (IsMediaDataAllowed(PDGetMediaData(static_cast<ePDLInputSlot>(tray), r),
+                           eMediaDataConstraintList_PerfectBindCover))
         return;
 
     // The user's own choice of tray stays; the paper in it goes instead.
@@ -245,15 +223,15 @@ void CoverTrayMediaTest(const SetterContext& ctx, int tray) {
 
 void RunRules(RulesOf<tCDPerfectBindMode>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDPerfectBindMode>, kModeRows);
-    RunPaperChecks<tCDPerfectBindMode>(ctx, kModePaperChecks);
-    RunMediaChecks<tCDPerfectBindMode>(ctx, kModeMediaChecks, ePDLPerfectBindMode_None);
+    RunPaperChecks<tCDPerfectBindMode>(ctx);
+    RunMediaChecks<tCDPerfectBindMode>(ctx);
     CoverTrayMediaTests(ctx);
 }
 
 void RunRules(RulesOf<tCDPerfectBindTray>, const SetterContext& ctx, const SetValues& values) {
     // The tray really stored, then the paper of the inserter and feeder trays.
     StoreTrayForCover(ctx, values.requested);
-    RunPaperChecks<tCDPerfectBindTray>(ctx, kTrayPaperChecks);
+    RunPaperChecks<tCDPerfectBindTray>(ctx);
 
     // The mode and the other covers, the paper name, the cover tray's media.
     RunRows(ctx, kField<tCDPerfectBindTray>, kTrayRows);

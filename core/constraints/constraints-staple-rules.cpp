@@ -1,9 +1,8 @@
 // Rule bodies of stapling and punching.
 //
 // Each body is its rule rows (data, read by RunRows), the one step a row
-// cannot say, and its checks (data too: which value runs which list), in
-// the order they must run: a later step sees whatever an earlier row's
-// cascade changed.
+// cannot say, and its feature's rows of the check tables, in the order they
+// must run: a later step sees whatever an earlier row's cascade changed.
 #include <cstddef>
 
 #include "constraints/constraints-blocks-private.h"
@@ -96,20 +95,6 @@ constexpr RuleRow kStapleFinishingRows[] = {
         ePDLPerfectBindMode_None),
 };
 
-constexpr PaperCheck kStaplePaperChecks[] = {
-    {ePDLStaple_1StapleLeft, ePaperSizeConstraintList_1},
-    {ePDLStaple_1StapleRight, ePaperSizeConstraintList_1},
-    {ePDLStaple_1Staple, ePaperSizeConstraintList_1},
-    {ePDLStaple_2Staple, ePaperSizeConstraintList_2},
-};
-
-constexpr MediaCheck kStapleMediaChecks[] = {
-    {ePDLStaple_1StapleLeft, eMediaDataConstraintList_0},
-    {ePDLStaple_1StapleRight, eMediaDataConstraintList_0},
-    {ePDLStaple_1Staple, eMediaDataConstraintList_0},
-    {ePDLStaple_2Staple, eMediaDataConstraintList_0},
-};
-
 // A single staple cannot sit at the top edge: it goes to the corner of the
 // side the stapling came from, the right only when it was a right corner.
 void MoveSingleStapleOffTop(const SetterContext& ctx, int64_t previousStaple) {
@@ -159,20 +144,6 @@ constexpr RuleRow kPunchRows[] = {
         ePDLPerfectBindMode_None),
 };
 
-constexpr PaperCheck kPunchPaperChecks[] = {
-    {ePDLPunch_2holes, ePaperSizeConstraintList_3},
-    {ePDLPunch_3holes, ePaperSizeConstraintList_12},
-    {ePDLPunch_4holes, ePaperSizeConstraintList_12},
-    {ePDLPunch_GBCStreampunch, ePaperSizeConstraintList_4},
-};
-
-constexpr MediaCheck kPunchMediaChecks[] = {
-    {ePDLPunch_2holes, eMediaDataConstraintList_1},
-    {ePDLPunch_3holes, eMediaDataConstraintList_1},
-    {ePDLPunch_4holes, eMediaDataConstraintList_1},
-    {ePDLPunch_GBCStreampunch, eMediaDataConstraintList_2},
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -186,14 +157,14 @@ void RunRules(RulesOf<tCDStaple>, const SetterContext& ctx, const SetValues& val
 
     // The finishing and trays that stapling excludes, then the checks.
     RunRows(ctx, kField<tCDStaple>, kStapleFinishingRows);
-    RunPaperChecks<tCDStaple>(ctx, kStaplePaperChecks);
-    RunMediaChecks<tCDStaple>(ctx, kStapleMediaChecks, ePDLStaple_None);
+    RunPaperChecks<tCDStaple>(ctx);
+    RunMediaChecks<tCDStaple>(ctx);
 }
 
 void RunRules(RulesOf<tCDPunch>, const SetterContext& ctx, const SetValues&) {
     RunRows(ctx, kField<tCDPunch>, kPunchRows);
-    RunPaperChecks<tCDPunch>(ctx, kPunchPaperChecks);
-    RunMediaChecks<tCDPunch>(ctx, kPunchMediaChecks, ePDLPunch_None);
+    RunPaperChecks<tCDPunch>(ctx);
+    RunMediaChecks<tCDPunch>(ctx);
 }
 
 }  // namespace constraints_detail
