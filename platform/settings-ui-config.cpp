@@ -1,0 +1,35 @@
+// The installed units from the settings application's configuration.
+#include "platform/settings-ui-config.h"
+
+#include <string>
+
+#include <wx/convauto.h>
+#include <wx/fileconf.h>
+#include <wx/init.h>
+
+#include "record/record-encoding.h"
+
+namespace {
+
+// The application's configuration is kept under these names (its
+// application and vendor names) and this key.
+const char kAppConfigName[] = "corvane VRT 4400 Printer Driver x86";
+const char kAppConfigVendor[] = "Quenlor Tessavi";
+const char kInstalledUnitsKey[] = "InstallableOptions";
+
+}  // namespace
+
+bool SettingsReadInstalledUnits(PDInstallableOptions& units) {
+    // wxWidgets finds the user's home folder only once initialised; this
+    // holds it for the call when the host process has not.
+    wxInitializer initializer;
+    if (!initializer.IsOk()) return false;
+
+    const wxFileConfig config(kAppConfigName, kAppConfigVendor, wxEmptyString, wxEmptyString,
+                              wxCONFIG_USE_LOCAL_FILE, wxConvAuto());
+    wxString text;
+    if (!config.Read(kInstalledUnitsKey, &text)) return false;
+    const std::string narrow(text.ToAscii());
+    PDBase64Decode(narrow, reinterpret_cast<unsigned char*>(&units), sizeof units);
+    return true;
+}

@@ -1,0 +1,46 @@
+// Running the settings application for the print dialog: a fresh private
+// folder for the connection's socket, the program started with
+// "TAVELPDECONNECTION" naming that socket, and the connection served from
+// SettingsAnswers until the program ends.
+//
+// The program is found at the absolute path in the environment variable
+// TAVEL_SETTINGS_PROGRAM, else as "tavelsettings" in the folder of the
+// settings-UI library itself; never through PATH or the current folder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/settings-ui-answers.h"
+
+// The environment variable that may name the settings program.
+constexpr char kSettingsProgramVariable[] = "TAVEL_SETTINGS_PROGRAM";
+
+// The environment variable that names the connection's socket.
+constexpr char kConnectionVariable[] = "TAVELPDECONNECTION";
+
+// The program to start: the value of TAVEL_SETTINGS_PROGRAM (variable) when
+// it is an absolute path, else "tavelsettings" beside libraryPath (the
+// library file's own path); empty when neither gives an absolute path.
+std::string SettingsProgramPath(const char* variable, const std::string& libraryPath);
+
+// The folders to make the socket's private folder in, in order:
+// XDG_RUNTIME_DIR, TMPDIR (each when set to an absolute path), then /tmp.
+std::vector<std::string> SettingsSocketBases(const char* runtimeDir, const char* tmpDir);
+
+// How a run ended.
+struct SettingsRunResult {
+    bool started = false;  // the program was started
+    int exitStatus = -1;   // its exit status, -1 when it did not exit normally
+};
+
+// Starts program (argument vector: the program's path alone; environment:
+// this process's with "TAVELPDECONNECTION" set to the socket) and serves its
+// connection from answers until it exits. Only a peer of this process's
+// user is served. The socket and its folder are removed before returning.
+// Only one run at a time: a second concurrent call starts nothing.
+SettingsRunResult RunSettingsProgram(const std::string& program, SettingsAnswers& answers);
+
+// Asks the running settings application, if any, to come to the front
+// (raiseUI). Safe from any thread.
+void RaiseSettingsProgram();
