@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/app.h>
 #include <wx/init.h>
 
 #include "settings/app/app-state.h"
@@ -33,11 +34,12 @@ private:
     std::string home_;
 };
 
-// The home folder, and wxWidgets' base library started (the configuration
-// asks it for the user's folders).
+// The home folder, and wxWidgets' base library started unless an
+// application runs already (the configuration asks it for the user's
+// folders).
 inline const TestHome& Home() {
     static const TestHome home;
-    static const wxInitializer wx;
+    if (!wxTheApp) static const wxInitializer wx;
     return home;
 }
 

@@ -1,0 +1,96 @@
+// The settings application: a wxWidgets program whose whole life is one
+// modal settings dialog.
+//
+// PrinterDriverApp is the wxWidgets half of the application object: start-up
+// (command line, connection, fetching the record, installed units,
+// resources), running the main dialog, the exit status, shutdown, and the
+// registry of texts that a language switch retranslates. What it decides
+// lives in PrinterDriverState (app-state.h), which it derives from.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/cmdline.h>
+#include <wx/window.h>
+
+#include "settings/app/app-state.h"
+#include "settings/controls/controls-callback-data.h"
+
+class MainDialog;
+
+// A handler of a registered text: (text, data).
+using TextFunction = void (*)(void* target, const wxString& text, PDVCallbackData* data);
+
+// Who receives a text: a plain handler and a handler calling a member of the
+// target (either may be null; the plain one runs first), and its data.
+struct TextCallback {
+    void* target = nullptr;
+    TextFunction function = nullptr;
+    TextFunction member = nullptr;
+    const PDVCallbackData* data = nullptr;
+};
+
+// One registered text.
+struct TranslationEntry {
+    enum Kind : int32_t { kLabel = 0, kCallback = 1, kColumnTitle = 2, kNewRowText = 3 };
+    int32_t kind = kLabel;
+    wxWindow* window = nullptr;  // null for a callback
+    int32_t index = -1;          // column of a column title
+    TextCallback callback;
+    std::shared_ptr<PDVCallbackData> data;  // the application's clone of callback.data
+    int32_t textId = -1;
+};
+
+class PrinterDriverApp : public wxApp, public PrinterDriverState {
+public:
+    PrinterDriverApp();
+    ~PrinterDriverApp() override;
+
+    bool OnInit() override;
+    int OnRun() override;
+    void CleanUp() override;
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
+    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+
+    // Stores the printer's identity, loads the installed units and applies
+    // them to the record.
+    void SetPrinter(const wxString& name, const wxString* host, const wxString* further);
+
+    // The main dialog, null before OnRun.
+    MainDialog* GetMainDialog() const { return mainDialog_; }
+
+    // ---- Registered texts (app-translations.cpp) ---------------------------
+
+    // Sets window's label to the text of id and retranslates it on every
+    // language switch. Returns window.
+    wxWindow* RegisterLabel(wxWindow* window, int32_t textId);
+    // Registers callback for text id; delivers the text at once when
+    // deliverNow. Returns the text (empty for a callback without a handler).
+    wxString RegisterTextCallback(const TextCallback& callback, bool deliverNow, int32_t textId);
+    // The common registration step: one entry per target, the latest text id
+    // winning.
+    void AddTranslation(const TranslationEntry& entry);
+    void OnTranslatedWindowDestroy(wxWindowDestroyEvent& event);
+    std::size_t TranslationCount() const { return translations_.size(); }
+
+protected:
+    bool IsTargetGoing(void* target) const override;
+    void FreezeTopWindow() override;
+    void ThawTopWindow() override;
+    void BeginLanguageSwitch() override;
+    void RetranslateRegistered() override;
+    void EndLanguageSwitch() override;
+
+private:
+    static bool IsValid(const TranslationEntry& entry);
+    void WatchDestruction(wxWindow* window);
+
+    MainDialog* mainDialog_ = nullptr;
+    NoAnswerPrinterQueries noAnswer_;
+    std::vector<TranslationEntry> translations_;
+};
+
+wxDECLARE_APP(PrinterDriverApp);

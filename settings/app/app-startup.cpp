@@ -1,0 +1,130 @@
+// Start-up, the run of the main dialog, the exit status and shutdown.
+//
+// Exit status: 1 when the dialog ended with OK, 0 for any other ending, -1
+// (255 to the parent) when start-up fails: a named connection that cannot be
+// reached, or any command-line argument.
+#include <wx/cmdline.h>
+#include <wx/imagjpeg.h>
+#include <wx/imagpng.h>
+#include <wx/imagtiff.h>
+#include <wx/log.h>
+#include <wx/sysopt.h>
+#include <wx/xrc/xmlres.h>
+
+#include "settings/app/app-connection.h"
+#include "settings/app/app-main.h"
+#include "settings/app/app-resources.h"
+#include "settings/app/app-socket.h"
+#include "settings/app/main-dialog.h"
+#include "settings/rules/rules-config.h"
+#include "settings/rules/rules-installed-units.h"
+
+wxIMPLEMENT_APP_NO_MAIN(PrinterDriverApp);
+
+namespace {
+
+const char* const kConnectionVariable = "TAVELPDECONNECTION";
+
+}  // namespace
+
+PrinterDriverApp::PrinterDriverApp() : PrinterDriverState(noAnswer_) {
+    // Messages of the toolkit go to standard error: the application shows no
+    // window but its dialog.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    ReadUserInterfaceSettings();
+}
+
+PrinterDriverApp::~PrinterDriverApp() = default;
+
+void PrinterDriverApp::OnInitCmdLine(wxCmdLineParser& parser) {
+    // No options and no parameters: any argument makes parsing fail.
+    static const wxCmdLineEntryDesc kNothing[] = {{wxCMD_LINE_NONE, nullptr, nullptr, nullptr,
+                                                   wxCMD_LINE_VAL_NONE, 0}};
+    parser.SetDesc(kNothing);
+}
+
+bool PrinterDriverApp::OnCmdLineParsed(wxCmdLineParser& /*parser*/) {
+    wxString name;
+    if (!wxGetEnv(kConnectionVariable, &name)) return true;  // alone, on the defaults
+    if (!ConnectToServer(name.utf8_str())) return false;
+    connected_ = true;
+    return true;
+}
+
+bool PrinterDriverApp::OnInit() {
+    if (!wxApp::OnInit()) return false;
+    InitSocketLayer();
+
+    // The record, page setup and printer of the print dialog.
+    if (connected_) {
+        wxString name, host;
+        PDPlatformData pageSetup;
+        PDCoreData record;
+        FetchPrinterIdentity(name, host);
+        FetchPlatformData(pageSetup);
+        FetchCoreData(record);
+        SetPrinter(name, &host, nullptr);
+        units_ = GetInstallableOptions(&units_, printerHost_, printerName_, queries_);
+        PlatformData2CoreData(&record, &pageSetup, &units_, eInputSlotHandling_Apply, nullptr);
+        pageSetup_ = pageSetup;
+        SetCoreData(record, false);
+    }
+
+    wxSystemOptions::SetOption("window-default-variant", 1);
+    SetAppName(printerName_);
+
+    // Pictures and layouts.
+    wxImage::AddHandler(new wxPNGHandler);
+    wxImage::AddHandler(new wxJPEGHandler);
+    wxImage::AddHandler(new wxTIFFHandler);
+    wxXmlResource::Get()->InitAllHandlers();
+    InitXmlResourceDD();
+    InitXmlResourceRD();
+    InitXmlResourceAD();
+    return true;
+}
+
+void PrinterDriverApp::SetPrinter(const wxString& name, const wxString* host, const wxString* /*further*/) {
+    printerName_ = name;
+    printerHost_ = host ? *host : wxString();
+    units_ = GetInstallableOptions(&units_, printerHost_, printerName_, queries_);
+    ConstrainedChanges changes;
+    ApplyInstallableOptions(units_, record_, &changes);
+    ApplyChangeList(changes);
+}
+
+int PrinterDriverApp::OnRun() {
+    if (!mainDialog_) mainDialog_ = new MainDialog(this, nullptr);
+    SetTopWindow(mainDialog_);
+    mainDialog_->SetTitle(printerName_);
+    mainDialog_->Raise();
+    if (mainDialog_->ShowModal() != wxID_OK) return 0;
+    if (!connected_) return 1;
+
+    // The page setup may have changed meanwhile; the input slot stays as the
+    // user set it.
+    PDPlatformData pageSetup;
+    FetchPlatformData(pageSetup);
+    PlatformData2CoreData(&record_, &pageSetup, &units_, eInputSlotHandling_Keep, nullptr);
+    SendCoreData(record_);
+    return 1;
+}
+
+void PrinterDriverApp::CleanUp() {
+    DisconnectFromServer();
+    GetAppConfig()->Flush();
+    wxApp::CleanUp();
+    ShutdownSocketLayer();
+}
+
+bool PrinterDriverApp::IsTargetGoing(void* target) const {
+    return static_cast<wxWindow*>(target)->IsBeingDeleted();
+}
+
+void PrinterDriverApp::FreezeTopWindow() {
+    if (wxWindow* top = GetTopWindow()) top->Freeze();
+}
+
+void PrinterDriverApp::ThawTopWindow() {
+    if (wxWindow* top = GetTopWindow()) top->Thaw();
+}

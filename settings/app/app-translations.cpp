@@ -1,0 +1,148 @@
+// The registry of texts that a language switch retranslates, and the window
+// side of the switch.
+#include <wx/toplevel.h>
+
+#include "settings/app/app-main.h"
+#include "settings/app/main-dialog.h"
+
+namespace {
+
+// Sets window's label to text unless it already is.
+void SetLabelWhenDifferent(wxWindow* window, const wxString& text) {
+    if (window->GetLabel() != text) window->SetLabel(text);
+}
+
+// Lays window out with the sizer that holds it; a window outside a sizer is
+// laid out alone.
+void RelayoutWithSizer(wxWindow* window) {
+    window->Layout();
+    wxSizer* sizer = window->GetContainingSizer();
+    if (!sizer) return;
+    sizer->Layout();
+    if (wxWindow* owner = sizer->GetContainingWindow()) owner->Layout();
+}
+
+void Deliver(const TranslationEntry& entry, const wxString& text) {
+    const TextCallback& callback = entry.callback;
+    if (callback.function) callback.function(callback.target, text, entry.data.get());
+    if (callback.target && callback.member) callback.member(callback.target, text, entry.data.get());
+}
+
+bool SameTarget(const TranslationEntry& a, const TranslationEntry& b) {
+    return a.kind == b.kind && a.window == b.window && a.callback.target == b.callback.target &&
+           a.callback.function == b.callback.function && a.callback.member == b.callback.member &&
+           a.callback.data == b.callback.data;
+}
+
+}  // namespace
+
+bool PrinterDriverApp::IsValid(const TranslationEntry& entry) {
+    switch (entry.kind) {
+        case TranslationEntry::kLabel:
+        case TranslationEntry::kNewRowText:
+            return entry.window && !entry.window->IsBeingDeleted();
+        case TranslationEntry::kColumnTitle:
+            return entry.index != -1 && entry.window && !entry.window->IsBeingDeleted();
+        case TranslationEntry::kCallback:
+            return entry.callback.function || (entry.callback.target && entry.callback.member);
+        default:
+            return false;
+    }
+}
+
+void PrinterDriverApp::WatchDestruction(wxWindow* window) {
+    window->Unbind(wxEVT_DESTROY, &PrinterDriverApp::OnTranslatedWindowDestroy, this);
+    window->Bind(wxEVT_DESTROY, &PrinterDriverApp::OnTranslatedWindowDestroy, this);
+}
+
+void PrinterDriverApp::AddTranslation(const TranslationEntry& entry) {
+    if (!IsValid(entry)) return;
+    if (entry.window) WatchDestruction(entry.window);
+
+    // One entry per target: the same text is kept, a new text id replaces.
+    for (TranslationEntry& known : translations_) {
+        if (!SameTarget(known, entry)) continue;
+        if (known.textId == entry.textId) return;
+        if (known.index != entry.index) continue;
+        known.textId = entry.textId;
+        return;
+    }
+    TranslationEntry stored = entry;
+    if (entry.callback.data) stored.data.reset(entry.callback.data->Clone());
+    translations_.push_back(stored);
+}
+
+wxWindow* PrinterDriverApp::RegisterLabel(wxWindow* window, int32_t textId) {
+    if (!window) return nullptr;
+    SetLabelWhenDifferent(window, GetText(textId));
+    TranslationEntry entry;
+    entry.kind = TranslationEntry::kLabel;
+    entry.window = window;
+    entry.textId = textId;
+    AddTranslation(entry);
+    return window;
+}
+
+wxString PrinterDriverApp::RegisterTextCallback(const TextCallback& callback, bool deliverNow, int32_t textId) {
+    TranslationEntry entry;
+    entry.kind = TranslationEntry::kCallback;
+    entry.callback = callback;
+    entry.textId = textId;
+    if (!IsValid(entry)) return wxString();
+    AddTranslation(entry);
+    const wxString text = GetText(textId);
+    if (deliverNow) {
+        TranslationEntry now = entry;
+        if (callback.data) now.data.reset(callback.data->Clone());
+        Deliver(now, text);
+    }
+    return text;
+}
+
+void PrinterDriverApp::OnTranslatedWindowDestroy(wxWindowDestroyEvent& event) {
+    event.Skip();
+    wxWindow* gone = event.GetWindow();
+    translations_.erase(std::remove_if(translations_.begin(), translations_.end(),
+                                       [gone](const TranslationEntry& e) {
+                                           return e.window == gone || (e.kind == TranslationEntry::kCallback &&
+                                                                       e.callback.target == gone);
+                                       }),
+                        translations_.end());
+}
+
+void PrinterDriverApp::BeginLanguageSwitch() {
+    wxWindow* top = GetTopWindow();
+    if (!top) return;
+    wxWindow* named = top->GetName() == "MainDialogAsDialog" ? top : top->FindWindow("MainDialogAsDialog");
+    if (auto* dialog = wxDynamicCast(named, MainDialog)) dialog->ScrollToolsTo(0);
+    top->Freeze();
+}
+
+void PrinterDriverApp::RetranslateRegistered() {
+    for (std::size_t i = 0; i < translations_.size(); ++i) {
+        const TranslationEntry entry = translations_[i];
+        const wxString text = GetText(entry.textId);
+        switch (entry.kind) {
+            case TranslationEntry::kLabel:
+                if (!entry.window || entry.window->IsBeingDeleted()) break;
+                SetLabelWhenDifferent(entry.window, text);
+                RelayoutWithSizer(entry.window);
+                entry.window->Refresh(true);
+                break;
+            case TranslationEntry::kCallback:
+                if (IsValid(entry)) Deliver(entry, text);
+                break;
+            default:
+                // Column titles and new-row hints belong to the list control,
+                // which registers them when it exists.
+                break;
+        }
+    }
+}
+
+void PrinterDriverApp::EndLanguageSwitch() {
+    wxWindow* top = GetTopWindow();
+    if (!top) return;
+    top->Layout();
+    top->Thaw();
+}

@@ -1,0 +1,402 @@
+// The main dialog: the panel table, the page buttons and their scrolling,
+// panel switching, and the global settings read on opening and written on
+// any ending but Cancel.
+#include "settings/app/main-dialog.h"
+
+#include <algorithm>
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/xrc/xmlres.h>
+
+#include "settings/app/app-config.h"
+#include "settings/app/app-main.h"
+#include "settings/controls/controls-bitmap-button.h"
+#include "settings/controls/controls-panel-base.h"
+#include "settings/controls/controls-tools-scroller.h"
+#include "settings/panels/panels-frames.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
+
+namespace {
+
+// The window called name below parent, when it is a T.
+template <class T>
+T* FindNamed(wxWindow* parent, const wxString& name) {
+    if (!parent) return nullptr;
+    wxWindow* found = parent->GetName() == name ? parent : parent->FindWindow(name);
+    return wxDynamicCast(found, T);
+}
+
+bool IsBelow(const wxWindow* ancestor, const wxWindow* window) {
+    for (const wxWindow* w = window; w; w = w->GetParent())
+        if (w == ancestor) return true;
+    return false;
+}
+
+// Text ids of the row of saved settings and of OK and Cancel.
+constexpr int32_t kTextLoad = 333;
+constexpr int32_t kTextSave = 334;
+constexpr int32_t kTextCancel = 580;
+constexpr int32_t kTextOk = 581;
+
+// How much wider a page button is made than its layout size.
+constexpr int kToolButtonExtraWidth = 17;
+
+}  // namespace
+
+const std::vector<PanelTableEntry>& MainDialogPanelTable() {
+    static const std::vector<PanelTableEntry> table = {
+        {"MAIN_BTN_GENERIC", "GenericFrame", "GenericPanel", 317},
+        {"MAIN_BTN_LAYOUT", "LayoutFrame", "LayoutPanel", 318},
+        {"MAIN_BTN_FINISHING", "FinishingFrame", "FinishingPanel", 319},
+        {"MAIN_BTN_PAPER", "PaperFrame", "PaperPanel", 320},
+        {"MAIN_BTN_COVER", "CoverFrame", "CoverPanel", 321},
+        {"MAIN_BTN_TRAYSPPS", "TraysPPSFrame", "TraysPPSPanel", 322},
+        {"MAIN_BTN_TABSPPS", "TabsPPSFrame", "TabsPPSPanel", 323},
+        {"MAIN_BTN_TABSETTINGS", "TabSettingsFrame", "TabSettingsPanel", 324},
+        {"MAIN_BTN_SCREEN", "ScreenFrame", "ScreenPanel", 326},
+        {"MAIN_BTN_FORMS", "FormsFrame", "FormsPanel", 327},
+        {"MAIN_BTN_SHIFTING", "ShiftingFrame", "ShiftingPanel", 328},
+        {"MAIN_BTN_POSTPROCESSING", "PostProcessingFrame", "PostProcessingPanel", 330},
+        {"MAIN_BTN_WORKFLOW", "WorkflowFrame", "WorkflowPanel", 331},
+        {"MAIN_BTN_OPTIONS", "OptionsFrame", "OptionsPanel", 363},
+        {"MAIN_BTN_ABOUT", "AboutFrame", "AboutPanel", 364},
+    };
+    return table;
+}
+
+MainDialog::MainDialog(PrinterDriverApp* app, wxWindow* parent) : app_(app) { Create(parent); }
+
+// ---------------------------------------------------------------------------
+// Building the dialog.
+// ---------------------------------------------------------------------------
+
+bool MainDialog::Create(wxWindow* parent) {
+    panels_ = MainDialogPanelTable();
+    current_ = nullptr;
+    if (!wxXmlResource::Get()->LoadDialog(this, parent, "MainDialogAsDialog")) return false;
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
+
+    tools_ = FindNamed<PDVToolsScroller>(this, "MAIN_PNL_TOOLSSCROLLER");
+    client_ = FindNamed<wxPanel>(this, "MAIN_PNL_CLIENT4OTHERS");
+    prev_ = FindNamed<PDVBitmapButton>(this, "MAIN_BTN_PREV");
+    next_ = FindNamed<PDVBitmapButton>(this, "MAIN_BTN_NEXT");
+    if (!tools_ || !client_ || !prev_ || !next_) return false;
+
+    // Page buttons: wider than laid out, labelled in the user's language;
+    // one scroll unit is one button.
+    int scrollUnit = 1;
+    for (std::size_t i = 0; i < panels_.size(); ++i) {
+        auto* button = FindNamed<PDVBitmapButton>(tools_, panels_[i].toolButton);
+        if (!button) continue;
+        wxSize size = button->GetSize();
+        size.x += kToolButtonExtraWidth;
+        button->SetMinSize(size);
+        button->SetSize(size);
+        if (i == 0) scrollUnit = size.x;
+        if (app_) app_->RegisterLabel(button, panels_[i].textId);
+        button->Bind(wxEVT_BUTTON, &MainDialog::OnToolButton, this);
+    }
+    for (PDVBitmapButton* arrow : {prev_, next_})
+        arrow->SetWindowStyleFlag(arrow->GetWindowStyleFlag() & ~static_cast<long>(wxBU_AUTODRAW));
+    tools_->SetScrollRate(scrollUnit, 0);
+    tools_->HideNativeScrollbars();
+    prev_->Bind(wxEVT_BUTTON, &MainDialog::OnPrevButton, this);
+    next_->Bind(wxEVT_BUTTON, &MainDialog::OnNextButton, this);
+    prev_->Bind(wxEVT_UPDATE_UI, &MainDialog::OnUpdatePrevButton, this);
+    next_->Bind(wxEVT_UPDATE_UI, &MainDialog::OnUpdateNextButton, this);
+
+    TransferGlobalSettings(TransferDirection::Read, app_, UserPasswordStore());
+    CreatePanels();
+
+    // The row of saved settings stays hidden: nothing fills it.
+    wxWindow* load = FindNamed<wxButton>(this, "MAIN_BTN_LOADDEVMODE");
+    wxWindow* save = FindNamed<wxButton>(this, "MAIN_BTN_SAVEDEVMODE");
+    wxWindow* list = FindWindow("MAIN_CB_DEVMODELIST");
+    if (app_) {
+        app_->RegisterLabel(load, kTextLoad);
+        app_->RegisterLabel(save, kTextSave);
+        app_->RegisterLabel(FindWindow(wxID_OK), kTextOk);
+        app_->RegisterLabel(FindWindow(wxID_CANCEL), kTextCancel);
+    }
+    for (wxWindow* w : {load, save, list})
+        if (w) w->Hide();
+
+    // Return accepts the dialog, as on the platform this dialog was made
+    // for, also while a page button has the keyboard focus.
+    Bind(wxEVT_CHAR_HOOK, &MainDialog::OnCharHook, this);
+
+    ConnectMouseWheel(this);
+    Layout();
+    return true;
+}
+
+void MainDialog::OnCharHook(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    const bool enter = key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
+    if (!enter || event.HasAnyModifiers() || !wxDynamicCast(wxWindow::FindFocus(), PDVBitmapButton)) {
+        event.Skip();
+        return;
+    }
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    ok.SetEventObject(this);
+    ProcessWindowEvent(ok);
+}
+
+void MainDialog::CreatePanels() {
+    if (!client_) return;
+    for (PanelTableEntry& row : panels_) {
+        if ((row.panel && row.sizerItem) || !client_->GetSizer()) continue;
+        wxObject* made = wxCreateDynamicObject(row.className);
+        auto* panel = wxDynamicCast(made, Base4Panels);
+        if (!panel) {
+            delete made;
+            continue;
+        }
+        panel->SetMainDialog(this);
+        if (!wxXmlResource::Get()->LoadPanel(panel, client_, row.xrcPanel)) {
+            delete panel;
+            continue;
+        }
+        if (!panel->GetSizer() || panel->GetContainingSizer()) {
+            panel->Hide();
+            continue;
+        }
+        wxSizerItem* item = client_->GetSizer()->Add(panel, 0, 0, 0);
+        if (!item || !panel->GetContainingSizer()) {
+            panel->Hide();
+            continue;
+        }
+        item->SetProportion(1);
+        item->SetFlag(item->GetFlag() | wxEXPAND);
+        panel->Hide();
+        row.panel = panel;
+        row.sizerItem = item;
+        row.bound = panel->WantsEarlyBind();
+        if (!row.bound) continue;
+        if (app_) panel->BindControls(*app_);
+        ConnectMouseWheel(panel);
+    }
+}
+
+wxSize MainDialog::DoGetBestSize() const { return wxSize(kMainDialogWidth, kMainDialogHeight); }
+
+Base4Panels* MainDialog::GetActivePanel() const {
+    return current_ && current_->panel && current_->panel->IsShown() ? current_->panel : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Running and ending.
+// ---------------------------------------------------------------------------
+
+int MainDialog::ShowModal() {
+    TransferGlobalSettings(TransferDirection::Read, app_, UserPasswordStore());
+    SetClientSize(DoGetBestSize());
+    Centre(wxBOTH);
+    UpdateLoadButton();
+    if (!SelectFirstPanel()) return wxID_CANCEL;
+    UpdateScrollButtons();
+    if (!prev_ || !prev_->IsShown()) ScrollToolsTo(0);
+
+    const int result = wxDialog::ShowModal();
+    if (result != wxID_CANCEL) TransferGlobalSettings(TransferDirection::Write, app_, UserPasswordStore());
+    return result;
+}
+
+void MainDialog::EndModal(int code) {
+    for (PanelTableEntry& row : panels_)
+        if (row.bound && row.panel) row.panel->DeactivatePanel();
+    wxDialog::EndModal(code);
+}
+
+void MainDialog::CloseDialog() {
+    if (Validate() && TransferDataFromWindow()) EndDialog(GetAffirmativeId());
+}
+
+void MainDialog::UpdateLoadButton() {
+    auto* load = FindNamed<wxButton>(this, "MAIN_BTN_LOADDEVMODE");
+    auto* list = wxDynamicCast(FindWindow("MAIN_CB_DEVMODELIST"), wxComboBox);
+    if (!load || !list || load->IsBeingDeleted()) {
+        if (load) load->Disable();
+        return;
+    }
+    const int selection = list->GetSelection();
+    PDCoreData record;
+    PDPlatformData pageSetup;
+    load->Enable(selection == 0 || (selection > 0 && ReadSavedSetting(selection - 1, record, pageSetup)));
+}
+
+// ---------------------------------------------------------------------------
+// Panels.
+// ---------------------------------------------------------------------------
+
+bool MainDialog::SelectPanel(PanelTableEntry* entry) {
+    if (entry == current_) return true;
+    if (!entry || !entry->panel || !entry->sizerItem) return false;
+
+    // The page buttons: the old one back to normal, the new one selected.
+    if (current_)
+        if (auto* old = FindNamed<PDVBitmapButton>(tools_, current_->toolButton)) {
+            old->ShowNormalBitmaps();
+            old->SetSelected(false);
+        }
+    if (auto* button = FindNamed<PDVBitmapButton>(tools_, entry->toolButton)) {
+        button->ShowSelectedBitmaps();
+        button->SetSelected(true);
+        button->SetFocus();
+    }
+    if (current_ && current_->panel) {
+        current_->panel->Hide();
+        current_->panel->DeactivatePanel();
+    }
+
+    // First showing: bind, and let every control take its state.
+    current_ = entry;
+    if (!entry->bound) {
+        if (app_) entry->panel->BindControls(*app_);
+        ConnectMouseWheel(entry->panel);
+        entry->bound = true;
+        if (app_) app_->ApplyChangeList({});
+    }
+
+    client_->Hide();
+    entry->panel->Show();
+    tools_->Update();
+    if (client_->GetSizer()) {
+        wxSizeEvent resized(DoGetBestSize(), client_->GetId());
+        resized.SetEventObject(client_);
+        client_->GetEventHandler()->ProcessEvent(resized);
+    }
+    entry->panel->Layout();
+    entry->panel->OnShowPanel();
+    client_->Show();
+    client_->Layout();
+    return true;
+}
+
+bool MainDialog::SelectFirstPanel() {
+    for (PanelTableEntry& row : panels_) {
+        if (!SelectPanel(&row)) continue;
+        if (auto* generic = wxDynamicCast(row.panel, GenericPanel)) generic->FocusMatchingQuickPrintButton();
+        return true;
+    }
+    return false;
+}
+
+void MainDialog::OnToolButton(wxCommandEvent& event) {
+    for (PanelTableEntry& row : panels_) {
+        if (wxXmlResource::GetXRCID(row.toolButton) != event.GetId()) continue;
+        SelectPanel(&row);
+        return;
+    }
+    event.Skip();
+}
+
+// ---------------------------------------------------------------------------
+// Scrolling the page buttons.
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// What the arrows decide from: dialog width W, the bar's virtual width V,
+// its view start x (units) and pixels per unit u.
+struct BarGeometry {
+    int dialogWidth, virtualWidth, viewStart, pixelsPerUnit;
+};
+
+BarGeometry Measure(const wxDialog& dialog, const wxScrolledWindow& bar) {
+    int x = 0, y = 0, u = 0, v = 0;
+    bar.GetViewStart(&x, &y);
+    bar.GetScrollPixelsPerUnit(&u, &v);
+    return {dialog.GetClientSize().x, std::max(bar.GetClientSize().x, bar.GetVirtualSize().x), x, u > 0 ? u : 1};
+}
+
+}  // namespace
+
+void MainDialog::OnUpdatePrevButton(wxUpdateUIEvent& event) {
+    if (!tools_) return;
+    const BarGeometry g = Measure(*this, *tools_);
+    event.Enable(g.virtualWidth >= g.dialogWidth && g.viewStart > 0);
+    event.Show(g.virtualWidth > g.dialogWidth);
+}
+
+void MainDialog::OnUpdateNextButton(wxUpdateUIEvent& event) {
+    if (!tools_ || !prev_ || !next_) return;
+    const BarGeometry g = Measure(*this, *tools_);
+    const int scrolled = g.viewStart * g.pixelsPerUnit - prev_->GetSize().x;
+    event.Enable(g.virtualWidth + next_->GetSize().x - scrolled > g.dialogWidth);
+    event.Show(g.virtualWidth > g.dialogWidth);
+}
+
+void MainDialog::UpdateScrollButtons() {
+    const bool shownBefore = prev_ && prev_->IsShown();
+    for (PDVBitmapButton* arrow : {prev_, next_}) {
+        if (!arrow) continue;
+        wxUpdateUIEvent update(arrow->GetId());
+        update.SetEventObject(arrow);
+        if (arrow == prev_)
+            OnUpdatePrevButton(update);
+        else
+            OnUpdateNextButton(update);
+        arrow->DoUpdateWindowUI(update);
+    }
+    if (prev_ && prev_->IsShown() != shownBefore) Layout();
+}
+
+void MainDialog::ScrollToolsTo(int x) {
+    if (!tools_) return;
+    int vx = 0, vy = 0;
+    tools_->GetViewStart(&vx, &vy);
+    tools_->Scroll(x, vy);
+    UpdateScrollButtons();
+}
+
+void MainDialog::ScrollToolsBy(int units) {
+    if (!tools_) return;
+    int x = 0, y = 0;
+    tools_->GetViewStart(&x, &y);
+    tools_->Scroll(std::max(0, x + units), y);
+}
+
+void MainDialog::OnPrevButton(wxCommandEvent& /*event*/) {
+    UpdateScrollButtons();
+    ScrollToolsBy(-1);
+    UpdateScrollButtons();
+}
+
+void MainDialog::OnNextButton(wxCommandEvent& /*event*/) {
+    UpdateScrollButtons();
+    ScrollToolsBy(1);
+    UpdateScrollButtons();
+}
+
+// ---------------------------------------------------------------------------
+// Mouse wheel: over the page buttons it scrolls them, from wherever it came.
+// ---------------------------------------------------------------------------
+
+bool MainDialog::IsToolBarWindow(const wxWindow* window) const {
+    return window && (window == tools_ || window == prev_ || window == next_ || IsBelow(tools_, window));
+}
+
+void MainDialog::ConnectMouseWheel(wxWindow* window) {
+    if (!window) return;
+    for (wxWindow* child : window->GetChildren()) ConnectMouseWheel(child);
+    if (IsToolBarWindow(window)) return;
+    window->Unbind(wxEVT_MOUSEWHEEL, &MainDialog::OnMouseWheel, this);
+    window->Bind(wxEVT_MOUSEWHEEL, &MainDialog::OnMouseWheel, this);
+}
+
+void MainDialog::OnMouseWheel(wxMouseEvent& event) {
+    event.Skip();
+    auto* source = wxDynamicCast(event.GetEventObject(), wxWindow);
+    if (!source || !tools_) return;
+    const wxPoint screen = source->ClientToScreen(event.GetPosition());
+    wxWindow* under = wxFindWindowAtPoint(screen);
+    if (!IsToolBarWindow(under)) return;
+    wxMouseEvent forwarded(event);
+    forwarded.SetPosition(tools_->ScreenToClient(screen));
+    forwarded.SetEventObject(tools_);
+    tools_->GetEventHandler()->ProcessEvent(forwarded);
+    event.Skip(false);
+}

@@ -1,0 +1,86 @@
+// MainDialog: the one window of the settings application. A bar of 15 page
+// buttons on top, one settings panel at a time below it, OK and Cancel at
+// the bottom.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <wx/dialog.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+
+class Base4Panels;
+class PDVBitmapButton;
+class PDVToolsScroller;
+class PrinterDriverApp;
+class wxUpdateUIEvent;
+
+// One row of the panel table.
+struct PanelTableEntry {
+    wxString toolButton;  // XRC name of the page button in the tool bar
+    wxString xrcPanel;    // XRC panel object loaded into the panel
+    wxString className;   // class of the panel, created by name
+    int32_t textId;       // text of the page button
+    Base4Panels* panel = nullptr;
+    wxSizerItem* sizerItem = nullptr;
+    bool bound = false;
+};
+
+// The 15 rows, in tool-bar order.
+const std::vector<PanelTableEntry>& MainDialogPanelTable();
+
+// The size the dialog always asks for.
+constexpr int kMainDialogWidth = 826;
+constexpr int kMainDialogHeight = 650;
+
+class MainDialog : public wxDialog {
+public:
+    MainDialog() = default;
+    MainDialog(PrinterDriverApp* app, wxWindow* parent);
+
+    bool Create(wxWindow* parent);
+    int ShowModal() override;
+    void EndModal(int code) override;
+
+    PrinterDriverApp* GetApp() const { return app_; }
+    Base4Panels* GetActivePanel() const;
+    const std::vector<PanelTableEntry>& PanelTable() const { return panels_; }
+    PDVToolsScroller* GetToolBar() const { return tools_; }
+
+    // Accepts and closes as OK when the windows validate and transfer.
+    void CloseDialog();
+
+    bool SelectPanel(PanelTableEntry* entry);
+    bool SelectFirstPanel();
+    void ScrollToolsTo(int x);
+    void ScrollToolsBy(int units);
+    void UpdateScrollButtons();
+
+    void OnToolButton(wxCommandEvent& event);
+    void OnPrevButton(wxCommandEvent& event);
+    void OnNextButton(wxCommandEvent& event);
+    void OnUpdatePrevButton(wxUpdateUIEvent& event);
+    void OnUpdateNextButton(wxUpdateUIEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void ConnectMouseWheel(wxWindow* window);
+    bool IsToolBarWindow(const wxWindow* window) const;
+
+protected:
+    wxSize DoGetBestSize() const override;
+
+private:
+    void CreatePanels();
+    void UpdateLoadButton();
+
+    PrinterDriverApp* app_ = nullptr;
+    PDVToolsScroller* tools_ = nullptr;
+    wxPanel* client_ = nullptr;
+    PDVBitmapButton* prev_ = nullptr;
+    PDVBitmapButton* next_ = nullptr;
+    std::vector<PanelTableEntry> panels_;
+    PanelTableEntry* current_ = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(MainDialog);
+};

@@ -1,0 +1,181 @@
+// The main dialog as a user meets it: its page buttons, panels, scrolling,
+// the language switch and the keys that end it, in a real application under
+// a virtual display.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include <wx/button.h>
+#include <wx/timer.h>
+#include <wx/xrc/xmlres.h>
+
+#include "settings-support.h"
+#include "settings/app/app-language.h"
+#include "settings/app/app-main.h"
+#include "settings/app/main-dialog.h"
+#include "settings/controls/controls-bitmap-button.h"
+#include "settings/controls/controls-tools-scroller.h"
+#include "settings/panels/panels-frames.h"
+#include "settings/rules/rules-config.h"
+
+namespace {
+
+// Shows dialog modally and runs step inside its loop once it is on screen;
+// a dialog still open ten seconds later ends with wxID_ABORT.
+int RunModal(MainDialog& dialog, const std::function<void()>& step) {
+    wxTimer act, giveUp;
+    act.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { step(); });
+    giveUp.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);
+    });
+    act.StartOnce(800);
+    giveUp.StartOnce(10000);
+    return dialog.ShowModal();
+}
+
+// A real key press, through the X server.
+void PressKey(const char* key) {
+    const std::string command = std::string("xdotool key ") + key;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+PDVBitmapButton* PageButton(MainDialog& dialog, const wxString& name) {
+    return wxDynamicCast(dialog.GetToolBar()->FindWindow(name), PDVBitmapButton);
+}
+
+struct DialogFixture : ::testing::Test {
+    PrinterDriverApp& app = wxGetApp();
+    MainDialog* dialog = nullptr;
+
+    void SetUp() override {
+        GetAppConfig()->DeleteAll();
+        app.SetLanguage(0);
+        dialog = new MainDialog(&app, nullptr);
+        app.SetTopWindow(dialog);
+    }
+    void TearDown() override {
+        app.SetTopWindow(nullptr);
+        delete dialog;
+    }
+};
+
+TEST_F(DialogFixture, FifteenPageButtonsOkAndCancelAtItsBestSize) {
+    ASSERT_TRUE(dialog->GetToolBar());
+    for (const PanelTableEntry& row : MainDialogPanelTable()) {
+        PDVBitmapButton* button = PageButton(*dialog, row.toolButton);
+        ASSERT_TRUE(button) << row.toolButton;
+        EXPECT_EQ(button->GetLabel(), app.GetText(row.textId)) << row.toolButton;
+    }
+    ASSERT_TRUE(dialog->FindWindow(wxID_OK));
+    ASSERT_TRUE(dialog->FindWindow(wxID_CANCEL));
+    EXPECT_EQ(dialog->FindWindow(wxID_OK)->GetLabel(), "Ok");
+    EXPECT_EQ(dialog->FindWindow(wxID_CANCEL)->GetLabel(), "Cancel");
+
+    // Only the panels with page lists are bound before anything is shown.
+    for (const PanelTableEntry& row : dialog->PanelTable()) {
+        ASSERT_TRUE(row.panel) << row.className;
+        const bool early = row.className == "FormsPanel" || row.className == "TraysPPSPanel";
+        EXPECT_EQ(row.bound, early) << row.className;
+    }
+
+    const int result = RunModal(*dialog, [&] {
+        EXPECT_EQ(dialog->GetClientSize(), wxSize(kMainDialogWidth, kMainDialogHeight));
+        EXPECT_TRUE(wxDynamicCast(dialog->GetActivePanel(), GenericPanel));
+        EXPECT_TRUE(PageButton(*dialog, "MAIN_BTN_GENERIC")->IsSelected());
+        EXPECT_TRUE(PageButton(*dialog, "MAIN_BTN_GENERIC")->HasSelectedLook());
+
+        // Fifteen buttons do not fit: both arrows, the left one disabled at
+        // the start.
+        wxWindow* prev = dialog->FindWindow("MAIN_BTN_PREV");
+        wxWindow* next = dialog->FindWindow("MAIN_BTN_NEXT");
+        EXPECT_TRUE(prev->IsShown());
+        EXPECT_TRUE(next->IsShown());
+        EXPECT_FALSE(prev->IsEnabled());
+        EXPECT_TRUE(next->IsEnabled());
+
+        // A wheel step over the bar moves it one button; the left arrow wakes.
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.m_wheelRotation = -360;
+        wheel.m_wheelDelta = 120;
+        wheel.SetEventObject(dialog->GetToolBar());
+        dialog->GetToolBar()->GetEventHandler()->ProcessEvent(wheel);
+        int x = 0, y = 0;
+        dialog->GetToolBar()->GetViewStart(&x, &y);
+        EXPECT_EQ(x, 1);
+        dialog->UpdateScrollButtons();
+        EXPECT_TRUE(prev->IsEnabled());
+
+        // A page button shows its panel and binds it once.
+        wxCommandEvent click(wxEVT_BUTTON, wxXmlResource::GetXRCID("MAIN_BTN_LAYOUT"));
+        PageButton(*dialog, "MAIN_BTN_LAYOUT")->GetEventHandler()->ProcessEvent(click);
+        EXPECT_TRUE(wxDynamicCast(dialog->GetActivePanel(), LayoutPanel));
+        EXPECT_FALSE(PageButton(*dialog, "MAIN_BTN_GENERIC")->IsSelected());
+        EXPECT_FALSE(PageButton(*dialog, "MAIN_BTN_GENERIC")->HasSelectedLook());
+        EXPECT_TRUE(dialog->PanelTable()[1].bound);
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+}
+
+// Text delivered to a registered callback.
+struct Receiver {
+    wxString text;
+    int calls = 0;
+    static void Take(void* target, const wxString& text, PDVCallbackData*) {
+        auto* self = static_cast<Receiver*>(target);
+        self->text = text;
+        ++self->calls;
+    }
+};
+
+TEST_F(DialogFixture, LanguageSwitchRetranslatesRegisteredTexts) {
+    // Registered for the life of the application, like every text callback.
+    static Receiver receiver;
+    const wxString english = app.RegisterTextCallback(TextCallback{&receiver, &Receiver::Take, nullptr, nullptr},
+                                                      false, 317);
+    EXPECT_EQ(english, "Basic");
+    EXPECT_EQ(receiver.calls, 0) << "not delivered until the next switch";
+
+    constexpr uint8_t kGerman = 2;
+    app.SetLanguage(kGerman);
+    const wxString german = GetLocalizedText(kGerman, 317);
+    ASSERT_NE(german, english);
+    EXPECT_EQ(PageButton(*dialog, "MAIN_BTN_GENERIC")->GetLabel(), german);
+    EXPECT_EQ(dialog->FindWindow(wxID_CANCEL)->GetLabel(), GetLocalizedText(kGerman, 580));
+    EXPECT_EQ(receiver.text, german);
+
+    app.SetLanguage(0);
+    EXPECT_EQ(PageButton(*dialog, "MAIN_BTN_GENERIC")->GetLabel(), english);
+    EXPECT_EQ(receiver.text, english);
+}
+
+TEST_F(DialogFixture, RegisteringALabelTwiceKeepsOneEntryWithTheLatestText) {
+    wxButton* button = new wxButton(dialog, wxID_ANY, "x");
+    const std::size_t before = app.TranslationCount();
+    app.RegisterLabel(button, 317);
+    app.RegisterLabel(button, 317);
+    EXPECT_EQ(app.TranslationCount(), before + 1);
+    app.RegisterLabel(button, 318);
+    EXPECT_EQ(app.TranslationCount(), before + 1);
+    EXPECT_EQ(button->GetLabel(), app.GetText(318));
+    button->Destroy();
+    EXPECT_EQ(app.TranslationCount(), before) << "a destroyed window leaves the registry";
+}
+
+TEST_F(DialogFixture, ReturnAcceptsAndWritesTheGlobalSettings) {
+    GetAppConfig()->Write("GLOBAL7", "old secret");
+    const int result = RunModal(*dialog, [] { PressKey("Return"); });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_TRUE(GetAppConfig()->Exists("GLOBAL1"));
+    EXPECT_TRUE(GetAppConfig()->Exists("GLOBAL6"));
+    EXPECT_FALSE(GetAppConfig()->Exists("GLOBAL7")) << "clear-text passwords are dropped on writing";
+}
+
+TEST_F(DialogFixture, EscapeCancelsAndWritesNothing) {
+    const int result = RunModal(*dialog, [] { PressKey("Escape"); });
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_FALSE(GetAppConfig()->Exists("GLOBAL1"));
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#!/bin/sh
+# tavelsettings as a program: its exit statuses, started alone, with an
+# argument and with a connection name no server answers; real key presses
+# end the dialog. Runs inside a virtual display (run-with-display.sh).
+#
+# Usage: tavelsettings-run-test.sh TAVELSETTINGS
+set -u
+program=$1
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# Starts the program alone, presses key once its dialog is on screen, and
+# prints its exit status.
+run_alone_with_key() {
+  HOME=$home "$program" 2>/dev/null &
+  pid=$!
+  if ! timeout 20 xdotool search --sync --onlyvisible --class tavelsettings >/dev/null; then
+    kill "$pid" 2>/dev/null
+    echo "no-window"
+    return
+  fi
+  sleep 0.5
+  xdotool key "$1"
+  wait "$pid"
+  echo $?
+}
+
+unset TAVELPDECONNECTION
+
+# Alone, OK by the Return key: status 1, the job settings written to a file
+# only its owner reads.
+status=$(run_alone_with_key Return)
+[ "$status" = 1 ] || fail "alone + Return: status $status, expected 1"
+config="$home/.corvane VRT 4400 Printer Driver x86"
+[ -f "$config" ] || fail "alone + Return: no configuration file"
+if [ -f "$config" ]; then
+  mode=$(stat -c %a "$config")
+  [ "$mode" = 600 ] || fail "configuration file mode $mode, expected 600"
+  grep -q '^GLOBAL1=' "$config" || fail "configuration file lacks GLOBAL1"
+fi
+
+# Alone, Cancel by the Escape key: status 0.
+status=$(run_alone_with_key Escape)
+[ "$status" = 0 ] || fail "alone + Escape: status $status, expected 0"
+
+# Any argument: start-up fails before any window (a window would wait for
+# a key until the timeout).
+HOME=$home timeout 20 "$program" --help >/dev/null 2>&1
+status=$?
+[ "$status" = 255 ] || fail "argument: status $status, expected 255"
+
+# A connection name that no server answers: the same.
+HOME=$home TAVELPDECONNECTION=no-such-service timeout 20 "$program" >/dev/null 2>&1
+status=$?
+[ "$status" = 255 ] || fail "unreachable connection: status $status, expected 255"
+
+[ "$failures" = 0 ] && echo "all cases passed"
+exit "$failures"
