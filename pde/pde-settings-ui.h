@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "pde/settings-ui-library.h"
+#include "platform/settings-ui-library.h"
 
 class SettingsUILibrary {
 public:

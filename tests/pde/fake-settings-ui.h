@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "pde/settings-ui-library.h"
+#include "platform/settings-ui-library.h"
 
 struct FakeSettingsUIState {
     // Calls seen.

@@ -9,15 +9,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <thread>
-
-#include <wx/convauto.h>
-#include <wx/fileconf.h>
-#include <wx/init.h>
 
 #include "platform/settings-ui-answers.h"
 #include "platform/settings-ui-config.h"
@@ -25,6 +19,7 @@
 #include "platform/settings-ui-run.h"
 #include "record-support.h"
 #include "record/record-encoding.h"
+#include "settings-ui-test-support.h"
 #include "temp-folder.h"
 
 namespace {
@@ -161,38 +156,16 @@ TEST(SettingsPapersFromPPD, OnePaperPerPageSizeOfThePPD) {
 
 // ---- Installed units of the configuration ------------------------------------------------
 
-// A home folder of its own for the test, with the application's
-// configuration holding entries.
+// A home folder of its own for the test.
 class ConfigHome : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* home = std::getenv("HOME");
-        if (home) savedHome_ = home;
-        ::setenv("HOME", folder_.Path("").c_str(), 1);
-    }
-    void TearDown() override {
-        if (savedHome_.empty()) {
-            ::unsetenv("HOME");
-        } else {
-            ::setenv("HOME", savedHome_.c_str(), 1);
-        }
-    }
-    // Writes entries as the application does, through wxFileConfig.
-    void WriteConfig(const std::map<std::string, std::string>& entries) {
-        wxInitializer initializer;
-        wxFileConfig config("corvane VRT 4400 Printer Driver x86", "Quenlor Tessavi", wxEmptyString,
-                            wxEmptyString, wxCONFIG_USE_LOCAL_FILE, wxConvAuto());
-        for (const auto& [key, value] : entries) config.Write(key, wxString(value));
-        config.Flush();
-    }
-
     TempFolder folder_{"tavel-home"};
-    std::string savedHome_;
+    ScopedVariable home_{"HOME", folder_.Path("").c_str()};
 };
 
 TEST_F(ConfigHome, ReadsTheInstalledUnitsTheApplicationStored) {
     PDInstallableOptions stored{1, 3, 1, 2, 1, 0, 1, 1, 0};
-    WriteConfig({{"Language", "2"},
+    WriteAppConfig({{"Language", "2"},
                  {"InstallableOptions",
                   PDBase64Encode(reinterpret_cast<const unsigned char*>(&stored), sizeof stored)}});
     PDInstallableOptions units{};
@@ -207,7 +180,7 @@ TEST_F(ConfigHome, AShortTextFillsOnlyTheLeadingBytesAndNoEntryNothing) {
     EXPECT_EQ(units.Stapler, 1);
 
     const unsigned char head[] = {1, 0, 0, 0, 4};
-    WriteConfig({{"InstallableOptions", PDBase64Encode(head, sizeof head)}});
+    WriteAppConfig({{"InstallableOptions", PDBase64Encode(head, sizeof head)}});
     ASSERT_TRUE(SettingsReadInstalledUnits(units));
     EXPECT_EQ(units.configured, 1u);
     EXPECT_EQ(units.PaperSources, 4);
@@ -216,34 +189,27 @@ TEST_F(ConfigHome, AShortTextFillsOnlyTheLeadingBytesAndNoEntryNothing) {
 
 // ---- Runs of a fake settings application ------------------------------------------------
 
-// Runs the fake application in mode; its report is read into report_.
+// Runs the fake application in mode, with a runtime folder of its own; its
+// report is read into report_.
 class SettingsRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string folder = runtime_.Path("");
-        folder.pop_back();  // no trailing slash, as the variable is usually set
-        ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-        ::setenv("FAKE_SETTINGS_REPORT", runtime_.Path("report").c_str(), 1);
-    }
-    void TearDown() override {
-        ::unsetenv("XDG_RUNTIME_DIR");
-        ::unsetenv("FAKE_SETTINGS_REPORT");
-        ::unsetenv("FAKE_SETTINGS_MODE");
-    }
-
     SettingsRunResult Run(const char* mode, SettingsAnswers& answers) {
-        ::setenv("FAKE_SETTINGS_MODE", mode, 1);
+        ScopedVariable how("FAKE_SETTINGS_MODE", mode);
         const SettingsRunResult result = RunSettingsProgram(FAKE_SETTINGS_APP, answers);
-        std::ifstream in(runtime_.Path("report"));
-        std::string line;
-        while (std::getline(in, line)) {
-            const std::size_t equals = line.find('=');
-            if (equals != std::string::npos) report_[line.substr(0, equals)] = line.substr(equals + 1);
-        }
+        report_ = ReadFakeSettingsReport(runtime_.Path("report"));
         return result;
     }
 
+    // The folder without a trailing slash, as the variable is usually set.
+    std::string RuntimeFolder() const {
+        std::string folder = runtime_.Path("");
+        folder.pop_back();
+        return folder;
+    }
+
     TempFolder runtime_{"tavel-runtime"};
+    ScopedVariable runtimeDir_{"XDG_RUNTIME_DIR", RuntimeFolder().c_str()};
+    ScopedVariable reportPath_{"FAKE_SETTINGS_REPORT", runtime_.Path("report").c_str()};
     std::map<std::string, std::string> report_;
 };
 
