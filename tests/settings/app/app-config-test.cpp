@@ -1,0 +1,113 @@
+// The global job settings between the configuration, the secret store and
+// the record, and the keys of saved settings.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "record-support.h"
+#include "record/record-checksum.h"
+#include "settings-support.h"
+#include "settings/app/app-config.h"
+
+namespace {
+
+using settings_test::FakePrinter;
+using settings_test::TestState;
+
+// A secret store in memory.
+struct MemoryPasswords : PasswordStore {
+    std::map<std::pair<std::string, std::string>, std::string> items;
+    int Find(const std::string& service, const std::string& account, std::string& password) override {
+        if (service.empty() || account.empty()) return -25300;
+        auto found = items.find({service, account});
+        if (found == items.end()) return -25300;
+        password = found->second;
+        return 0;
+    }
+    bool Store(const std::string& service, const std::string& account, const std::string& password) override {
+        if (account.empty()) return false;
+        items[{service, account}] = password;
+        return true;
+    }
+};
+
+TEST(TransferGlobalSettings, ReadingCutsTextsToTheirFieldsAndTakesPasswordsFromTheStore) {
+    wxConfigBase* config = settings_test::FreshConfig();
+    config->Write("GLOBAL1", "1");
+    config->Write("GLOBAL4", "Department");  // ten letters into eight
+    config->Write("GLOBAL6", "alice");
+    config->Write("GLOBAL7", "legacy");
+    config->Write("GLOBAL3", "old-pin");
+    MemoryPasswords store;
+    store.items[{"corvaneVRT4400_Authentication", "alice"}] = "from-store";
+    FakePrinter printer;
+    TestState state(printer);
+    const std::string waitPassword = state.CoreData().WaitModePassword.Get();
+
+    TransferGlobalSettings(TransferDirection::Read, &state, store);
+
+    const PDCoreData& r = state.CoreData();
+    EXPECT_EQ(r.EnhancedSecurity.Get(), 1);
+    EXPECT_STREQ(r.AccountTrackDepartmentName.Get(), "Departme");
+    EXPECT_STREQ(r.UserAuthentificationUserName.Get(), "alice");
+    EXPECT_STREQ(r.UserAuthentificationPassword.Get(), "from-store") << "the store wins over the old entry";
+    EXPECT_STREQ(r.WaitModePassword.Get(), "old-pin") << "no account: the old entry is the fallback";
+    EXPECT_STREQ(r.AccountTrackPassword.Get(), Defaults().AccountTrackPassword.Get()) << "nothing found";
+    (void)waitPassword;
+}
+
+TEST(TransferGlobalSettings, AnOldClearTextPasswordMovesToTheStoreOnWriting) {
+    wxConfigBase* config = settings_test::FreshConfig();
+    config->Write("GLOBAL6", "bob");
+    config->Write("GLOBAL7", "bobs-secret");
+    config->Write("GLOBAL1", "no number");
+    MemoryPasswords store;
+    FakePrinter printer;
+    TestState state(printer);
+
+    TransferGlobalSettings(TransferDirection::Read, &state, store);
+    EXPECT_STREQ(state.CoreData().UserAuthentificationPassword.Get(), "bobs-secret");
+    EXPECT_EQ(state.CoreData().EnhancedSecurity.Get(), 0) << "a text that is no number gives 0";
+
+    state.SetFeature<tCDWaitModeSecurePrintID>("1234");
+    TransferGlobalSettings(TransferDirection::Write, &state, store);
+    for (const char* key : {"GLOBAL1", "GLOBAL2", "GLOBAL4", "GLOBAL6"}) EXPECT_TRUE(config->Exists(key)) << key;
+    for (const char* key : {"GLOBAL3", "GLOBAL5", "GLOBAL7"}) EXPECT_FALSE(config->Exists(key)) << key;
+    EXPECT_EQ(config->Read("GLOBAL6"), "bob");
+    EXPECT_EQ(config->Read("GLOBAL1"), "0");
+    EXPECT_EQ((store.items[{"corvaneVRT4400_Authentication", "bob"}]), "bobs-secret");
+    EXPECT_EQ(store.items.count({"corvaneVRT4400_WaitMode", "1234"}), 1u);
+    EXPECT_EQ(store.items.count({"corvaneVRT4400_AccountTrack", ""}), 0u) << "no account, nothing stored";
+}
+
+TEST(TransferGlobalSettings, NothingWithoutAnApplication) {
+    wxConfigBase* config = settings_test::FreshConfig();
+    MemoryPasswords store;
+    TransferGlobalSettings(TransferDirection::Write, nullptr, store);
+    EXPECT_FALSE(config->Exists("GLOBAL1"));
+}
+
+TEST(SavedSettings, KeysCarryTheLayoutChecksumAndBothEntriesMustDecode) {
+    char version[16];
+    std::snprintf(version, sizeof version, "%08X", static_cast<unsigned>(PDGetCoreDataVersion()));
+    EXPECT_EQ(MakeSettingsConfigPath("CData", 3), wxString::Format("Settings/%s_CData3", version));
+
+    wxConfigBase* config = settings_test::FreshConfig();
+    PDCoreData record;
+    PDPlatformData pageSetup;
+    EXPECT_FALSE(ReadSavedSetting(0, record, pageSetup)) << "no entries";
+
+    const PDCoreData saved = Defaults();
+    const PDPlatformData savedPage;
+    config->Write(MakeSettingsConfigPath("PData", 0), BytesToBase64String(&savedPage, sizeof savedPage));
+    EXPECT_FALSE(ReadSavedSetting(0, record, pageSetup)) << "the record's entry is missing";
+    config->Write(MakeSettingsConfigPath("CData", 0), BytesToBase64String(saved.Bytes(), 100));
+    EXPECT_FALSE(ReadSavedSetting(0, record, pageSetup)) << "a record of the wrong size";
+    config->Write(MakeSettingsConfigPath("CData", 0), BytesToBase64String(saved.Bytes(), sizeof saved));
+    EXPECT_TRUE(ReadSavedSetting(0, record, pageSetup));
+    EXPECT_TRUE(SameBytes(record, saved));
+}
+
+}  // namespace
