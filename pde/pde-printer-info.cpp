@@ -4,8 +4,9 @@
 #include <cups/ppd.h>
 #include <unistd.h>
 
-#include <cmath>
+#include <cctype>
 #include <cstring>
+#include <string>
 
 #include "ppd/ppd-texts.h"
 #include "record/record-utf8.h"
