@@ -8,32 +8,20 @@
 
 #include "constraints/constraints-blocks-private.h"
 #include "constraints/constraints-cover-rules-private.h"
+#include "constraints/constraints-value-sets-private.h"
 
 namespace constraints_detail {
 
 namespace {
 
 // ---------------------------------------------------------------------------
-// Value sets shared by the tables.
+// Value sets of this file's tables (constraints-value-sets-private.h holds
+// the shared ones).
 // ---------------------------------------------------------------------------
 
-// A cover from any paper tray (every value but None).
-constexpr ValueSet kFrontCoverFromTray = Between(ePDLFrontCoverTray_Tray1, ePDLFrontCoverTray_Tray8);
-constexpr ValueSet kBackCoverFromTray = Between(ePDLBackCoverTray_Tray1, ePDLBackCoverTray_Tray8);
-// A cover from any inserter or feeder tray (every value but None).
-constexpr ValueSet kFrontCoverInserted = Between(ePDLPIFrontCoverTray_PITray1, ePDLPIFrontCoverTray_PFUTray3);
-constexpr ValueSet kBackCoverInserted = Between(ePDLPIBackCoverTray_PITray1, ePDLPIBackCoverTray_PFUTray3);
+// A back cover from an inserter tray, or from a feeder tray.
 constexpr ValueSet kBackCoverFromInserter = Is({ePDLPIBackCoverTray_PITray1, ePDLPIBackCoverTray_PITray2});
 constexpr ValueSet kBackCoverFromFeeder = Between(ePDLPIBackCoverTray_PFUTray1, ePDLPIBackCoverTray_PFUTray3);
-
-// The folds that turn sheets into one folded unit.
-constexpr ValueSet kSheetFolds = Is(
-    {ePDLFold_CenterFold, ePDLFold_LetterFold, ePDLFold_ZigZag, ePDLFold_DoubleParallel, ePDLFold_GateFold});
-// Perfect binding with a printed cover.
-constexpr ValueSet kPrintedPerfectBind =
-    Is({ePDLPerfectBindMode_1In1, ePDLPerfectBindMode_2In1, ePDLPerfectBindMode_3In1});
-// Every binder cover tray but the binder's own.
-constexpr ValueSet kAllButBinderTray = Between(ePDLPerfectBindTray_Tray1, ePDLPerfectBindTray_PFUTray3);
 
 // ---------------------------------------------------------------------------
 // Covers from the paper trays.
@@ -47,10 +35,10 @@ constexpr RuleRow kBackCoverTrayRows[] = {
     Row(kBackCoverFromTray, kField<tCDPerfectBindMode>, OneOf(kPrintedPerfectBind),
         ePDLPerfectBindMode_Blank),
     RowWhile(kBackCoverFromTray, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
-             kField<tCDPerfectBindTray>, OneOf(kAllButBinderTray), ePDLPerfectBindTray_PBTray),
+             kField<tCDPerfectBindTray>, OneOf(kPerfectBindTraysButBinderTray), ePDLPerfectBindTray_PBTray),
     Row(kBackCoverFromTray, kField<tCDLayout>, OneOf(Is({ePDLLayout_AdhBinding, ePDLLayout_2in1})),
         ePDLLayout_None),
-    Row(kBackCoverFromTray, kField<tCDFold>, OneOf(kSheetFolds), ePDLFold_None),
+    Row(kBackCoverFromTray, kField<tCDFold>, OneOf(kSingleFolds), ePDLFold_None),
 };
 
 constexpr RuleRow kBackCoverPrintedRows[] = {
@@ -62,14 +50,14 @@ constexpr RuleRow kBackCoverPrintedRows[] = {
 constexpr RuleRow kFrontCoverTrayRows[] = {
     Row(Is({ePDLFrontCoverTray_None}), kField<tCDFrontCoverPrinted>, OneOf(Is({ePDLFrontCoverPrinted_True})),
         ePDLFrontCoverPrinted_False),
-    Row(kFrontCoverFromTray, kField<tCDFold>, OneOf(kSheetFolds), ePDLFold_None),
+    Row(kFrontCoverFromTray, kField<tCDFold>, OneOf(kSingleFolds), ePDLFold_None),
     RowWhile(kFrontCoverFromTray, kField<tCDFold>, Is({ePDLFold_MultiLetterFold}), kField<tCDFoldDirection>,
              OneOf(Is({ePDLFoldDirection_Inside})), ePDLFoldDirection_Outside),
     Row(kFrontCoverFromTray, kField<tCDCollate>, OneOf(Is({ePDLCollate_Group})), ePDLCollate_Sort),
     Row(kFrontCoverFromTray, kField<tCDPerfectBindMode>, OneOf(kPrintedPerfectBind),
         ePDLPerfectBindMode_Blank),
     RowWhile(kFrontCoverFromTray, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
-             kField<tCDPerfectBindTray>, OneOf(kAllButBinderTray), ePDLPerfectBindTray_PBTray),
+             kField<tCDPerfectBindTray>, OneOf(kPerfectBindTraysButBinderTray), ePDLPerfectBindTray_PBTray),
     Row(kFrontCoverFromTray, kField<tCDLayout>, OneOf(Is({ePDLLayout_AdhBinding, ePDLLayout_2in1})),
         ePDLLayout_None),
 };
@@ -86,7 +74,7 @@ constexpr RuleRow kFrontCoverPrintedRows[] = {
 // The inserted front cover drops a multi letter fold only when it folds
 // inward.
 constexpr RuleRow kPIFrontCoverTrayRows[] = {
-    Row(kFrontCoverInserted, kField<tCDFold>, OneOf(kSheetFolds), ePDLFold_None),
+    Row(kFrontCoverInserted, kField<tCDFold>, OneOf(kSingleFolds), ePDLFold_None),
     RowWhile(kFrontCoverInserted, kField<tCDFoldDirection>, Is({ePDLFoldDirection_Inside}), kField<tCDFold>,
              OneOf(Is({ePDLFold_MultiLetterFold})), ePDLFold_None),
     Row(kFrontCoverInserted, kField<tCDLayout>, OneOf(Is({ePDLLayout_AdhBinding})), ePDLLayout_None),
@@ -94,13 +82,13 @@ constexpr RuleRow kPIFrontCoverTrayRows[] = {
     Row(kFrontCoverInserted, kField<tCDPerfectBindMode>, OneOf(kPrintedPerfectBind),
         ePDLPerfectBindMode_Blank),
     RowWhile(kFrontCoverInserted, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
-             kField<tCDPerfectBindTray>, OneOf(kAllButBinderTray), ePDLPerfectBindTray_PBTray),
+             kField<tCDPerfectBindTray>, OneOf(kPerfectBindTraysButBinderTray), ePDLPerfectBindTray_PBTray),
     Row(Is({ePDLPIFrontCoverTray_None}), kField<tCDPIFrontSheets>, AnyBut(1), 1),
 };
 
 // The feeder trays' rows come before the inserter trays' rows.
 constexpr RuleRow kPIBackCoverTrayRows[] = {
-    Row(kBackCoverInserted, kField<tCDFold>, OneOf(kSheetFolds), ePDLFold_None),
+    Row(kBackCoverInserted, kField<tCDFold>, OneOf(kSingleFolds), ePDLFold_None),
     Row(kBackCoverFromFeeder, kField<tCDFold>, OneOf(Is({ePDLFold_MultiLetterFold})), ePDLFold_None),
     Row(kBackCoverFromFeeder, kField<tCDLayout>, OneOf(Is({ePDLLayout_AdhBinding})), ePDLLayout_None),
     Row(kBackCoverFromFeeder, kField<tCDNto1>, OneOf(Is({ePDLNto1_True})), ePDLNto1_False),
@@ -110,7 +98,7 @@ constexpr RuleRow kPIBackCoverTrayRows[] = {
     Row(kBackCoverInserted, kField<tCDPerfectBindMode>, OneOf(kPrintedPerfectBind),
         ePDLPerfectBindMode_Blank),
     RowWhile(kBackCoverInserted, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
-             kField<tCDPerfectBindTray>, OneOf(kAllButBinderTray), ePDLPerfectBindTray_PBTray),
+             kField<tCDPerfectBindTray>, OneOf(kPerfectBindTraysButBinderTray), ePDLPerfectBindTray_PBTray),
     Row(Is({ePDLPIBackCoverTray_None}), kField<tCDPIBackSheets>, AnyBut(1), 1),
 };
 

@@ -9,27 +9,23 @@
 
 #include "constraints/constraints-blocks-private.h"
 #include "constraints/constraints-fold-rules-private.h"
+#include "constraints/constraints-value-sets-private.h"
 
 namespace constraints_detail {
 
 namespace {
 
 // ---------------------------------------------------------------------------
-// Value sets shared by the tables.
+// Value sets of this file's tables (constraints-value-sets-private.h holds
+// the shared ones).
 // ---------------------------------------------------------------------------
 
-// The five folds that also rule out per-page settings; many rows name
-// exactly these.
-constexpr ValueSet kSingleFolds = Is(
-    {ePDLFold_CenterFold, ePDLFold_LetterFold, ePDLFold_ZigZag, ePDLFold_DoubleParallel, ePDLFold_GateFold});
 constexpr ValueSet kFoldsWithoutOffset =
     kSingleFolds | Is({ePDLFold_MultiCenterFold, ePDLFold_MultiLetterFold});
 constexpr ValueSet kFoldsWithoutSplitting =
     Is({ePDLFold_ZFold1, ePDLFold_ZFold2, ePDLFold_LetterFold, ePDLFold_ZigZag, ePDLFold_DoubleParallel,
         ePDLFold_MultiLetterFold, ePDLFold_MultiCenterFold});
 
-// Every output tray but the automatic one.
-constexpr ValueSet kEveryTrayButAuto = Between(ePDLOutputBin_StackerAuto, ePDLOutputBin_BinderSub);
 // The trays a single fold cannot reach (all but Auto, MultiFoldMain,
 // PunchFoldSub and BinderSub).
 constexpr ValueSet kTraysWithoutFolder =
@@ -37,19 +33,6 @@ constexpr ValueSet kTraysWithoutFolder =
         ePDLOutputBin_Stacker2Main, ePDLOutputBin_Stacker2Sub, ePDLOutputBin_SaddleSub,
         ePDLOutputBin_StaplerMain, ePDLOutputBin_StaplerSub});
 constexpr ValueSet kMainStackers = Is({ePDLOutputBin_Stacker1Main, ePDLOutputBin_Stacker2Main});
-
-constexpr ValueSet kFrontCoverTrays = Between(ePDLFrontCoverTray_Tray1, ePDLFrontCoverTray_Tray8);
-constexpr ValueSet kBackCoverTrays = Between(ePDLBackCoverTray_Tray1, ePDLBackCoverTray_Tray8);
-constexpr ValueSet kPIFrontCoverTrays = Between(ePDLPIFrontCoverTray_PITray1, ePDLPIFrontCoverTray_PFUTray3);
-constexpr ValueSet kPIBackCoverTrays = Between(ePDLPIBackCoverTray_PITray1, ePDLPIBackCoverTray_PFUTray3);
-
-constexpr ValueSet kBoundLayouts = Is({ePDLLayout_AdhBinding, ePDLLayout_Booklet});
-constexpr ValueSet kAnyPunch =
-    Is({ePDLPunch_2holes, ePDLPunch_3holes, ePDLPunch_4holes, ePDLPunch_GBCStreampunch});
-constexpr ValueSet kAnyStaple =
-    Is({ePDLStaple_1StapleLeft, ePDLStaple_1StapleRight, ePDLStaple_1Staple, ePDLStaple_2Staple});
-constexpr ValueSet kAnyPerfectBind = Is({ePDLPerfectBindMode_Blank, ePDLPerfectBindMode_1In1,
-                                         ePDLPerfectBindMode_2In1, ePDLPerfectBindMode_3In1});
 
 // ---------------------------------------------------------------------------
 // Fold
@@ -70,9 +53,9 @@ constexpr RuleRow kFoldRows[] = {
         ePDLOutputBin_Auto),
 
     // CenterFold
-    Row(Is({ePDLFold_CenterFold}), kField<tCDPIFrontCoverTray>, OneOf(kPIFrontCoverTrays),
+    Row(Is({ePDLFold_CenterFold}), kField<tCDPIFrontCoverTray>, OneOf(kFrontCoverInserted),
         ePDLPIFrontCoverTray_None),
-    Row(Is({ePDLFold_CenterFold}), kField<tCDPIBackCoverTray>, OneOf(kPIBackCoverTrays),
+    Row(Is({ePDLFold_CenterFold}), kField<tCDPIBackCoverTray>, OneOf(kBackCoverInserted),
         ePDLPIBackCoverTray_None),
     Row(Is({ePDLFold_CenterFold}), kField<tCDTrim>, OneOf(Is({ePDLTrim_True})), ePDLTrim_False),
     Row(Is({ePDLFold_CenterFold}), kField<tCDStitch>, OneOf(Is({ePDLStitch_True})), ePDLStitch_False),
@@ -111,9 +94,9 @@ constexpr RuleRow kFoldRows[] = {
     Row(Is({ePDLFold_ZFold2}), kField<tCDPerfectBindMode>, OneOf(kAnyPerfectBind), ePDLPerfectBindMode_None),
 
     // LetterFold
-    Row(Is({ePDLFold_LetterFold}), kField<tCDPIFrontCoverTray>, OneOf(kPIFrontCoverTrays),
+    Row(Is({ePDLFold_LetterFold}), kField<tCDPIFrontCoverTray>, OneOf(kFrontCoverInserted),
         ePDLPIFrontCoverTray_None),
-    Row(Is({ePDLFold_LetterFold}), kField<tCDPIBackCoverTray>, OneOf(kPIBackCoverTrays),
+    Row(Is({ePDLFold_LetterFold}), kField<tCDPIBackCoverTray>, OneOf(kBackCoverInserted),
         ePDLPIBackCoverTray_None),
     Row(Is({ePDLFold_LetterFold}), kField<tCDTrim>, OneOf(Is({ePDLTrim_True})), ePDLTrim_False),
     Row(Is({ePDLFold_LetterFold}), kField<tCDStitch>, OneOf(Is({ePDLStitch_True})), ePDLStitch_False),
@@ -130,9 +113,9 @@ constexpr RuleRow kFoldRows[] = {
         ePDLPerfectBindMode_None),
 
     // ZigZag
-    Row(Is({ePDLFold_ZigZag}), kField<tCDPIFrontCoverTray>, OneOf(kPIFrontCoverTrays),
+    Row(Is({ePDLFold_ZigZag}), kField<tCDPIFrontCoverTray>, OneOf(kFrontCoverInserted),
         ePDLPIFrontCoverTray_None),
-    Row(Is({ePDLFold_ZigZag}), kField<tCDPIBackCoverTray>, OneOf(kPIBackCoverTrays),
+    Row(Is({ePDLFold_ZigZag}), kField<tCDPIBackCoverTray>, OneOf(kBackCoverInserted),
         ePDLPIBackCoverTray_None),
     Row(Is({ePDLFold_ZigZag}), kField<tCDTrim>, OneOf(Is({ePDLTrim_True})), ePDLTrim_False),
     Row(Is({ePDLFold_ZigZag}), kField<tCDStitch>, OneOf(Is({ePDLStitch_True})), ePDLStitch_False),
@@ -148,9 +131,9 @@ constexpr RuleRow kFoldRows[] = {
     Row(Is({ePDLFold_ZigZag}), kField<tCDPerfectBindMode>, OneOf(kAnyPerfectBind), ePDLPerfectBindMode_None),
 
     // DoubleParallel
-    Row(Is({ePDLFold_DoubleParallel}), kField<tCDPIFrontCoverTray>, OneOf(kPIFrontCoverTrays),
+    Row(Is({ePDLFold_DoubleParallel}), kField<tCDPIFrontCoverTray>, OneOf(kFrontCoverInserted),
         ePDLPIFrontCoverTray_None),
-    Row(Is({ePDLFold_DoubleParallel}), kField<tCDPIBackCoverTray>, OneOf(kPIBackCoverTrays),
+    Row(Is({ePDLFold_DoubleParallel}), kField<tCDPIBackCoverTray>, OneOf(kBackCoverInserted),
         ePDLPIBackCoverTray_None),
     Row(Is({ePDLFold_DoubleParallel}), kField<tCDTrim>, OneOf(Is({ePDLTrim_True})), ePDLTrim_False),
     Row(Is({ePDLFold_DoubleParallel}), kField<tCDStitch>, OneOf(Is({ePDLStitch_True})), ePDLStitch_False),
@@ -167,9 +150,9 @@ constexpr RuleRow kFoldRows[] = {
         ePDLPerfectBindMode_None),
 
     // GateFold
-    Row(Is({ePDLFold_GateFold}), kField<tCDPIFrontCoverTray>, OneOf(kPIFrontCoverTrays),
+    Row(Is({ePDLFold_GateFold}), kField<tCDPIFrontCoverTray>, OneOf(kFrontCoverInserted),
         ePDLPIFrontCoverTray_None),
-    Row(Is({ePDLFold_GateFold}), kField<tCDPIBackCoverTray>, OneOf(kPIBackCoverTrays),
+    Row(Is({ePDLFold_GateFold}), kField<tCDPIBackCoverTray>, OneOf(kBackCoverInserted),
         ePDLPIBackCoverTray_None),
     Row(Is({ePDLFold_GateFold}), kField<tCDTrim>, OneOf(Is({ePDLTrim_True})), ePDLTrim_False),
     Row(Is({ePDLFold_GateFold}), kField<tCDStitch>, OneOf(Is({ePDLStitch_True})), ePDLStitch_False),
@@ -188,16 +171,16 @@ constexpr RuleRow kFoldRows[] = {
     // MultiLetterFold, with the cover-tray rows that the single folds share
     Row(Is({ePDLFold_MultiLetterFold}), kField<tCDTrim>, OneOf(Is({ePDLTrim_True})), ePDLTrim_False),
     Row(Is({ePDLFold_MultiLetterFold}), kField<tCDStitch>, OneOf(Is({ePDLStitch_True})), ePDLStitch_False),
-    Row(Is({ePDLFold_MultiLetterFold}), kField<tCDOutputBin>, OneOf(kEveryTrayButAuto), ePDLOutputBin_Auto),
-    Row(kSingleFolds | Is({ePDLFold_MultiLetterFold}), kField<tCDBackCoverTray>, OneOf(kBackCoverTrays),
+    Row(Is({ePDLFold_MultiLetterFold}), kField<tCDOutputBin>, OneOf(kOutputBinsButAuto), ePDLOutputBin_Auto),
+    Row(kSingleFolds | Is({ePDLFold_MultiLetterFold}), kField<tCDBackCoverTray>, OneOf(kBackCoverFromTray),
         ePDLBackCoverTray_None),
-    Row(Is({ePDLFold_MultiLetterFold}), kField<tCDPIBackCoverTray>, OneOf(kPIBackCoverTrays),
+    Row(Is({ePDLFold_MultiLetterFold}), kField<tCDPIBackCoverTray>, OneOf(kBackCoverInserted),
         ePDLPIBackCoverTray_None),
-    Row(kSingleFolds, kField<tCDFrontCoverTray>, OneOf(kFrontCoverTrays), ePDLFrontCoverTray_None),
+    Row(kSingleFolds, kField<tCDFrontCoverTray>, OneOf(kFrontCoverFromTray), ePDLFrontCoverTray_None),
     RowWhile(Is({ePDLFold_MultiLetterFold}), kField<tCDFoldDirection>, Is({ePDLFoldDirection_Inside}),
-             kField<tCDFrontCoverTray>, OneOf(kFrontCoverTrays), ePDLFrontCoverTray_None),
+             kField<tCDFrontCoverTray>, OneOf(kFrontCoverFromTray), ePDLFrontCoverTray_None),
     RowWhile(Is({ePDLFold_MultiLetterFold}), kField<tCDFoldDirection>, Is({ePDLFoldDirection_Inside}),
-             kField<tCDPIFrontCoverTray>, OneOf(kPIFrontCoverTrays), ePDLPIFrontCoverTray_None),
+             kField<tCDPIFrontCoverTray>, OneOf(kFrontCoverInserted), ePDLPIFrontCoverTray_None),
     Row(Is({ePDLFold_MultiLetterFold}), kField<tCDCollate>, OneOf(Is({ePDLCollate_Group})), ePDLCollate_Sort),
     Row(Is({ePDLFold_MultiLetterFold}), kField<tCDLayout>,
         OneOf(Is({ePDLLayout_2Repeat, ePDLLayout_2RepeatReverse, ePDLLayout_2in1, ePDLLayout_AdhBinding,
@@ -217,7 +200,7 @@ constexpr RuleRow kFoldRows[] = {
         ePDLPerfectBindMode_None),
 
     // MultiCenterFold
-    Row(Is({ePDLFold_MultiCenterFold}), kField<tCDOutputBin>, OneOf(kEveryTrayButAuto), ePDLOutputBin_Auto),
+    Row(Is({ePDLFold_MultiCenterFold}), kField<tCDOutputBin>, OneOf(kOutputBinsButAuto), ePDLOutputBin_Auto),
     Row(Is({ePDLFold_MultiCenterFold}), kField<tCDCollate>, OneOf(Is({ePDLCollate_Group})), ePDLCollate_Sort),
     Row(Is({ePDLFold_MultiCenterFold}), kField<tCDLayout>, OneOf(Is({ePDLLayout_AdhBinding})),
         ePDLLayout_None),
@@ -266,10 +249,10 @@ constexpr RuleRow kFoldDirectionRows[] = {
     Row(Is({ePDLFoldDirection_Inside}), kField<tCDFold>, OneOf(Is({ePDLFold_MultiCenterFold})),
         ePDLFold_None),
     RowWhile(Is({ePDLFoldDirection_Inside}), kField<tCDFold>, Is({ePDLFold_MultiLetterFold}),
-             kField<tCDFrontCoverTray>, OneOf(kFrontCoverTrays), ePDLFrontCoverTray_None),
+             kField<tCDFrontCoverTray>, OneOf(kFrontCoverFromTray), ePDLFrontCoverTray_None),
     // A post-inserter front cover rules out the inside multi letter fold.
-    RowWhile(Is({ePDLFoldDirection_Inside}), kField<tCDPIFrontCoverTray>, kPIFrontCoverTrays, kField<tCDFold>,
-             OneOf(Is({ePDLFold_MultiLetterFold})), ePDLFold_None),
+    RowWhile(Is({ePDLFoldDirection_Inside}), kField<tCDPIFrontCoverTray>, kFrontCoverInserted,
+             kField<tCDFold>, OneOf(Is({ePDLFold_MultiLetterFold})), ePDLFold_None),
 
     RowWhile(Is({ePDLFoldDirection_Outside}), kField<tCDFold>, Is({ePDLFold_CenterFold}), kField<tCDFaceUp>,
              OneOf(Is({ePDLFaceUp_True})), ePDLFaceUp_False),
@@ -315,7 +298,7 @@ constexpr RuleRow kSaddleFinishingRows[] = {
         ePDLOffsetCopies_False),
     Row(Is({ePDLStitch_True}), kField<tCDFold>, OneOf(Between(ePDLFold_None, ePDLFold_MultiLetterFold)),
         ePDLFold_MultiCenterFold),
-    Row(Is({ePDLStitch_True}), kField<tCDOutputBin>, OneOf(kEveryTrayButAuto), ePDLOutputBin_Auto),
+    Row(Is({ePDLStitch_True}), kField<tCDOutputBin>, OneOf(kOutputBinsButAuto), ePDLOutputBin_Auto),
     Row(Is({ePDLStitch_True}), kField<tCDCollate>, OneOf(Is({ePDLCollate_Group})), ePDLCollate_Sort),
     Row(Is({ePDLStitch_True}), kField<tCDLayout>, OneOf(Is({ePDLLayout_AdhBinding})), ePDLLayout_None),
     Row(Is({ePDLStitch_True}), kField<tCDNto1>, OneOf(Is({ePDLNto1_True})), ePDLNto1_False),

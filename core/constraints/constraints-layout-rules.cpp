@@ -6,6 +6,7 @@
 #include "constraints/constraints-blocks-private.h"
 #include "constraints/constraints-checks-private.h"
 #include "constraints/constraints-layout-rules-private.h"
+#include "constraints/constraints-value-sets-private.h"
 #include "record/record-trays.h"
 
 namespace constraints_detail {
@@ -13,25 +14,12 @@ namespace constraints_detail {
 namespace {
 
 // ---------------------------------------------------------------------------
-// Value sets shared by several tables.
+// Value sets of this file's tables (constraints-value-sets-private.h holds
+// the shared ones).
 // ---------------------------------------------------------------------------
 
 constexpr ValueSet kNUpAboveOne =
     Is({ePDLNUpCount_2, ePDLNUpCount_4, ePDLNUpCount_6, ePDLNUpCount_8, ePDLNUpCount_9, ePDLNUpCount_16});
-constexpr ValueSet kAnyPunch =
-    Is({ePDLPunch_2holes, ePDLPunch_3holes, ePDLPunch_4holes, ePDLPunch_GBCStreampunch});
-constexpr ValueSet kAnyStaple =
-    Is({ePDLStaple_1StapleLeft, ePDLStaple_1StapleRight, ePDLStaple_2Staple, ePDLStaple_1Staple});
-constexpr ValueSet kAnyPerfectBind = Is({ePDLPerfectBindMode_Blank, ePDLPerfectBindMode_1In1,
-                                         ePDLPerfectBindMode_2In1, ePDLPerfectBindMode_3In1});
-constexpr ValueSet kFrontCoverTrays = Between(ePDLFrontCoverTray_Tray1, ePDLFrontCoverTray_Tray8);
-constexpr ValueSet kBackCoverTrays = Between(ePDLBackCoverTray_Tray1, ePDLBackCoverTray_Tray8);
-constexpr ValueSet kPIFrontCoverTrays =
-    Is({ePDLPIFrontCoverTray_PITray1, ePDLPIFrontCoverTray_PITray2, ePDLPIFrontCoverTray_PFUTray1,
-        ePDLPIFrontCoverTray_PFUTray2, ePDLPIFrontCoverTray_PFUTray3});
-constexpr ValueSet kPIBackCoverTrays =
-    Is({ePDLPIBackCoverTray_PITray1, ePDLPIBackCoverTray_PITray2, ePDLPIBackCoverTray_PFUTray1,
-        ePDLPIBackCoverTray_PFUTray2, ePDLPIBackCoverTray_PFUTray3});
 
 // Prepend and Append hold this when no stored job or form is attached.
 constexpr uint32_t kNoStoredJob = 0xFFFFFFFFu;
@@ -59,13 +47,13 @@ constexpr RuleRow kLayoutNoneBookletRows[] = {
 
 constexpr RuleRow kLayoutAdhBindingRows[] = {
     Row(Is({ePDLLayout_AdhBinding}), kField<tCDDuplex>, OneOf(Is({ePDLDuplex_False})), ePDLDuplex_True),
-    Row(Is({ePDLLayout_AdhBinding}), kField<tCDBackCoverTray>, OneOf(kBackCoverTrays),
+    Row(Is({ePDLLayout_AdhBinding}), kField<tCDBackCoverTray>, OneOf(kBackCoverFromTray),
         ePDLBackCoverTray_None),
-    Row(Is({ePDLLayout_AdhBinding}), kField<tCDPIBackCoverTray>, OneOf(kPIBackCoverTrays),
+    Row(Is({ePDLLayout_AdhBinding}), kField<tCDPIBackCoverTray>, OneOf(kBackCoverInserted),
         ePDLPIBackCoverTray_None),
-    Row(Is({ePDLLayout_AdhBinding}), kField<tCDFrontCoverTray>, OneOf(kFrontCoverTrays),
+    Row(Is({ePDLLayout_AdhBinding}), kField<tCDFrontCoverTray>, OneOf(kFrontCoverFromTray),
         ePDLFrontCoverTray_None),
-    Row(Is({ePDLLayout_AdhBinding}), kField<tCDPIFrontCoverTray>, OneOf(kPIFrontCoverTrays),
+    Row(Is({ePDLLayout_AdhBinding}), kField<tCDPIFrontCoverTray>, OneOf(kFrontCoverInserted),
         ePDLPIFrontCoverTray_None),
     Row(Is({ePDLLayout_AdhBinding}), kField<tCDFold>,
         OneOf(Is({ePDLFold_DoubleParallel, ePDLFold_GateFold, ePDLFold_LetterFold, ePDLFold_ZigZag,
@@ -84,8 +72,9 @@ constexpr RuleRow kLayoutAdhBindingRows[] = {
 };
 
 constexpr RuleRow kLayoutTwoUpRows[] = {
-    Row(Is({ePDLLayout_2in1}), kField<tCDBackCoverTray>, OneOf(kBackCoverTrays), ePDLBackCoverTray_None),
-    Row(Is({ePDLLayout_2in1}), kField<tCDFrontCoverTray>, OneOf(kFrontCoverTrays), ePDLFrontCoverTray_None),
+    Row(Is({ePDLLayout_2in1}), kField<tCDBackCoverTray>, OneOf(kBackCoverFromTray), ePDLBackCoverTray_None),
+    Row(Is({ePDLLayout_2in1}), kField<tCDFrontCoverTray>, OneOf(kFrontCoverFromTray),
+        ePDLFrontCoverTray_None),
     Row(Is({ePDLLayout_2in1}), kField<tCDFold>, OneOf(Is({ePDLFold_MultiLetterFold})), ePDLFold_None),
     Row(Is({ePDLLayout_2in1}), kField<tCDNUpCount>, OneOf(kNUpAboveOne), ePDLNUpCount_1),
     Row(Is({ePDLLayout_2in1}), kField<tCDBookletSplitting>, OneOf(Is({ePDLBookletSplitting_True})),
@@ -119,8 +108,7 @@ constexpr RuleRow kLayoutTwoUpRows[] = {
 // ---------------------------------------------------------------------------
 
 constexpr RuleRow kDuplexRows[] = {
-    Row(Is({ePDLDuplex_False}), kField<tCDLayout>, OneOf(Is({ePDLLayout_Booklet, ePDLLayout_AdhBinding})),
-        ePDLLayout_None),
+    Row(Is({ePDLDuplex_False}), kField<tCDLayout>, OneOf(kBoundLayouts), ePDLLayout_None),
     Row(Is({ePDLDuplex_False}), kField<tCDShiftFrontBack>, OneOf(Is({ePDLShiftFrontBack_True})),
         ePDLShiftFrontBack_False),
     Row(Is({ePDLDuplex_False}), kField<tCDChapterMode>, OneOf(Is({ePDLChapterMode_True})),

@@ -6,6 +6,7 @@
 
 #include "constraints/constraints-blocks-private.h"
 #include "constraints/constraints-output-rules-private.h"
+#include "constraints/constraints-value-sets-private.h"
 #include "record/record-defaults.h"
 #include "record/record-page-lists.h"
 
@@ -24,31 +25,13 @@ constexpr Match kTrimOn = OneOf(Is({ePDLTrim_True}));
 constexpr Match kStitchOn = OneOf(Is({ePDLStitch_True}));
 constexpr Match kOffsetCopiesOn = OneOf(Is({ePDLOffsetCopies_True}));
 constexpr Match kOffsetPagesOn = OneOf(Is({ePDLOffsetPages_True}));
-constexpr Match kAnyStaple =
-    OneOf(Is({ePDLStaple_1StapleLeft, ePDLStaple_1StapleRight, ePDLStaple_1Staple, ePDLStaple_2Staple}));
-constexpr Match kAnyPunch =
-    OneOf(Is({ePDLPunch_2holes, ePDLPunch_3holes, ePDLPunch_4holes, ePDLPunch_GBCStreampunch}));
-constexpr Match kAnyPerfectBinding = OneOf(Is({ePDLPerfectBindMode_Blank, ePDLPerfectBindMode_1In1,
-                                               ePDLPerfectBindMode_2In1, ePDLPerfectBindMode_3In1}));
 constexpr Match kMultiFolds = OneOf(Is({ePDLFold_MultiLetterFold, ePDLFold_MultiCenterFold}));
-// Every fold but None.
-constexpr Match kAnyFold = OneOf(Between(ePDLFold_CenterFold, ePDLFold_MultiCenterFold));
 // The folds that the sub trays cannot deliver.
 constexpr Match kSubTrayFolds =
     OneOf(Is({ePDLFold_LetterFold, ePDLFold_ZigZag, ePDLFold_DoubleParallel, ePDLFold_GateFold,
               ePDLFold_MultiLetterFold, ePDLFold_MultiCenterFold}));
-// The folds that turn the sheets into one folded unit.
-constexpr Match kSingleFolds = OneOf(Is(
-    {ePDLFold_CenterFold, ePDLFold_DoubleParallel, ePDLFold_GateFold, ePDLFold_LetterFold, ePDLFold_ZigZag}));
-// Every fold but the Z-folds.
-constexpr Match kOffsetFolds =
-    OneOf(Is({ePDLFold_CenterFold, ePDLFold_DoubleParallel, ePDLFold_GateFold, ePDLFold_LetterFold,
-              ePDLFold_MultiCenterFold, ePDLFold_MultiLetterFold, ePDLFold_ZigZag}));
 constexpr Match kFoldsFaceUpCannotTake =
     OneOf(Is({ePDLFold_ZFold1, ePDLFold_ZFold2, ePDLFold_MultiCenterFold}));
-// Every inserter tray; the front and back cover lists are the same.
-constexpr Match kAnyInserterTray =
-    OneOf(Between(ePDLPIFrontCoverTray_PITray1, ePDLPIFrontCoverTray_PFUTray3));
 // The trays that offset stacking cannot reach.
 constexpr Match kTraysWithoutOffset = OneOf(Is(
     {ePDLOutputBin_MultiFoldMain, ePDLOutputBin_PunchFoldSub, ePDLOutputBin_Stacker1Sub,
@@ -67,89 +50,89 @@ constexpr ValueSet kFalse = Is({0});
 constexpr RuleRow kOutputBinRows[] = {
     Row(Bin(ePDLOutputBin_MultiFoldMain), kField<tCDTrim>, kTrimOn, ePDLTrim_False),
     Row(Bin(ePDLOutputBin_MultiFoldMain), kField<tCDStitch>, kStitchOn, ePDLStitch_False),
-    Row(Bin(ePDLOutputBin_MultiFoldMain), kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
+    Row(Bin(ePDLOutputBin_MultiFoldMain), kField<tCDStaple>, OneOf(kAnyStaple), ePDLStaple_None),
     Row(Bin(ePDLOutputBin_MultiFoldMain), kField<tCDOffsetCopies>, kOffsetCopiesOn, ePDLOffsetCopies_False),
     Row(Bin(ePDLOutputBin_MultiFoldMain), kField<tCDOffsetPages>, kOffsetPagesOn, ePDLOffsetPages_False),
     Row(Bin(ePDLOutputBin_MultiFoldMain), kField<tCDFold>, kMultiFolds, ePDLFold_None),
-    Row(Bin(ePDLOutputBin_MultiFoldMain), kField<tCDPerfectBindMode>, kAnyPerfectBinding,
+    Row(Bin(ePDLOutputBin_MultiFoldMain), kField<tCDPerfectBindMode>, OneOf(kAnyPerfectBind),
         ePDLPerfectBindMode_None),
 
     Row(Bin(ePDLOutputBin_PunchFoldSub), kField<tCDTrim>, kTrimOn, ePDLTrim_False),
     Row(Bin(ePDLOutputBin_PunchFoldSub), kField<tCDStitch>, kStitchOn, ePDLStitch_False),
-    Row(Bin(ePDLOutputBin_PunchFoldSub), kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
+    Row(Bin(ePDLOutputBin_PunchFoldSub), kField<tCDStaple>, OneOf(kAnyStaple), ePDLStaple_None),
     Row(Bin(ePDLOutputBin_PunchFoldSub), kField<tCDOffsetCopies>, kOffsetCopiesOn, ePDLOffsetCopies_False),
     Row(Bin(ePDLOutputBin_PunchFoldSub), kField<tCDOffsetPages>, kOffsetPagesOn, ePDLOffsetPages_False),
     Row(Bin(ePDLOutputBin_PunchFoldSub), kField<tCDFold>, OneOf(Is({ePDLFold_None})), ePDLFold_CenterFold),
     Row(Bin(ePDLOutputBin_PunchFoldSub), kField<tCDFold>, kMultiFolds, ePDLFold_None),
-    Row(Bin(ePDLOutputBin_PunchFoldSub), kField<tCDPerfectBindMode>, kAnyPerfectBinding,
+    Row(Bin(ePDLOutputBin_PunchFoldSub), kField<tCDPerfectBindMode>, OneOf(kAnyPerfectBind),
         ePDLPerfectBindMode_None),
 
     Row(Bin(ePDLOutputBin_Stacker1Main), kField<tCDTrim>, kTrimOn, ePDLTrim_False),
     Row(Bin(ePDLOutputBin_Stacker1Main), kField<tCDStitch>, kStitchOn, ePDLStitch_False),
-    Row(Bin(ePDLOutputBin_Stacker1Main), kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
-    Row(Bin(ePDLOutputBin_Stacker1Main), kField<tCDFold>, kAnyFold, ePDLFold_None),
-    Row(Bin(ePDLOutputBin_Stacker1Main), kField<tCDPerfectBindMode>, kAnyPerfectBinding,
+    Row(Bin(ePDLOutputBin_Stacker1Main), kField<tCDStaple>, OneOf(kAnyStaple), ePDLStaple_None),
+    Row(Bin(ePDLOutputBin_Stacker1Main), kField<tCDFold>, OneOf(kAnyFold), ePDLFold_None),
+    Row(Bin(ePDLOutputBin_Stacker1Main), kField<tCDPerfectBindMode>, OneOf(kAnyPerfectBind),
         ePDLPerfectBindMode_None),
 
     Row(Bin(ePDLOutputBin_StackerAuto), kField<tCDStitch>, kStitchOn, ePDLStitch_False),
     Row(Bin(ePDLOutputBin_StackerAuto), kField<tCDTrim>, kTrimOn, ePDLTrim_False),
-    Row(Bin(ePDLOutputBin_StackerAuto), kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
+    Row(Bin(ePDLOutputBin_StackerAuto), kField<tCDStaple>, OneOf(kAnyStaple), ePDLStaple_None),
     Row(Bin(ePDLOutputBin_StackerAuto), kField<tCDFold>, kSubTrayFolds, ePDLFold_None),
-    Row(Bin(ePDLOutputBin_StackerAuto), kField<tCDPerfectBindMode>, kAnyPerfectBinding,
+    Row(Bin(ePDLOutputBin_StackerAuto), kField<tCDPerfectBindMode>, OneOf(kAnyPerfectBind),
         ePDLPerfectBindMode_None),
 
     Row(Bin(ePDLOutputBin_Stacker1Sub), kField<tCDTrim>, kTrimOn, ePDLTrim_False),
     Row(Bin(ePDLOutputBin_Stacker1Sub), kField<tCDStitch>, kStitchOn, ePDLStitch_False),
-    Row(Bin(ePDLOutputBin_Stacker1Sub), kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
+    Row(Bin(ePDLOutputBin_Stacker1Sub), kField<tCDStaple>, OneOf(kAnyStaple), ePDLStaple_None),
     Row(Bin(ePDLOutputBin_Stacker1Sub), kField<tCDOffsetCopies>, kOffsetCopiesOn, ePDLOffsetCopies_False),
     Row(Bin(ePDLOutputBin_Stacker1Sub), kField<tCDOffsetPages>, kOffsetPagesOn, ePDLOffsetPages_False),
     Row(Bin(ePDLOutputBin_Stacker1Sub), kField<tCDFold>, kSubTrayFolds, ePDLFold_None),
-    Row(Bin(ePDLOutputBin_Stacker1Sub), kField<tCDPerfectBindMode>, kAnyPerfectBinding,
+    Row(Bin(ePDLOutputBin_Stacker1Sub), kField<tCDPerfectBindMode>, OneOf(kAnyPerfectBind),
         ePDLPerfectBindMode_None),
 
     Row(Bin(ePDLOutputBin_Stacker2Main), kField<tCDTrim>, kTrimOn, ePDLTrim_False),
     Row(Bin(ePDLOutputBin_Stacker2Main), kField<tCDStitch>, kStitchOn, ePDLStitch_False),
-    Row(Bin(ePDLOutputBin_Stacker2Main), kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
-    Row(Bin(ePDLOutputBin_Stacker2Main), kField<tCDFold>, kAnyFold, ePDLFold_None),
-    Row(Bin(ePDLOutputBin_Stacker2Main), kField<tCDPerfectBindMode>, kAnyPerfectBinding,
+    Row(Bin(ePDLOutputBin_Stacker2Main), kField<tCDStaple>, OneOf(kAnyStaple), ePDLStaple_None),
+    Row(Bin(ePDLOutputBin_Stacker2Main), kField<tCDFold>, OneOf(kAnyFold), ePDLFold_None),
+    Row(Bin(ePDLOutputBin_Stacker2Main), kField<tCDPerfectBindMode>, OneOf(kAnyPerfectBind),
         ePDLPerfectBindMode_None),
 
     Row(Bin(ePDLOutputBin_Stacker2Sub), kField<tCDTrim>, kTrimOn, ePDLTrim_False),
     Row(Bin(ePDLOutputBin_Stacker2Sub), kField<tCDStitch>, kStitchOn, ePDLStitch_False),
-    Row(Bin(ePDLOutputBin_Stacker2Sub), kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
+    Row(Bin(ePDLOutputBin_Stacker2Sub), kField<tCDStaple>, OneOf(kAnyStaple), ePDLStaple_None),
     Row(Bin(ePDLOutputBin_Stacker2Sub), kField<tCDOffsetCopies>, kOffsetCopiesOn, ePDLOffsetCopies_False),
     Row(Bin(ePDLOutputBin_Stacker2Sub), kField<tCDOffsetPages>, kOffsetPagesOn, ePDLOffsetPages_False),
     Row(Bin(ePDLOutputBin_Stacker2Sub), kField<tCDFold>, kSubTrayFolds, ePDLFold_None),
-    Row(Bin(ePDLOutputBin_Stacker2Sub), kField<tCDPerfectBindMode>, kAnyPerfectBinding,
+    Row(Bin(ePDLOutputBin_Stacker2Sub), kField<tCDPerfectBindMode>, OneOf(kAnyPerfectBind),
         ePDLPerfectBindMode_None),
 
     Row(Bin(ePDLOutputBin_SaddleSub), kField<tCDTrim>, kTrimOn, ePDLTrim_False),
     Row(Bin(ePDLOutputBin_SaddleSub), kField<tCDStitch>, kStitchOn, ePDLStitch_False),
-    Row(Bin(ePDLOutputBin_SaddleSub), kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
+    Row(Bin(ePDLOutputBin_SaddleSub), kField<tCDStaple>, OneOf(kAnyStaple), ePDLStaple_None),
     Row(Bin(ePDLOutputBin_SaddleSub), kField<tCDOffsetCopies>, kOffsetCopiesOn, ePDLOffsetCopies_False),
     Row(Bin(ePDLOutputBin_SaddleSub), kField<tCDOffsetPages>, kOffsetPagesOn, ePDLOffsetPages_False),
     Row(Bin(ePDLOutputBin_SaddleSub), kField<tCDFold>, kSubTrayFolds, ePDLFold_None),
-    Row(Bin(ePDLOutputBin_SaddleSub), kField<tCDPerfectBindMode>, kAnyPerfectBinding,
+    Row(Bin(ePDLOutputBin_SaddleSub), kField<tCDPerfectBindMode>, OneOf(kAnyPerfectBind),
         ePDLPerfectBindMode_None),
 
     Row(Bin(ePDLOutputBin_StaplerMain), kField<tCDTrim>, kTrimOn, ePDLTrim_False),
     Row(Bin(ePDLOutputBin_StaplerMain), kField<tCDStitch>, kStitchOn, ePDLStitch_False),
     Row(Bin(ePDLOutputBin_StaplerMain), kField<tCDFold>, kSubTrayFolds, ePDLFold_None),
-    Row(Bin(ePDLOutputBin_StaplerMain), kField<tCDPerfectBindMode>, kAnyPerfectBinding,
+    Row(Bin(ePDLOutputBin_StaplerMain), kField<tCDPerfectBindMode>, OneOf(kAnyPerfectBind),
         ePDLPerfectBindMode_None),
 
     Row(Bin(ePDLOutputBin_StaplerSub), kField<tCDTrim>, kTrimOn, ePDLTrim_False),
     Row(Bin(ePDLOutputBin_StaplerSub), kField<tCDStitch>, kStitchOn, ePDLStitch_False),
-    Row(Bin(ePDLOutputBin_StaplerSub), kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
+    Row(Bin(ePDLOutputBin_StaplerSub), kField<tCDStaple>, OneOf(kAnyStaple), ePDLStaple_None),
     Row(Bin(ePDLOutputBin_StaplerSub), kField<tCDOffsetCopies>, kOffsetCopiesOn, ePDLOffsetCopies_False),
     Row(Bin(ePDLOutputBin_StaplerSub), kField<tCDOffsetPages>, kOffsetPagesOn, ePDLOffsetPages_False),
     Row(Bin(ePDLOutputBin_StaplerSub), kField<tCDFold>, kSubTrayFolds, ePDLFold_None),
-    Row(Bin(ePDLOutputBin_StaplerSub), kField<tCDPerfectBindMode>, kAnyPerfectBinding,
+    Row(Bin(ePDLOutputBin_StaplerSub), kField<tCDPerfectBindMode>, OneOf(kAnyPerfectBind),
         ePDLPerfectBindMode_None),
 
     Row(Bin(ePDLOutputBin_BinderSub), kField<tCDStitch>, kStitchOn, ePDLStitch_False),
     Row(Bin(ePDLOutputBin_BinderSub), kField<tCDTrim>, kTrimOn, ePDLTrim_False),
-    Row(Bin(ePDLOutputBin_BinderSub), kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
+    Row(Bin(ePDLOutputBin_BinderSub), kField<tCDStaple>, OneOf(kAnyStaple), ePDLStaple_None),
     Row(Bin(ePDLOutputBin_BinderSub), kField<tCDOffsetCopies>, kOffsetCopiesOn, ePDLOffsetCopies_False),
     Row(Bin(ePDLOutputBin_BinderSub), kField<tCDOffsetPages>, kOffsetPagesOn, ePDLOffsetPages_False),
     Row(Bin(ePDLOutputBin_BinderSub), kField<tCDFold>, kMultiFolds, ePDLFold_None),
@@ -166,7 +149,7 @@ constexpr RuleRow kOutputBinBinderFoldRows[] = {
 };
 
 constexpr RuleRow kOutputBinLastRows[] = {
-    Row(Bin(ePDLOutputBin_BinderSub), kField<tCDPerfectBindMode>, kAnyPerfectBinding,
+    Row(Bin(ePDLOutputBin_BinderSub), kField<tCDPerfectBindMode>, OneOf(kAnyPerfectBind),
         ePDLPerfectBindMode_None),
 };
 // clang-format on
@@ -209,24 +192,24 @@ constexpr RuleRow kFaceUpRows[] = {
     Row(kTrue, kField<tCDStitch>, kStitchOn, ePDLStitch_False),
     Row(kTrue, kField<tCDTrim>, kTrimOn, ePDLTrim_False),
     Row(kFalse, kField<tCDNto1>, OneOf(Is({ePDLNto1_True})), ePDLNto1_False),
-    Row(kTrue, kField<tCDPunch>, kAnyPunch, ePDLPunch_None),
-    Row(kTrue, kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
-    Row(kTrue, kField<tCDPerfectBindMode>, kAnyPerfectBinding, ePDLPerfectBindMode_None),
+    Row(kTrue, kField<tCDPunch>, OneOf(kAnyPunch), ePDLPunch_None),
+    Row(kTrue, kField<tCDStaple>, OneOf(kAnyStaple), ePDLStaple_None),
+    Row(kTrue, kField<tCDPerfectBindMode>, OneOf(kAnyPerfectBind), ePDLPerfectBindMode_None),
 };
 
 constexpr RuleRow kNto1Rows[] = {
     Row(kTrue, kField<tCDFaceUp>, OneOf(Is({ePDLFaceUp_False})), ePDLFaceUp_True),
-    Row(kTrue, kField<tCDPIBackCoverTray>, kAnyInserterTray, ePDLPIBackCoverTray_None),
-    Row(kTrue, kField<tCDPIFrontCoverTray>, kAnyInserterTray, ePDLPIFrontCoverTray_None),
-    Row(kTrue, kField<tCDFold>, kSingleFolds, ePDLFold_None),
+    Row(kTrue, kField<tCDPIBackCoverTray>, OneOf(kBackCoverInserted), ePDLPIBackCoverTray_None),
+    Row(kTrue, kField<tCDPIFrontCoverTray>, OneOf(kFrontCoverInserted), ePDLPIFrontCoverTray_None),
+    Row(kTrue, kField<tCDFold>, OneOf(kSingleFolds), ePDLFold_None),
     FoldInsideWhile(kTrue, ePDLFold_MultiLetterFold),
     FoldOutsideWhile(kFalse, ePDLFold_MultiLetterFold),
     Row(kTrue, kField<tCDFold>, kFoldsFaceUpCannotTake, ePDLFold_None),
     Row(kTrue, kField<tCDStitch>, kStitchOn, ePDLStitch_False),
     Row(kTrue, kField<tCDTrim>, kTrimOn, ePDLTrim_False),
-    Row(kTrue, kField<tCDPunch>, kAnyPunch, ePDLPunch_None),
-    Row(kTrue, kField<tCDStaple>, kAnyStaple, ePDLStaple_None),
-    Row(kTrue, kField<tCDPerfectBindMode>, kAnyPerfectBinding, ePDLPerfectBindMode_None),
+    Row(kTrue, kField<tCDPunch>, OneOf(kAnyPunch), ePDLPunch_None),
+    Row(kTrue, kField<tCDStaple>, OneOf(kAnyStaple), ePDLStaple_None),
+    Row(kTrue, kField<tCDPerfectBindMode>, OneOf(kAnyPerfectBind), ePDLPerfectBindMode_None),
 };
 
 // ---------------------------------------------------------------------------
@@ -235,22 +218,22 @@ constexpr RuleRow kNto1Rows[] = {
 
 constexpr RuleRow kOffsetCopiesRows[] = {
     Row(kFalse, kField<tCDOffsetPages>, kOffsetPagesOn, ePDLOffsetPages_False),
-    Row(kTrue, kField<tCDFold>, kOffsetFolds, ePDLFold_None),
+    Row(kTrue, kField<tCDFold>, OneOf(kFoldsButZFolds), ePDLFold_None),
     Row(kTrue, kField<tCDStitch>, kStitchOn, ePDLStitch_False),
     Row(kTrue, kField<tCDTrim>, kTrimOn, ePDLTrim_False),
     Row(kTrue, kField<tCDOutputBin>, kTraysWithoutOffset, ePDLOutputBin_Auto),
-    Row(kTrue, kField<tCDPerfectBindMode>, kAnyPerfectBinding, ePDLPerfectBindMode_None),
+    Row(kTrue, kField<tCDPerfectBindMode>, OneOf(kAnyPerfectBind), ePDLPerfectBindMode_None),
     Row(kFalse, kField<tCDOffsetCopiesCount>, AnyBut(1), 1),
 };
 
 constexpr RuleRow kOffsetPagesRows[] = {
     Row(kTrue, kField<tCDOffsetCopies>, OneOf(Is({ePDLOffsetCopies_False})), ePDLOffsetCopies_True),
-    Row(kTrue, kField<tCDFold>, kOffsetFolds, ePDLFold_None),
+    Row(kTrue, kField<tCDFold>, OneOf(kFoldsButZFolds), ePDLFold_None),
     Row(kTrue, kField<tCDStitch>, kStitchOn, ePDLStitch_False),
     Row(kTrue, kField<tCDTrim>, kTrimOn, ePDLTrim_False),
     Row(kTrue, kField<tCDOutputBin>, kTraysWithoutOffset, ePDLOutputBin_Auto),
     Row(kFalse, kField<tCDOffsetPagesCount>, AnyBut(1), 1),
-    Row(kTrue, kField<tCDPerfectBindMode>, kAnyPerfectBinding, ePDLPerfectBindMode_None),
+    Row(kTrue, kField<tCDPerfectBindMode>, OneOf(kAnyPerfectBind), ePDLPerfectBindMode_None),
 };
 
 // After the checks: offset pages stack one copy at a time.
@@ -273,14 +256,14 @@ constexpr RuleRow kOffsetPagesCountRows[] = {
 constexpr ValueSet kGroup = Is({ePDLCollate_Group});
 
 constexpr RuleRow kCollateRows[] = {
-    Row(kGroup, kField<tCDBackCoverTray>, OneOf(Between(ePDLBackCoverTray_Tray1, ePDLBackCoverTray_Tray8)),
+    Row(kGroup, kField<tCDBackCoverTray>, OneOf(kBackCoverFromTray),
         ePDLBackCoverTray_None),
-    Row(kGroup, kField<tCDFrontCoverTray>, OneOf(Between(ePDLFrontCoverTray_Tray1, ePDLFrontCoverTray_Tray8)),
+    Row(kGroup, kField<tCDFrontCoverTray>, OneOf(kFrontCoverFromTray),
         ePDLFrontCoverTray_None),
     Row(kGroup, kField<tCDFold>, kMultiFolds, ePDLFold_None),
     Row(kGroup, kField<tCDStitch>, kStitchOn, ePDLStitch_False),
     Row(kGroup, kField<tCDTrim>, kTrimOn, ePDLTrim_False),
-    Row(kGroup, kField<tCDPerfectBindMode>, kAnyPerfectBinding, ePDLPerfectBindMode_None),
+    Row(kGroup, kField<tCDPerfectBindMode>, OneOf(kAnyPerfectBind), ePDLPerfectBindMode_None),
     Row(kGroup, kField<tCDDivideOutput>, OneOf(Is({ePDLDivideOutput_True})), ePDLDivideOutput_False),
 };
 

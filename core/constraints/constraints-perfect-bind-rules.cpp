@@ -8,6 +8,7 @@
 #include "constraints/constraints-blocks-private.h"
 #include "constraints/constraints-checks.h"
 #include "constraints/constraints-perfect-bind-rules-private.h"
+#include "constraints/constraints-value-sets-private.h"
 #include "record/record-groups.h"
 
 namespace constraints_detail {
@@ -15,31 +16,17 @@ namespace constraints_detail {
 namespace {
 
 // ---------------------------------------------------------------------------
-// Value sets shared by the tables.
+// Value sets of this file's tables (constraints-value-sets-private.h holds
+// the shared ones).
 // ---------------------------------------------------------------------------
-
-constexpr ValueSet kAnyMode = Between(ePDLPerfectBindMode_Blank, ePDLPerfectBindMode_3In1);
-// The modes with a printed cover.
-constexpr ValueSet kPrintedModes = Between(ePDLPerfectBindMode_1In1, ePDLPerfectBindMode_3In1);
 
 // Cover trays that are no paper tray: the inserter and feeder trays and the
 // binder's own tray.
 constexpr ValueSet kTraysButPaperTrays = Between(ePDLPerfectBindTray_PITray1, ePDLPerfectBindTray_PBTray);
-constexpr ValueSet kTraysButBinderTray = Between(ePDLPerfectBindTray_Tray1, ePDLPerfectBindTray_PFUTray3);
 
-constexpr ValueSet kAnyFrontCoverTray = Between(ePDLFrontCoverTray_Tray1, ePDLFrontCoverTray_Tray8);
-constexpr ValueSet kAnyBackCoverTray = Between(ePDLBackCoverTray_Tray1, ePDLBackCoverTray_Tray8);
-constexpr ValueSet kAnyPIFrontCoverTray =
-    Between(ePDLPIFrontCoverTray_PITray1, ePDLPIFrontCoverTray_PFUTray3);
-constexpr ValueSet kAnyPIBackCoverTray = Between(ePDLPIBackCoverTray_PITray1, ePDLPIBackCoverTray_PFUTray3);
-
-constexpr ValueSet kAnyOutputBinButAuto = Between(ePDLOutputBin_StackerAuto, ePDLOutputBin_BinderSub);
 // Every fold but the first Z-fold, which the binder can take.
-constexpr ValueSet kFoldsButZFold1 =
-    Between(ePDLFold_CenterFold, ePDLFold_MultiCenterFold) & ~Is({ePDLFold_ZFold1});
+constexpr ValueSet kFoldsButZFold1 = kAnyFold & ~Is({ePDLFold_ZFold1});
 constexpr ValueSet kLayoutsButNone = Between(ePDLLayout_AdhBinding, ePDLLayout_2RepeatReverse);
-constexpr ValueSet kAnyStaple = Between(ePDLStaple_1StapleLeft, ePDLStaple_2Staple);
-constexpr ValueSet kAnyPunch = Between(ePDLPunch_2holes, ePDLPunch_GBCStreampunch);
 
 // The spine width the binder assumes when the mode leaves it no choice:
 // one inch, in micrometres.
@@ -78,36 +65,38 @@ constexpr RuleRow kModeRows[] = {
         AnyBut(kStandardSpine), kStandardSpine),
     Row(Is({ePDLPerfectBindMode_Blank}), kField<tCDPerfectBindDuplex>,
         OneOf(Is({ePDLPerfectBindDuplex_True})), ePDLPerfectBindDuplex_False),
-    Row(kAnyMode, kField<tCDOutputBin>, OneOf(kAnyOutputBinButAuto), ePDLOutputBin_Auto),
-    Row(kPrintedModes, kField<tCDPerfectBindTray>, OneOf(kTraysButPaperTrays), ePDLPerfectBindTray_Tray1),
+    Row(kAnyPerfectBind, kField<tCDOutputBin>, OneOf(kOutputBinsButAuto), ePDLOutputBin_Auto),
+    Row(kPrintedPerfectBind, kField<tCDPerfectBindTray>, OneOf(kTraysButPaperTrays),
+        ePDLPerfectBindTray_Tray1),
 
     // A blank cover comes from the binder's tray when another cover is on;
     // a printed cover is the only cover.
-    RowWhile(Is({ePDLPerfectBindMode_Blank}), kField<tCDFrontCoverTray>, kAnyFrontCoverTray,
-             kField<tCDPerfectBindTray>, OneOf(kTraysButBinderTray), ePDLPerfectBindTray_PBTray),
-    Row(kPrintedModes, kField<tCDFrontCoverTray>, OneOf(kAnyFrontCoverTray), ePDLFrontCoverTray_None),
-    RowWhile(Is({ePDLPerfectBindMode_Blank}), kField<tCDPIFrontCoverTray>, kAnyPIFrontCoverTray,
-             kField<tCDPerfectBindTray>, OneOf(kTraysButBinderTray), ePDLPerfectBindTray_PBTray),
-    Row(kPrintedModes, kField<tCDPIFrontCoverTray>, OneOf(kAnyPIFrontCoverTray), ePDLPIFrontCoverTray_None),
-    RowWhile(Is({ePDLPerfectBindMode_Blank}), kField<tCDBackCoverTray>, kAnyBackCoverTray,
-             kField<tCDPerfectBindTray>, OneOf(kTraysButBinderTray), ePDLPerfectBindTray_PBTray),
-    Row(kPrintedModes, kField<tCDBackCoverTray>, OneOf(kAnyBackCoverTray), ePDLBackCoverTray_None),
-    RowWhile(Is({ePDLPerfectBindMode_Blank}), kField<tCDPIBackCoverTray>, kAnyPIBackCoverTray,
-             kField<tCDPerfectBindTray>, OneOf(kTraysButBinderTray), ePDLPerfectBindTray_PBTray),
-    Row(kPrintedModes, kField<tCDPIBackCoverTray>, OneOf(kAnyPIBackCoverTray), ePDLPIBackCoverTray_None),
+    RowWhile(Is({ePDLPerfectBindMode_Blank}), kField<tCDFrontCoverTray>, kFrontCoverFromTray,
+             kField<tCDPerfectBindTray>, OneOf(kPerfectBindTraysButBinderTray), ePDLPerfectBindTray_PBTray),
+    Row(kPrintedPerfectBind, kField<tCDFrontCoverTray>, OneOf(kFrontCoverFromTray), ePDLFrontCoverTray_None),
+    RowWhile(Is({ePDLPerfectBindMode_Blank}), kField<tCDPIFrontCoverTray>, kFrontCoverInserted,
+             kField<tCDPerfectBindTray>, OneOf(kPerfectBindTraysButBinderTray), ePDLPerfectBindTray_PBTray),
+    Row(kPrintedPerfectBind, kField<tCDPIFrontCoverTray>, OneOf(kFrontCoverInserted),
+        ePDLPIFrontCoverTray_None),
+    RowWhile(Is({ePDLPerfectBindMode_Blank}), kField<tCDBackCoverTray>, kBackCoverFromTray,
+             kField<tCDPerfectBindTray>, OneOf(kPerfectBindTraysButBinderTray), ePDLPerfectBindTray_PBTray),
+    Row(kPrintedPerfectBind, kField<tCDBackCoverTray>, OneOf(kBackCoverFromTray), ePDLBackCoverTray_None),
+    RowWhile(Is({ePDLPerfectBindMode_Blank}), kField<tCDPIBackCoverTray>, kBackCoverInserted,
+             kField<tCDPerfectBindTray>, OneOf(kPerfectBindTraysButBinderTray), ePDLPerfectBindTray_PBTray),
+    Row(kPrintedPerfectBind, kField<tCDPIBackCoverTray>, OneOf(kBackCoverInserted), ePDLPIBackCoverTray_None),
 
     // The finishing and output choices a bound book cannot have.
-    Row(kAnyMode, kField<tCDCollate>, OneOf(Is({ePDLCollate_Group})), ePDLCollate_Sort),
-    Row(kAnyMode, kField<tCDFold>, OneOf(kFoldsButZFold1), ePDLFold_None),
-    Row(kAnyMode, kField<tCDStitch>, OneOf(Is({ePDLStitch_True})), ePDLStitch_False),
-    Row(kAnyMode, kField<tCDTrim>, OneOf(Is({ePDLTrim_True})), ePDLTrim_False),
-    Row(kAnyMode, kField<tCDLayout>, OneOf(kLayoutsButNone), ePDLLayout_None),
-    Row(kAnyMode, kField<tCDNto1>, OneOf(Is({ePDLNto1_True})), ePDLNto1_False),
-    Row(kAnyMode, kField<tCDOffsetPages>, OneOf(Is({ePDLOffsetPages_True})), ePDLOffsetPages_False),
-    Row(kAnyMode, kField<tCDOffsetCopies>, OneOf(Is({ePDLOffsetCopies_True})), ePDLOffsetCopies_False),
-    Row(kAnyMode, kField<tCDFaceUp>, OneOf(Is({ePDLFaceUp_True})), ePDLFaceUp_False),
-    Row(kAnyMode, kField<tCDStaple>, OneOf(kAnyStaple), ePDLStaple_None),
-    Row(kAnyMode, kField<tCDPunch>, OneOf(kAnyPunch), ePDLPunch_None),
+    Row(kAnyPerfectBind, kField<tCDCollate>, OneOf(Is({ePDLCollate_Group})), ePDLCollate_Sort),
+    Row(kAnyPerfectBind, kField<tCDFold>, OneOf(kFoldsButZFold1), ePDLFold_None),
+    Row(kAnyPerfectBind, kField<tCDStitch>, OneOf(Is({ePDLStitch_True})), ePDLStitch_False),
+    Row(kAnyPerfectBind, kField<tCDTrim>, OneOf(Is({ePDLTrim_True})), ePDLTrim_False),
+    Row(kAnyPerfectBind, kField<tCDLayout>, OneOf(kLayoutsButNone), ePDLLayout_None),
+    Row(kAnyPerfectBind, kField<tCDNto1>, OneOf(Is({ePDLNto1_True})), ePDLNto1_False),
+    Row(kAnyPerfectBind, kField<tCDOffsetPages>, OneOf(Is({ePDLOffsetPages_True})), ePDLOffsetPages_False),
+    Row(kAnyPerfectBind, kField<tCDOffsetCopies>, OneOf(Is({ePDLOffsetCopies_True})), ePDLOffsetCopies_False),
+    Row(kAnyPerfectBind, kField<tCDFaceUp>, OneOf(Is({ePDLFaceUp_True})), ePDLFaceUp_False),
+    Row(kAnyPerfectBind, kField<tCDStaple>, OneOf(kAnyStaple), ePDLStaple_None),
+    Row(kAnyPerfectBind, kField<tCDPunch>, OneOf(kAnyPunch), ePDLPunch_None),
 
     // What each mode leaves no choice about.
     Row(Is({ePDLPerfectBindMode_None}), kField<tCDPerfectBindTrim>, OneOf(Is({ePDLPerfectBindTrim_True})),
@@ -131,15 +120,16 @@ constexpr RuleRow kModeRows[] = {
 // A cover from elsewhere than a paper tray cannot be printed; a blank cover
 // from elsewhere than the binder's tray is the only cover.
 constexpr RuleRow kTrayRows[] = {
-    Row(kTraysButPaperTrays, kField<tCDPerfectBindMode>, OneOf(kPrintedModes), ePDLPerfectBindMode_Blank),
-    RowWhile(kTraysButBinderTray, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
-             kField<tCDFrontCoverTray>, OneOf(kAnyFrontCoverTray), ePDLFrontCoverTray_None),
-    RowWhile(kTraysButBinderTray, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
-             kField<tCDBackCoverTray>, OneOf(kAnyBackCoverTray), ePDLBackCoverTray_None),
-    RowWhile(kTraysButBinderTray, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
-             kField<tCDPIFrontCoverTray>, OneOf(kAnyPIFrontCoverTray), ePDLPIFrontCoverTray_None),
-    RowWhile(kTraysButBinderTray, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
-             kField<tCDPIBackCoverTray>, OneOf(kAnyPIBackCoverTray), ePDLPIBackCoverTray_None),
+    Row(kTraysButPaperTrays, kField<tCDPerfectBindMode>, OneOf(kPrintedPerfectBind),
+        ePDLPerfectBindMode_Blank),
+    RowWhile(kPerfectBindTraysButBinderTray, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
+             kField<tCDFrontCoverTray>, OneOf(kFrontCoverFromTray), ePDLFrontCoverTray_None),
+    RowWhile(kPerfectBindTraysButBinderTray, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
+             kField<tCDBackCoverTray>, OneOf(kBackCoverFromTray), ePDLBackCoverTray_None),
+    RowWhile(kPerfectBindTraysButBinderTray, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
+             kField<tCDPIFrontCoverTray>, OneOf(kFrontCoverInserted), ePDLPIFrontCoverTray_None),
+    RowWhile(kPerfectBindTraysButBinderTray, kField<tCDPerfectBindMode>, Is({ePDLPerfectBindMode_Blank}),
+             kField<tCDPIBackCoverTray>, OneOf(kBackCoverInserted), ePDLPIBackCoverTray_None),
 };
 
 bool IsPaperTray(int64_t tray) {

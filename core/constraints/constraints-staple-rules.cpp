@@ -7,13 +7,15 @@
 
 #include "constraints/constraints-blocks-private.h"
 #include "constraints/constraints-staple-rules-private.h"
+#include "constraints/constraints-value-sets-private.h"
 
 namespace constraints_detail {
 
 namespace {
 
 // ---------------------------------------------------------------------------
-// Value sets shared by the tables.
+// Value sets of this file's tables (constraints-value-sets-private.h holds
+// the shared ones).
 // ---------------------------------------------------------------------------
 
 // The output trays a stapled job cannot reach (all but Auto and StaplerMain).
@@ -21,16 +23,6 @@ constexpr ValueSet kTraysWithoutStapler = Is(
     {ePDLOutputBin_MultiFoldMain, ePDLOutputBin_PunchFoldSub, ePDLOutputBin_StackerAuto,
      ePDLOutputBin_Stacker1Main, ePDLOutputBin_Stacker1Sub, ePDLOutputBin_Stacker2Main,
      ePDLOutputBin_Stacker2Sub, ePDLOutputBin_SaddleSub, ePDLOutputBin_BinderSub, ePDLOutputBin_StaplerSub});
-// Every fold but the two Z-folds.
-constexpr ValueSet kFoldsButZFolds =
-    Is({ePDLFold_CenterFold, ePDLFold_DoubleParallel, ePDLFold_GateFold, ePDLFold_LetterFold, ePDLFold_ZigZag,
-        ePDLFold_MultiCenterFold, ePDLFold_MultiLetterFold});
-constexpr ValueSet kEveryFold = kFoldsButZFolds | Is({ePDLFold_ZFold1, ePDLFold_ZFold2});
-constexpr ValueSet kBoundLayouts = Is({ePDLLayout_AdhBinding, ePDLLayout_Booklet});
-constexpr ValueSet kAnyStaple =
-    Is({ePDLStaple_1StapleLeft, ePDLStaple_1StapleRight, ePDLStaple_1Staple, ePDLStaple_2Staple});
-constexpr ValueSet kAnyPerfectBind = Is({ePDLPerfectBindMode_Blank, ePDLPerfectBindMode_1In1,
-                                         ePDLPerfectBindMode_2In1, ePDLPerfectBindMode_3In1});
 
 // ---------------------------------------------------------------------------
 // Staple
@@ -133,7 +125,7 @@ constexpr RuleRow kPunchRows[] = {
     Row(Is({ePDLPunch_4holes}), kField<tCDFaceUp>, OneOf(Is({ePDLFaceUp_True})), ePDLFaceUp_False),
     Row(Is({ePDLPunch_4holes}), kField<tCDPerfectBindMode>, OneOf(kAnyPerfectBind), ePDLPerfectBindMode_None),
 
-    Row(Is({ePDLPunch_GBCStreampunch}), kField<tCDFold>, OneOf(kEveryFold), ePDLFold_None),
+    Row(Is({ePDLPunch_GBCStreampunch}), kField<tCDFold>, OneOf(kAnyFold), ePDLFold_None),
     Row(Is({ePDLPunch_GBCStreampunch}), kField<tCDStitch>, OneOf(Is({ePDLStitch_True})), ePDLStitch_False),
     Row(Is({ePDLPunch_GBCStreampunch}), kField<tCDTrim>, OneOf(Is({ePDLTrim_True})), ePDLTrim_False),
     Row(Is({ePDLPunch_GBCStreampunch}), kField<tCDNto1>, OneOf(Is({ePDLNto1_True})), ePDLNto1_False),
