@@ -3,12 +3,14 @@
 
 #include <clocale>
 #include <cstdio>
+#include <vector>
 
 #include "pde/pde-bundle.h"
 #include "pde/pde-controls.h"
 #include "pde/pde-ticket.h"
 #include "ppd/ppd-summary.h"
 #include "record/record-defaults.h"
+#include "record/record-utf8.h"
 
 namespace {
 
@@ -21,6 +23,15 @@ std::string VersionText() {
     char text[32];
     std::snprintf(text, sizeof(text), "%s.%s.%s", "2", "0", "272");
     return text;
+}
+
+// True when text is whole UTF-8 that the dialog can show: the core's
+// bounded copy keeps it byte for byte (it replaces every byte of invalid
+// UTF-8 and stops at a zero byte).
+bool IsShowableText(const std::string& text) {
+    std::vector<char> copy(text.size() + 1);
+    PDutf8cpy_s(copy.data(), text.c_str(), static_cast<unsigned long>(copy.size()));
+    return text.compare(copy.data()) == 0;
 }
 
 }  // namespace
@@ -172,6 +183,7 @@ OSStatus PDEPanel::GetSummaries(TextArray& titles, TextArray& values) {
     library_.convertToSummary(record_, pairs);
     for (const PDSummaryEntry& pair : pairs) {
         if (pair.first.empty() || pair.second.empty()) continue;
+        if (!IsShowableText(pair.first) || !IsShowableText(pair.second)) continue;
         titles.push_back(pair.first);
         values.push_back(pair.second);
     }

@@ -49,13 +49,14 @@ bool ShowFromExtern(PDCoreData* record, PDPlatformData* pageSetup, PDInstallable
     return true;
 }
 
-// The stapling value, then a pair without value and one without title, which
-// the plug-in leaves out, then the duplex value.
+// The stapling value, then a pair without value, one without title and one
+// whose text is no UTF-8, which the plug-in leaves out, then the duplex value.
 void PDConvertToSummary(const PDCoreData& record, PDSummary& summary) {
     summary.clear();
     summary.emplace_back("Staple", std::to_string(record.Staple.Get()));
     summary.emplace_back("No value", "");
     summary.emplace_back("", "No title");
+    summary.emplace_back("Broken", "\xff\xfe");
     summary.emplace_back("Duplex", std::to_string(record.Duplex.Get()));
 }
 

@@ -328,7 +328,7 @@ TEST(SettingsLibrary, EachFakeLibrary) {
     }
 }
 
-TEST(SettingsLibrary, SummaryLeavesOutPairsWithAMissingText) {
+TEST(SettingsLibrary, SummaryLeavesOutPairsWithAMissingOrBrokenText) {
     Dialog dialog("full");
     dialog.Load();
     PDCoreData record = MetricDefaults();
