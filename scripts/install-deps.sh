@@ -13,6 +13,8 @@ packages=(
   cups-core-drivers openssl
   clang libclang-rt-14-dev valgrind
   libwxgtk3.2-dev xvfb xauth xdotool imagemagick
+  python3-pil fonts-dejavu-core
+  libsecret-1-dev libsecret-tools gnome-keyring dbus dbus-x11
 )
 
 missing=()

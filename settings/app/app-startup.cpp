@@ -14,7 +14,7 @@
 #include "settings/app/app-connection.h"
 #include "settings/app/app-main.h"
 #include "settings/app/app-resources.h"
-#include "settings/app/app-socket.h"
+#include "settings/app/app-socket-layer.h"
 #include "settings/app/main-dialog.h"
 #include "settings/rules/rules-config.h"
 #include "settings/rules/rules-installed-units.h"

@@ -11,6 +11,7 @@
 
 #include "settings/app/app-config.h"
 #include "settings/app/app-main.h"
+#include "settings/app/app-window-utils.h"
 #include "settings/controls/controls-bitmap-button.h"
 #include "settings/controls/controls-panel-base.h"
 #include "settings/controls/controls-tools-scroller.h"
@@ -20,18 +21,10 @@ wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
 
 namespace {
 
-// The window called name below parent, when it is a T.
+// The window called name at or below parent, when it is a T.
 template <class T>
 T* FindNamed(wxWindow* parent, const wxString& name) {
-    if (!parent) return nullptr;
-    wxWindow* found = parent->GetName() == name ? parent : parent->FindWindow(name);
-    return wxDynamicCast(found, T);
-}
-
-bool IsBelow(const wxWindow* ancestor, const wxWindow* window) {
-    for (const wxWindow* w = window; w; w = w->GetParent())
-        if (w == ancestor) return true;
-    return false;
+    return wxDynamicCast(FindChildWindow(name, parent), T);
 }
 
 // Text ids of the row of saved settings and of OK and Cancel.
@@ -376,7 +369,7 @@ void MainDialog::OnNextButton(wxCommandEvent& /*event*/) {
 // ---------------------------------------------------------------------------
 
 bool MainDialog::IsToolBarWindow(const wxWindow* window) const {
-    return window && (window == tools_ || window == prev_ || window == next_ || IsBelow(tools_, window));
+    return window && (window == tools_ || window == prev_ || window == next_ || IsDescendantOf(tools_, window));
 }
 
 void MainDialog::ConnectMouseWheel(wxWindow* window) {
