@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# From the print dialog to the settings application and back: tavelpde-sim
+# drives the plug-in of a bundle whose Resources hold corvane_VRT_4400.so and
+# tavelsettings, on a queue of a private CUPS server. Pressing "Settings"
+# starts the real tavelsettings over the settings connection; a real key
+# press ends its dialog. The application's configuration holds a department
+# name and enhanced security, which the dialog puts into the record it
+# opens: after OK (Return) that record is in the ticket and in the CUPS
+# options, after Cancel (Escape) the ticket keeps the plug-in's record.
+# Runs inside a virtual display (run-with-display.sh).
+#
+# usage: settings-ui-e2e.sh TAVELFILTER TAVELPDE-SIM BUNDLE TAVELCORE PPD
+set -euo pipefail
+
+filter=$(realpath "$1")
+sim=$(realpath "$2")
+bundle=$(realpath "$3")
+tavelcore=$(realpath "$4")
+ppd=$(realpath "$5")
+command -v xdotool >/dev/null || { echo "FAIL: xdotool is not installed (scripts/install-deps.sh)" >&2; exit 1; }
+
+source "$(dirname "$0")/../support/private-cupsd.sh"
+
+# ---- The server, the queue and the user's configuration -----------------------------------
+cupsd_prepare "$filter"
+work=$cupsd_work
+cupsd_start
+cupsd_add_queue vrt4400 "$ppd"
+export HOME="$work/home"
+mkdir -p "$HOME"
+printf 'GLOBAL1=1\nGLOBAL4=Dept42\n' > "$HOME/.corvane VRT 4400 Printer Driver x86"
+printf 'Staple=4\nDuplex=1\n' > "$work/record.txt"
+
+# Runs the print dialog with a press of "Settings", presses key in the
+# settings dialog (titled with the queue's name) once it shows, and leaves
+# the ticket in $work/KEY.out and the calls in $work/KEY.err.
+press_settings() {
+  local key=$1
+  "$sim" --bundle "$bundle" --queue vrt4400 --record "$work/record.txt" --settings --print ticket \
+    --print options > "$work/$key.out" 2> "$work/$key.err" &
+  local pid=$!
+  if ! timeout 60 xdotool search --sync --onlyvisible --name '^vrt4400$' >/dev/null; then
+    kill "$pid" 2>/dev/null || true
+    cat "$work/$key.err"
+    fail "$key: the settings dialog did not show"
+  fi
+  sleep 0.5
+  xdotool key "$key"
+  wait "$pid" || { cat "$work/$key.err"; fail "$key: tavelpde-sim failed"; }
+  grep -q '^tavelpde-sim: Settings -> 0$' "$work/$key.err" || { cat "$work/$key.err"; fail "$key: Settings failed"; }
+}
+
+# The text form of the record in a ticket printed by tavelpde-sim.
+ticket_record() {
+  grep '^T_PCD' "$1" | sort | cut -d= -f2- | tr -d '\n' | "$tavelcore" unraw
+}
+
+# Every record chunk of the ticket is also among the CUPS options.
+chunks_in_options() {
+  local options chunk
+  options=$(tail -n 1 "$1")
+  for chunk in $(grep '^T_PCD' "$1"); do
+    [[ " $options " == *" $chunk "* ]] || return 1
+  done
+}
+
+# ---- OK: the dialog's record comes back ---------------------------------------------------
+press_settings Return
+record=$(ticket_record "$work/Return.out")
+grep -qx 'AccountTrackDepartmentName=Dept42' <<<"$record" || fail "OK: no department name from the dialog"
+grep -qx 'EnhancedSecurity=1' <<<"$record" || fail "OK: no enhanced security from the dialog"
+grep -qx 'Staple=4' <<<"$record" || fail "OK: the plug-in's stapling was lost"
+chunks_in_options "$work/Return.out" || fail "OK: the CUPS options do not carry the ticket's record"
+
+# ---- Cancel: nothing comes back -----------------------------------------------------------
+press_settings Escape
+record=$(ticket_record "$work/Escape.out")
+grep -qx 'AccountTrackDepartmentName=NoName' <<<"$record" || fail "Cancel: the record changed"
+grep -qx 'EnhancedSecurity=0' <<<"$record" || fail "Cancel: the record changed"
+
+echo "PASS: the settings dialog's record reached the ticket after OK and not after Cancel"
