@@ -20,3 +20,4 @@ int RunEncrypt(int argc, char** argv);
 int RunPjl(int argc, char** argv);
 int RunPs(int argc, char** argv);
 int RunOptions(int argc, char** argv);
+int RunCupsPolicy(int argc, char** argv);

@@ -35,6 +35,9 @@ constexpr Command kCommands[] = {
     {"ps", "ps setup|endsetup|pagesetup|pagetrailer|trailer|tabs  PostScript code of the record on stdin",
      RunPs},
     {"options", "options           the CUPS job options of the record on stdin", RunOptions},
+    {"cups-policy",
+     "cups-policy       the cupsd.conf policy line that keeps the job options of the record private",
+     RunCupsPolicy},
 };
 
 int Usage() {
