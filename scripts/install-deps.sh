@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libexpat1-dev python3
-  libmbedtls-dev libcups2-dev cups cups-client cups-daemon ghostscript time
+  libmbedtls-dev libcups2-dev cups cups-client cups-daemon cups-ipp-utils ghostscript time
   libavahi-client-dev
   cups-core-drivers openssl
   clang libclang-rt-14-dev valgrind

@@ -2,7 +2,10 @@
 # End-to-end print through a private CUPS server: a secure-print job goes
 # through the shipped PPD and tavelfilter into a file device, and the
 # printed file must carry the record's PJL settings and PostScript that
-# Ghostscript renders.
+# Ghostscript renders. The server runs with the driver's policy that keeps
+# the record's job options private: a user who does not own a queued job
+# gets none of them, its owner still does, and the job still prints with
+# its settings.
 #
 # usage: filter-e2e.sh TAVELFILTER TAVELCORE PPD JOB
 # Set TAVEL_E2E_KEEP=1 to keep the server's folders for a look afterwards.
@@ -13,8 +16,11 @@ tavelcore=$(realpath "$2")
 ppd=$(realpath "$3")
 job=$(realpath "$4")
 
-source "$(dirname "$0")/../support/private-cupsd.sh"
+here=$(dirname "$(realpath "$0")")
+policy_script="$here/../../tools/tavel-cups-policy.sh"
+source "$here/../support/private-cupsd.sh"
 command -v gs >/dev/null || fail "gs is not installed (scripts/install-deps.sh)"
+command -v ipptool >/dev/null || fail "ipptool is not installed (scripts/install-deps.sh)"
 
 # ---- The server, with a job key of the test's own ---------------------------------
 cupsd_prepare "$filter"
@@ -24,7 +30,11 @@ work=$cupsd_work
 cupsd_write_test_key
 key=$cupsd_key
 
+# The policy as an administrator installs it.
+install_policy() { TAVELCORE="$tavelcore" "$policy_script" "$1"; }
+cupsd_conf_edit=install_policy
 cupsd_start "SetEnv TAVEL_JOB_KEY_FILE $key"
+grep -qF "$("$tavelcore" cups-policy)" "$work/root/cupsd.conf" || fail "the policy was not installed"
 
 # ---- The queue and the job ---------------------------------------------------------
 cupsd_add_queue tavel "$ppd"
@@ -79,4 +89,49 @@ if grep -q 'Error' <<<"$rendered"; then fail "Ghostscript reported an error: $re
 grep -q 'tavel sample job, page one' <<<"$rendered" || fail "page one was not rendered: $rendered"
 grep -q 'tavel sample job, page two' <<<"$rendered" || fail "page two was not rendered: $rendered"
 
-echo "PASS: $job_id printed through pstops and tavelfilter"
+# ---- Who sees the record of a queued job ------------------------------------------------
+# A held job stays in the queue with its options as job attributes.
+held_id=$(timeout 60 lp -d tavel -H hold -t "tavel held" -o "$options" "$job" |
+  sed -n 's/^request id is tavel-\([0-9]*\).*/\1/p')
+[[ -n "$held_id" ]] || fail "lp did not queue the held job"
+
+cat > "$work/root/get-job.test" <<'TEST'
+{
+  NAME "Get-Job-Attributes"
+  OPERATION Get-Job-Attributes
+  GROUP operation-attributes-tag
+  ATTR charset attributes-charset utf-8
+  ATTR naturalLanguage attributes-natural-language en
+  ATTR uri printer-uri $uri
+  ATTR integer job-id $job
+  ATTR name requesting-user-name $requester
+  ATTR keyword requested-attributes all
+  STATUS successful-ok
+  EXPECT job-id
+  EXPECT job-state
+}
+TEST
+chmod 644 "$work/root/get-job.test"
+
+# The job's attributes as user $1 asks for them (as root: as that system user
+# too), one "name (type) = value" line each.
+job_attributes() {
+  local requester=$1 run_as=()
+  if [[ $(id -u) -eq 0 && "$requester" != root ]]; then run_as=(runuser -u "$requester" --); fi
+  "${run_as[@]}" ipptool -tv -d job="$held_id" -d requester="$requester" \
+    "ipp://$CUPS_SERVER/printers/tavel" "$work/root/get-job.test"
+}
+owner=$(id -un)
+stranger=nobody
+[[ "$owner" != "$stranger" ]] || fail "the test needs an owner other than $stranger"
+
+seen_by_owner=$(job_attributes "$owner") || fail "the owner could not read the held job: $seen_by_owner"
+seen_by_stranger=$(job_attributes "$stranger") || fail "$stranger could not read the held job: $seen_by_stranger"
+for name in $("$tavelcore" cups-policy | cut -d' ' -f3-); do
+  grep -q "^ *$name (" <<<"$seen_by_owner" || fail "the owner does not see $name of the held job"
+  if grep -q "$name" <<<"$seen_by_stranger"; then fail "$stranger sees $name of another user's job"; fi
+done
+grep -q "job-state (" <<<"$seen_by_stranger" || fail "$stranger got no attributes of the job at all"
+cancel "tavel-$held_id" || true
+
+echo "PASS: $job_id printed through pstops and tavelfilter; the held job's record is private to its owner"

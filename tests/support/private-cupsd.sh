@@ -12,7 +12,9 @@
 #   job_id=$(cupsd_print QUEUE TITLE OPTIONS JOB)
 #   cupsd_wait_completed QUEUE "$job_id"
 #
-# cupsd_conf_extra, when set before cupsd_start, is appended to cupsd.conf.
+# cupsd_conf_extra, when set before cupsd_start, is appended to cupsd.conf;
+# cupsd_conf_edit, when set, is a command run with the path of cupsd.conf
+# before the server starts (to install a policy into it).
 # CUPS_SERVER is exported for the clients. The server stops and its folders
 # go when the script exits; set TAVEL_E2E_KEEP=1 to keep the folders.
 
@@ -128,6 +130,9 @@ WebInterface No
 </Policy>
 CONF
   if [[ -n "${cupsd_conf_extra:-}" ]]; then printf '%s\n' "$cupsd_conf_extra" >> "$work/root/cupsd.conf"; fi
+  if [[ -n "${cupsd_conf_edit:-}" ]]; then
+    "$cupsd_conf_edit" "$work/root/cupsd.conf" >/dev/null || fail "$cupsd_conf_edit could not edit cupsd.conf"
+  fi
 
   export CUPS_SERVER="127.0.0.1:$port"
   cupsd -f -c "$work/root/cupsd.conf" -s "$work/root/cups-files.conf" &
