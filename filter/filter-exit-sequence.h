@@ -4,9 +4,10 @@
 // The sequence ends the PJL job the filter opened; one inside the job body
 // could start a second PJL job with a user name and hold settings of the
 // job's own choosing. Only the filter's own header and end-of-job sequence
-// may reach the printer, so every sequence in the body is dropped, also one
-// that comes in over several writes and one that the dropping of another
-// would close up (ESC "%-1", a sequence, "2345X").
+// may reach the printer, so every sequence between them (in the job body or
+// in the code the filter inserts into it) is dropped, also one that comes
+// in over several writes and one that the dropping of another would close
+// up (ESC "%-1", a sequence, "2345X").
 #pragma once
 
 #include <cstddef>

@@ -28,13 +28,22 @@ constexpr std::string_view kPageTrailer = "%%PageTrailer";
 constexpr std::string_view kPage = "%%Page:";
 constexpr std::string_view kTrailer = "%%Trailer";
 
+// True when a piece of code holds an ESC.
+bool MayHoldEscape(const FilterJobCode& code) {
+    for (const std::string* piece : {&code.comments, &code.beginSetup, &code.endSetup, &code.pageSetup,
+                                     &code.pageTrailer, &code.trailer}) {
+        if (piece->find('\x1b') != std::string::npos) return true;
+    }
+    return false;
+}
+
 // Local types
 
 // The state of one pass over one job.
 class JobStreamPass {
 public:
     JobStreamPass(FilterOutput& output, const FilterJobCode& code)
-        : output_(output), code_(code), body_(output) {}
+        : output_(output), code_(code), body_(output), codeMayHoldEscape_(MayHoldEscape(code)) {}
 
     // The PJL header, when the job has one.
     void Start();
@@ -57,7 +66,8 @@ private:
 
     FilterOutput& output_;
     const FilterJobCode& code_;
-    ExitSequenceRemover body_;  // the job's own bytes go out through this
+    ExitSequenceRemover body_;      // the job's bytes and the code inserted into them go out through this
+    const bool codeMayHoldEscape_;  // one of the code pieces holds an ESC
     DSCSections sections_;
     DSCSection* active_ = nullptr;  // the section being passed over
     bool endCommentsSeen_ = false;
@@ -82,11 +92,7 @@ void JobStreamPass::Piece(const LinePiece& piece) {
     const std::string_view bytes(piece.data, piece.size);
     if (piece.startsLine) LineStart(bytes);
     body_.Write(bytes, piece.mayHoldEscape);
-
-    // A line end other than the end of the input ends any match, so only
-    // a last line without one can leave bytes held back.
     if (piece.endsLine && pendingAfter_ != nullptr) {
-        body_.Flush();
         WriteCode(*pendingAfter_);
         pendingAfter_ = nullptr;
     }
@@ -171,9 +177,11 @@ void JobStreamPass::ClosePage() {
     WriteCode(code_.pageTrailer);
 }
 
+// The code takes the way of the job's bytes: it is made from the record,
+// whose texts may hold any byte.
 void JobStreamPass::WriteCode(const std::string& code) {
-    output_.WriteString(code);
-    output_.WriteString("\n");
+    body_.Write(code, codeMayHoldEscape_);
+    body_.Write("\n", false);
 }
 
 void JobStreamPass::WritePageTrailerComment(unsigned long page) {

@@ -310,6 +310,19 @@ TEST(JobStreamPass, JobsOwnUniversalExitSequencesAreTakenOut) {
                   EndOfJob());
 }
 
+// The code comes from the record, whose texts may hold any byte: it goes
+// the same way as the job's bytes.
+TEST(JobStreamPass, InsertedCodeLosesItsSequencesToo) {
+    FilterJobCode code = MarkedCode();
+    const std::string exit(kUniversalExit);
+    code.pageSetup = "<page" + exit + "-setup>";
+    code.trailer = "<trailer>" + exit.substr(0, 4);
+    const PassResult result = RunPass("%%Page: 1 1\n%%Trailer\n" + exit.substr(4) + "\n", code);
+    EXPECT_EQ(result.output, PJLHeader(code.pjl) + "%%Page: 1 1\n<page-setup>\n" + PageTrailerComment(1) +
+                                 code.pageTrailer + "\n%%Trailer\n<trailer>" + exit.substr(0, 4) + "\n" +
+                                 exit.substr(4) + "\n" + EndOfJob());
+}
+
 // A line longer than the reader's block reaches the pass in pieces, one
 // block each: a sequence cut at any place between two blocks is still taken
 // out, and bytes that only begin a sequence come through unchanged.
