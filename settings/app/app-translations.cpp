@@ -114,7 +114,7 @@ void PrinterDriverApp::BeginLanguageSwitch() {
     wxWindow* top = GetTopWindow();
     if (!top) return;
     wxWindow* named = top->GetName() == "MainDialogAsDialog" ? top : top->FindWindow("MainDialogAsDialog");
-    if (auto* dialog = wxDynamicCast(named, MainDialog)) dialog->ScrollToolsTo(0);
+    if (auto* dialog = dynamic_cast<MainDialog*>(named)) dialog->ScrollToolsTo(0);
     top->Freeze();
 }
 

@@ -24,7 +24,7 @@ namespace {
 // The window called name at or below parent, when it is a T.
 template <class T>
 T* FindNamed(wxWindow* parent, const wxString& name) {
-    return wxDynamicCast(FindChildWindow(name, parent), T);
+    return dynamic_cast<T*>(FindChildWindow(name, parent, wxCLASSINFO(T)));
 }
 
 // Text ids of the row of saved settings and of OK and Cancel.
@@ -128,7 +128,7 @@ bool MainDialog::Create(wxWindow* parent) {
 void MainDialog::OnCharHook(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     const bool enter = key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
-    if (!enter || event.HasAnyModifiers() || !wxDynamicCast(wxWindow::FindFocus(), PDVBitmapButton)) {
+    if (!enter || event.HasAnyModifiers() || !dynamic_cast<PDVBitmapButton*>(wxWindow::FindFocus())) {
         event.Skip();
         return;
     }
@@ -142,7 +142,7 @@ void MainDialog::CreatePanels() {
     for (PanelTableEntry& row : panels_) {
         if ((row.panel && row.sizerItem) || !client_->GetSizer()) continue;
         wxObject* made = wxCreateDynamicObject(row.className);
-        auto* panel = wxDynamicCast(made, Base4Panels);
+        auto* panel = dynamic_cast<Base4Panels*>(made);
         if (!panel) {
             delete made;
             continue;
@@ -209,7 +209,7 @@ void MainDialog::CloseDialog() {
 
 void MainDialog::UpdateLoadButton() {
     auto* load = FindNamed<wxButton>(this, "MAIN_BTN_LOADDEVMODE");
-    auto* list = wxDynamicCast(FindWindow("MAIN_CB_DEVMODELIST"), wxComboBox);
+    auto* list = dynamic_cast<wxComboBox*>(FindWindow("MAIN_CB_DEVMODELIST"));
     if (!load || !list || load->IsBeingDeleted()) {
         if (load) load->Disable();
         return;
@@ -271,7 +271,7 @@ bool MainDialog::SelectPanel(PanelTableEntry* entry) {
 bool MainDialog::SelectFirstPanel() {
     for (PanelTableEntry& row : panels_) {
         if (!SelectPanel(&row)) continue;
-        if (auto* generic = wxDynamicCast(row.panel, GenericPanel)) generic->FocusMatchingQuickPrintButton();
+        if (auto* generic = dynamic_cast<GenericPanel*>(row.panel)) generic->FocusMatchingQuickPrintButton();
         return true;
     }
     return false;
@@ -382,7 +382,7 @@ void MainDialog::ConnectMouseWheel(wxWindow* window) {
 
 void MainDialog::OnMouseWheel(wxMouseEvent& event) {
     event.Skip();
-    auto* source = wxDynamicCast(event.GetEventObject(), wxWindow);
+    auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (!source || !tools_) return;
     const wxPoint screen = source->ClientToScreen(event.GetPosition());
     wxWindow* under = wxFindWindowAtPoint(screen);

@@ -12,7 +12,7 @@ void Base4Panels::BindControls(PrinterDriverApp& /*app*/) {}
 
 void Base4Panels::DeactivatePanel() {
     wxWindow* focused = wxWindow::FindFocus();
-    if (!focused || !wxDynamicCast(focused, wxTextCtrl)) return;
+    if (!focused || !dynamic_cast<wxTextCtrl*>(focused)) return;
     for (wxWindow* w = focused; w; w = w->GetParent()) {
         if (w != this) continue;
         wxFocusEvent lost(wxEVT_KILL_FOCUS, focused->GetId());

@@ -39,7 +39,7 @@ private:
 // folders).
 inline const TestHome& Home() {
     static const TestHome home;
-    if (!wxTheApp) static const wxInitializer wx;
+    if (!wxApp::GetInstance()) static const wxInitializer wx;
     return home;
 }
 

@@ -45,8 +45,9 @@ TEST(GetPaperList, AloneTheCustomPapersAndTheStandardSizesSortedByGroupAndName) 
     const auto a4 = std::find_if(papers.begin(), papers.end(), [](const PDPageSizeData& p) { return p.pageSize == 1; });
     ASSERT_NE(a4, papers.end());
     EXPECT_STREQ(a4->name, "A4");
-    EXPECT_EQ(a4->width, 210000u);
-    EXPECT_EQ(a4->height, 297000u);
+    const uint32_t width = a4->width, height = a4->height;  // packed fields, read by value
+    EXPECT_EQ(width, 210000u);
+    EXPECT_EQ(height, 297000u);
 }
 
 TEST(GetPaperList, ConnectedThePrintDialogsPapersReplaceTheStandardSizes) {

@@ -41,7 +41,7 @@ void PressKey(const char* key) {
 }
 
 PDVBitmapButton* PageButton(MainDialog& dialog, const wxString& name) {
-    return wxDynamicCast(dialog.GetToolBar()->FindWindow(name), PDVBitmapButton);
+    return dynamic_cast<PDVBitmapButton*>(dialog.GetToolBar()->FindWindow(name));
 }
 
 struct DialogFixture : ::testing::Test {
@@ -81,7 +81,7 @@ TEST_F(DialogFixture, FifteenPageButtonsOkAndCancelAtItsBestSize) {
 
     const int result = RunModal(*dialog, [&] {
         EXPECT_EQ(dialog->GetClientSize(), wxSize(kMainDialogWidth, kMainDialogHeight));
-        EXPECT_TRUE(wxDynamicCast(dialog->GetActivePanel(), GenericPanel));
+        EXPECT_TRUE(dynamic_cast<GenericPanel*>(dialog->GetActivePanel()));
         EXPECT_TRUE(PageButton(*dialog, "MAIN_BTN_GENERIC")->IsSelected());
         EXPECT_TRUE(PageButton(*dialog, "MAIN_BTN_GENERIC")->HasSelectedLook());
 
@@ -109,7 +109,7 @@ TEST_F(DialogFixture, FifteenPageButtonsOkAndCancelAtItsBestSize) {
         // A page button shows its panel and binds it once.
         wxCommandEvent click(wxEVT_BUTTON, wxXmlResource::GetXRCID("MAIN_BTN_LAYOUT"));
         PageButton(*dialog, "MAIN_BTN_LAYOUT")->GetEventHandler()->ProcessEvent(click);
-        EXPECT_TRUE(wxDynamicCast(dialog->GetActivePanel(), LayoutPanel));
+        EXPECT_TRUE(dynamic_cast<LayoutPanel*>(dialog->GetActivePanel()));
         EXPECT_FALSE(PageButton(*dialog, "MAIN_BTN_GENERIC")->IsSelected());
         EXPECT_FALSE(PageButton(*dialog, "MAIN_BTN_GENERIC")->HasSelectedLook());
         EXPECT_TRUE(dialog->PanelTable()[1].bound);
