@@ -1,26 +1,14 @@
 // The registry of texts that a language switch retranslates, and the window
 // side of the switch.
+#include <algorithm>
+
 #include <wx/toplevel.h>
 
 #include "settings/app/app-main.h"
+#include "settings/app/app-window-utils.h"
 #include "settings/app/main-dialog.h"
 
 namespace {
-
-// Sets window's label to text unless it already is.
-void SetLabelWhenDifferent(wxWindow* window, const wxString& text) {
-    if (window->GetLabel() != text) window->SetLabel(text);
-}
-
-// Lays window out with the sizer that holds it; a window outside a sizer is
-// laid out alone.
-void RelayoutWithSizer(wxWindow* window) {
-    window->Layout();
-    wxSizer* sizer = window->GetContainingSizer();
-    if (!sizer) return;
-    sizer->Layout();
-    if (wxWindow* owner = sizer->GetContainingWindow()) owner->Layout();
-}
 
 void Deliver(const TranslationEntry& entry, const wxString& text) {
     const TextCallback& callback = entry.callback;
@@ -74,7 +62,7 @@ void PrinterDriverApp::AddTranslation(const TranslationEntry& entry) {
 
 wxWindow* PrinterDriverApp::RegisterLabel(wxWindow* window, int32_t textId) {
     if (!window) return nullptr;
-    SetLabelWhenDifferent(window, GetText(textId));
+    SetLabelIfChanged(window, GetText(textId));
     TranslationEntry entry;
     entry.kind = TranslationEntry::kLabel;
     entry.window = window;
@@ -125,8 +113,8 @@ void PrinterDriverApp::RetranslateRegistered() {
         switch (entry.kind) {
             case TranslationEntry::kLabel:
                 if (!entry.window || entry.window->IsBeingDeleted()) break;
-                SetLabelWhenDifferent(entry.window, text);
-                RelayoutWithSizer(entry.window);
+                SetLabelIfChanged(entry.window, text);
+                if (!RelayoutWindow(entry.window)) entry.window->Layout();
                 entry.window->Refresh(true);
                 break;
             case TranslationEntry::kCallback:

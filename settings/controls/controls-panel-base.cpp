@@ -2,6 +2,7 @@
 
 #include <wx/textctrl.h>
 
+#include "settings/app/app-window-utils.h"
 #include "settings/app/main-dialog.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(Base4Panels, wxPanel);
@@ -12,14 +13,7 @@ void Base4Panels::BindControls(PrinterDriverApp& /*app*/) {}
 
 void Base4Panels::DeactivatePanel() {
     wxWindow* focused = wxWindow::FindFocus();
-    if (!focused || !dynamic_cast<wxTextCtrl*>(focused)) return;
-    for (wxWindow* w = focused; w; w = w->GetParent()) {
-        if (w != this) continue;
-        wxFocusEvent lost(wxEVT_KILL_FOCUS, focused->GetId());
-        lost.SetEventObject(focused);
-        focused->GetEventHandler()->ProcessEvent(lost);
-        return;
-    }
+    if (dynamic_cast<wxTextCtrl*>(focused) && IsDescendantOf(this, focused)) ReleaseControlKeyboardFocus(focused);
 }
 
 void Base4Panels::OnShowPanel() {}
