@@ -34,11 +34,16 @@ private:
     std::string home_;
 };
 
-// The home folder, and wxWidgets' base library started unless an
+// The home folder alone (for a program that starts its own application),
+// or with wxWidgets' base library started unless an
 // application runs already (the configuration asks it for the user's
 // folders).
-inline const TestHome& Home() {
+inline const TestHome& HomeFolder() {
     static const TestHome home;
+    return home;
+}
+inline const TestHome& Home() {
+    const TestHome& home = HomeFolder();
     if (!wxApp::GetInstance()) static const wxInitializer wx;
     return home;
 }

@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    settings_test::Home();
+    settings_test::HomeFolder();
     ::unsetenv("TAVELPDECONNECTION");
     int appArgc = 1;
     char* appArgv[] = {argv[0], nullptr};
