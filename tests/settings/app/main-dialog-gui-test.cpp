@@ -118,6 +118,24 @@ TEST_F(DialogFixture, FifteenPageButtonsOkAndCancelAtItsBestSize) {
     EXPECT_EQ(result, wxID_CANCEL);
 }
 
+TEST_F(DialogFixture, WhenEveryPageButtonFitsBothArrowsHideAndTheBarShowsItsStart) {
+    const int result = RunModal(*dialog, [&] {
+        dialog->ScrollToolsBy(2);
+        dialog->SetClientSize(2400, kMainDialogHeight);
+        dialog->Layout();
+        dialog->UpdateScrollButtons();
+        EXPECT_FALSE(dialog->FindWindow("MAIN_BTN_PREV")->IsShown());
+        EXPECT_FALSE(dialog->FindWindow("MAIN_BTN_NEXT")->IsShown());
+        dialog->ScrollToolsTo(0);
+        int x = -1, y = -1;
+        dialog->GetToolBar()->GetViewStart(&x, &y);
+        EXPECT_EQ(x, 0);
+        EXPECT_EQ(dialog->GetBestSize(), wxSize(kMainDialogWidth, kMainDialogHeight)) << "whatever the room";
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+}
+
 // Text delivered to a registered callback.
 struct Receiver {
     wxString text;
