@@ -175,43 +175,6 @@ void CheckOneTabFont(const SetterContext& ctx) {
 
 }  // namespace
 
-// ---------------------------------------------------------------------------
-// Installed units of the perfect-bind cover tray
-// ---------------------------------------------------------------------------
-
-template <>
-bool IsConstrainedToInstallableOptions<tCDPerfectBindTray>(uint8_t v, const PDInstallableOptions& opts) {
-    if (v == ePDLPerfectBindTray_Tray1) return false;
-
-    // The unit the tray itself belongs to.
-    bool missing = false;
-    switch (v) {
-        case ePDLPerfectBindTray_PFUTray1:
-        case ePDLPerfectBindTray_PFUTray2:
-        case ePDLPerfectBindTray_PFUTray3:
-            missing = opts.PostInserter == 0;
-            break;
-        case ePDLPerfectBindTray_PITray1:
-        case ePDLPerfectBindTray_PITray2:
-            missing = opts.MultiFolder == 0;
-            break;
-        case ePDLPerfectBindTray_Tray3:
-        case ePDLPerfectBindTray_Tray4:
-        case ePDLPerfectBindTray_Tray5:
-            missing = opts.PaperSources == 0;
-            break;
-        case ePDLPerfectBindTray_Tray6:
-        case ePDLPerfectBindTray_Tray7:
-        case ePDLPerfectBindTray_Tray8:
-            missing = opts.PaperSources <= 2;
-            break;
-        default:
-            break;
-    }
-
-    // Every cover tray but Tray1 feeds the binder.
-    return missing || opts.Binder == 0;
-}
 
 // ---------------------------------------------------------------------------
 // Decisions

@@ -27,4 +27,6 @@ TAVEL_MEDIA_TRAYS(TAVEL_PREPUNCHED_RULES)
 #include "constraints/constraints-media-rules-private.h"
 #include "constraints/constraints-output-rules-private.h"
 #include "constraints/constraints-perfect-bind-rules-private.h"
+#include "constraints/constraints-quality-rules-private.h"
 #include "constraints/constraints-staple-rules-private.h"
+#include "constraints/constraints-workflow-rules-private.h"

@@ -14,15 +14,6 @@
 
 const CDTrait EmptyCDTrait{};
 
-template <>
-bool IsConstrainedToInstallableOptions<tCDInputSlot>(uint8_t v, const PDInstallableOptions& opts) {
-    // Trays 3 to 5 need a paper feeder unit; 6 to 8 need one of the two-unit
-    // combinations.
-    if (v >= ePDLInputSlot_Tray3 && v <= ePDLInputSlot_Tray5) return opts.PaperSources == 0;
-    if (v >= ePDLInputSlot_Tray6 && v <= ePDLInputSlot_Tray8) return opts.PaperSources <= 2;
-    return false;
-}
-
 namespace constraints_detail {
 
 namespace {

@@ -42,19 +42,32 @@ enum eConstrainedSetDebug { eConstrainedSetDebug_Off = 0, eConstrainedSetDebug_P
 // A field of no record: as origin it protects nothing.
 extern const CDTrait EmptyCDTrait;
 
-// True when the stored value v of feature T needs a unit that opts says is
-// not installed. Features whose values need no unit never are; the features
-// that depend on units specialise it.
+// True for the features some of whose values need an installed unit, those
+// of constraints-unit-limited-features.def.
 template <class T>
-bool IsConstrainedToInstallableOptions(typename T::tCoreData /*v*/, const PDInstallableOptions& /*opts*/) {
+inline constexpr bool kIsUnitLimited = false;
+#define TAVEL_UNIT_LIMITED(Name) \
+    template <>                  \
+    inline constexpr bool kIsUnitLimited<tCD##Name> = true;
+#include "constraints/constraints-unit-limited-features.def"
+#undef TAVEL_UNIT_LIMITED
+
+// True when value v of feature T needs a unit that opts says is not
+// installed. Only the limited features have a body; every other feature is
+// never limited.
+template <class T>
+bool IsConstrainedToInstallableOptions(typename T::tConstParameter v, const PDInstallableOptions& opts) {
+    static_assert(!kIsUnitLimited<T>, "a limited feature's test is declared below and defined in "
+                                      "constraints-unit-limits.cpp");
+    (void)v;
+    (void)opts;
     return false;
 }
-template <>
-bool IsConstrainedToInstallableOptions<tCDInputSlot>(uint8_t v, const PDInstallableOptions& opts);
-// Every cover tray but Tray1 needs the binder; the inserter, feeder and
-// higher paper trays need their own units as well.
-template <>
-bool IsConstrainedToInstallableOptions<tCDPerfectBindTray>(uint8_t v, const PDInstallableOptions& opts);
+#define TAVEL_UNIT_LIMITED(Name) \
+    template <>                  \
+    bool IsConstrainedToInstallableOptions<tCD##Name>(tCD##Name::tConstParameter, const PDInstallableOptions&);
+#include "constraints/constraints-unit-limited-features.def"
+#undef TAVEL_UNIT_LIMITED
 
 // The setter body of feature T: appends T's field to changes (when given),
 // stores value and runs T's rules with origin protected. Defined for every
@@ -70,8 +83,6 @@ template <class T>
 void ConstrainedSet(PDCoreData& record, typename T::tConstParameter value, ConstrainedChanges* changes,
                     const PDInstallableOptions* opts, eConstrainedSetDebug debug = eConstrainedSetDebug_Off) {
     (void)debug;
-    if constexpr (std::is_arithmetic_v<typename T::tConstParameter>) {
-        if (opts && IsConstrainedToInstallableOptions<T>(value, *opts)) return;
-    }
+    if (opts && IsConstrainedToInstallableOptions<T>(value, *opts)) return;
     ConstrainedSetEx<T>(record, value, T::In(record), changes, opts);
 }

@@ -11,9 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "constraints/constraints-page-setup.h"
@@ -202,18 +204,53 @@ inline ::testing::AssertionResult OriginFirst(const PDCoreData& record, const Co
            << FieldNameIn(record, &field);
 }
 
+// True for the screening kept for the resolution not in use: a resolution
+// change swaps it in place, and no control shows it, so it is never listed.
+template <class T>
+constexpr bool kIsKeptScreening =
+    std::is_same_v<T, tCDOtherScreening> || std::is_same_v<T, tCDOtherScreenFreq> ||
+    std::is_same_v<T, tCDOtherScreenAngle> || std::is_same_v<T, tCDOtherScreenDot> ||
+    std::is_same_v<T, tCDOtherToneCurve>;
+
 // Names of the features whose bytes differ between before and after but
-// which changes does not name: stores the engine did not report.
+// which changes does not name: stores the engine did not report. The kept
+// screening is left out.
 inline std::vector<std::string> UnlistedChanges(const PDCoreData& before, const PDCoreData& after,
                                                 const ConstrainedChanges& changes) {
     std::vector<std::string> names;
     PDForEachFeature([&](auto tag) {
         using T = typename decltype(tag)::type;
+        if (kIsKeptScreening<T>) return;
         if (std::memcmp(&T::In(before), &T::In(after), sizeof(T)) != 0 && !Lists(changes, T::In(after))) {
             names.emplace_back(T::kName);
         }
     });
     return names;
+}
+
+// ---------------------------------------------------------------------------
+// Cases written as code: a record prepared, one set made, what must hold.
+// ---------------------------------------------------------------------------
+
+struct SetCase {
+    const char* what;
+    std::function<void(PDCoreData&)> before;
+    std::function<void(PDCoreData&, ConstrainedChanges&)> set;
+    std::function<void(const PDCoreData&)> expect;
+    std::vector<std::string> changes;  // the change list by name; empty: not checked
+};
+
+// Runs each case from the default record.
+inline void RunSetCases(const std::vector<SetCase>& cases) {
+    for (const SetCase& c : cases) {
+        PDCoreData r = Defaults();
+        c.before(r);
+        ConstrainedChanges changes;
+        c.set(r, changes);
+        SCOPED_TRACE(c.what);
+        c.expect(r);
+        if (!c.changes.empty()) EXPECT_EQ(ChangeNames(r, changes), c.changes);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -57,8 +57,8 @@ constexpr uint32_t kNone = 0xFFFFFFFFu;
 
 // Installed units: configured flag, then PaperSources, MultiFolder, Stacker,
 // SaddleStitcher, Binder, Stapler, MultiHolePunch, PostInserter.
-constexpr PDInstallableOptions kStaplerInstalled{1, 0, 0, 0, 0, 0, 1, 0, 0};
-constexpr PDInstallableOptions kStackerInstalled{1, 0, 0, 1, 0, 0, 0, 0, 0};
+constexpr PDInstallableOptions kStaplerAndBinder{1, 0, 0, 0, 0, 1, 1, 0, 0};
+constexpr PDInstallableOptions kStackerAndBinder{1, 0, 0, 1, 0, 1, 0, 0, 0};
 constexpr PDInstallableOptions kBinderOnly{1, 0, 0, 0, 0, 1, 0, 0, 0};
 
 // Each case starts from the default record. A whole change list also
@@ -101,28 +101,28 @@ std::vector<RuleCase> Cases() {
          {{Fold, ePDLFold_None}},
          Begins({OutputBin, Fold}),
          nullptr,
-         &kStaplerInstalled},
+         &kStaplerAndBinder},
         {"BinderSubDropsZigZagWithStacker",
          {{Fold, ePDLFold_ZigZag}},
          {OutputBin, ePDLOutputBin_BinderSub},
          {{Fold, ePDLFold_None}},
          Begins({OutputBin, Fold}),
          nullptr,
-         &kStackerInstalled},
+         &kStackerAndBinder},
         {"BinderSubKeepsFoldWithStaplerWhenFoldIsOrigin",
          {{Fold, ePDLFold_CenterFold}},
          {OutputBin, ePDLOutputBin_BinderSub},
          {{Fold, ePDLFold_CenterFold}},
          {OutputBin},
          Fold,
-         &kStaplerInstalled},
+         &kStaplerAndBinder},
         {"BinderSubDropsPerfectBindingAfterUnitsRule",
          {{PerfectBindMode, ePDLPerfectBindMode_2In1}},
          {OutputBin, ePDLOutputBin_BinderSub},
          {{PerfectBindMode, ePDLPerfectBindMode_None}},
          Begins({OutputBin, PerfectBindMode}),
          nullptr,
-         &kStaplerInstalled},
+         &kStaplerAndBinder},
         {"StaplerMainKeepsStapleAndOffset",
          {{Staple, ePDLStaple_2Staple}, {OffsetCopies, ePDLOffsetCopies_True}},
          {OutputBin, ePDLOutputBin_StaplerMain},
