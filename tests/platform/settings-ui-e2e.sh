@@ -5,7 +5,8 @@
 # starts the real tavelsettings over the settings connection; a real key
 # press ends its dialog. The application's configuration holds a department
 # name and enhanced security, which the dialog puts into the record it
-# opens: after OK (Return) that record is in the ticket and in the CUPS
+# opens; its installed units (a stapler alone) let the record keep its
+# stapling: after OK (Return) that record is in the ticket and in the CUPS
 # options, after Cancel (Escape) the ticket keeps the plug-in's record.
 # Runs inside a virtual display (run-with-display.sh).
 #
@@ -28,7 +29,7 @@ cupsd_start
 cupsd_add_queue vrt4400 "$ppd"
 export HOME="$work/home"
 mkdir -p "$HOME"
-printf 'GLOBAL1=1\nGLOBAL4=Dept42\n' > "$HOME/.corvane VRT 4400 Printer Driver x86"
+printf 'GLOBAL1=1\nGLOBAL4=Dept42\nInstallableOptions=AQAAAAAAAAAAAQAA\n' > "$HOME/.corvane VRT 4400 Printer Driver x86"
 printf 'Staple=4\nDuplex=1\n' > "$work/record.txt"
 
 # Runs the print dialog with a press of "Settings", presses key in the
