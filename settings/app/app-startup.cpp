@@ -77,6 +77,7 @@ bool PrinterDriverApp::OnInit() {
     wxImage::AddHandler(new wxPNGHandler);
     wxImage::AddHandler(new wxJPEGHandler);
     wxImage::AddHandler(new wxTIFFHandler);
+    wxXmlResource::Get()->AddHandler(new wxImageXmlHandler);
     wxXmlResource::Get()->InitAllHandlers();
     InitXmlResourceDD();
     InitXmlResourceRD();

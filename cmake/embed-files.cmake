@@ -1,0 +1,55 @@
+# Writes a C++ source that holds files as constant byte arrays: one resource
+# set of the settings application. Run in script mode:
+#   cmake -DSET=DD -DOUTPUT=out.cpp -DFILES="DD1=a.png|DD2=b.png|DD50=c.xrc" -P embed-files.cmake
+# Every file but the last is a PNG picture; the last is the set's XRC file.
+# The source defines kResourceSet<SET> (settings/app/app-resource-sets.h).
+cmake_minimum_required(VERSION 3.25)
+
+string(REPLACE "|" ";" entries "${FILES}")
+list(LENGTH entries count)
+math(EXPR last "${count} - 1")
+
+# CMake's regular expressions know no {n}: a line of 24 bytes spelt out.
+string(REPEAT "0x..," 24 line_of_bytes)
+
+set(arrays "")
+set(rows "")
+set(index 0)
+foreach(entry IN LISTS entries)
+  string(FIND "${entry}" "=" split)
+  string(SUBSTRING "${entry}" 0 ${split} name)
+  math(EXPR from "${split} + 1")
+  string(SUBSTRING "${entry}" ${from} -1 path)
+
+  # The bytes as 0x.. literals, 24 to a line.
+  file(READ "${path}" hex HEX)
+  string(LENGTH "${hex}" digits)
+  if(digits EQUAL 0)
+    message(FATAL_ERROR "embed-files: ${path} is empty")
+  endif()
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE "(${line_of_bytes})" "\\1\n    " bytes "${bytes}")
+  string(APPEND arrays "const unsigned char k${name}[] = {\n    ${bytes}\n};\n\n")
+
+  if(index EQUAL last)
+    set(mime "text/xml")
+  else()
+    set(mime "image/png")
+  endif()
+  string(APPEND rows "    {\"${name}\", k${name}, sizeof k${name}, \"${mime}\"},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+
+set(text "// Generated at build time by cmake/embed-files.cmake: resource set ${SET}.\n")
+string(APPEND text "#include \"settings/app/app-resource-sets.h\"\n\nnamespace {\n\n${arrays}")
+string(APPEND text "const ResourceFile kFiles[] = {\n${rows}};\n\n}  // namespace\n\n")
+string(APPEND text "extern const ResourceSet kResourceSet${SET} = {\"${SET}\", kFiles, sizeof kFiles / sizeof kFiles[0]};\n")
+
+# Rewrite only on change, so an unchanged set is not compiled again.
+if(EXISTS "${OUTPUT}")
+  file(READ "${OUTPUT}" old)
+  if(old STREQUAL text)
+    return()
+  endif()
+endif()
+file(WRITE "${OUTPUT}" "${text}")
