@@ -74,6 +74,8 @@ public:
     // winning.
     void AddTranslation(const TranslationEntry& entry);
     void OnTranslatedWindowDestroy(wxWindowDestroyEvent& event);
+    // A registered length control's window goes: its entries go with it.
+    void OnUnitControlDestroy(wxWindowDestroyEvent& event);
     std::size_t TranslationCount() const { return translations_.size(); }
 
 protected:
@@ -83,6 +85,7 @@ protected:
     void BeginLanguageSwitch() override;
     void RetranslateRegistered() override;
     void EndLanguageSwitch() override;
+    void WatchUnitControl(UnitControl* control) override;
 
 private:
     static bool IsValid(const TranslationEntry& entry);

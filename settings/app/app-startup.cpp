@@ -14,6 +14,7 @@
 #include "settings/app/app-connection.h"
 #include "settings/app/app-main.h"
 #include "settings/app/app-resources.h"
+#include "settings/app/app-units.h"
 #include "settings/app/app-socket-layer.h"
 #include "settings/app/main-dialog.h"
 #include "settings/rules/rules-config.h"
@@ -116,6 +117,18 @@ void PrinterDriverApp::CleanUp() {
     GetAppConfig()->Flush();
     wxApp::CleanUp();
     ShutdownSocketLayer();
+}
+
+void PrinterDriverApp::WatchUnitControl(UnitControl* control) {
+    auto* window = dynamic_cast<wxWindow*>(control);
+    if (!window) return;
+    window->Unbind(wxEVT_DESTROY, &PrinterDriverApp::OnUnitControlDestroy, this);
+    window->Bind(wxEVT_DESTROY, &PrinterDriverApp::OnUnitControlDestroy, this);
+}
+
+void PrinterDriverApp::OnUnitControlDestroy(wxWindowDestroyEvent& event) {
+    event.Skip();
+    RemoveUnitControl(dynamic_cast<UnitControl*>(event.GetWindow()));
 }
 
 bool PrinterDriverApp::IsTargetGoing(void* target) const {

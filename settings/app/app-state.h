@@ -185,6 +185,8 @@ protected:
     virtual void BeginLanguageSwitch() {}
     virtual void RetranslateRegistered() {}
     virtual void EndLanguageSwitch() {}
+    // A length control was registered: forget it when its window goes.
+    virtual void WatchUnitControl(UnitControl* /*control*/) {}
     // The print-dialog side's paper list (true when it answered).
     virtual bool FetchPrintDialogPapers(std::list<PDPageSizeData>& papers);
     // The user's custom papers, appended.

@@ -54,6 +54,7 @@ void PrinterDriverState::RegisterUnitControl(UnitControl* control, bool metric, 
     for (const UnitControlEntry& entry : unitControls_)
         if (entry.control == control) return;
 
+    WatchUnitControl(control);
     UnitControlEntry entry{metric ? 0 : 1, baseScale, metricTextId, {}, imperialTextId, {}, control};
     std::copy(metricParameters, metricParameters + 3, entry.metricParameters);
     std::copy(imperialParameters, imperialParameters + 3, entry.imperialParameters);

@@ -13,6 +13,7 @@
 #include "settings-support.h"
 #include "settings/app/app-language.h"
 #include "settings/app/app-main.h"
+#include "settings/app/app-units.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-bitmap-button.h"
 #include "settings/controls/controls-tools-scroller.h"
@@ -179,6 +180,24 @@ TEST_F(DialogFixture, RegisteringALabelTwiceKeepsOneEntryWithTheLatestText) {
     EXPECT_EQ(button->GetLabel(), app.GetText(318));
     button->Destroy();
     EXPECT_EQ(app.TranslationCount(), before) << "a destroyed window leaves the registry";
+}
+
+// A length control window.
+struct LengthWindow : wxPanel, UnitControl {
+    explicit LengthWindow(wxWindow* parent) : wxPanel(parent) {}
+    void SetUnit(uint32_t, const int32_t[3], PrinterDriverState&, int32_t) override {}
+    void SetUnitLabel(PrinterDriverState&, int32_t) override {}
+    bool IsBeingDestroyed() const override { return IsBeingDeleted(); }
+};
+
+TEST_F(DialogFixture, ADestroyedLengthControlLeavesTheUnitSwitch) {
+    const int32_t parameters[3] = {1, 2, 3};
+    auto* control = new LengthWindow(dialog);
+    const std::size_t before = app.UnitControlCount();
+    app.RegisterUnitControl(control, app.Metric == 0, 1000, 538, parameters, 376, parameters);
+    EXPECT_EQ(app.UnitControlCount(), before + 1);
+    control->Destroy();
+    EXPECT_EQ(app.UnitControlCount(), before);
 }
 
 TEST_F(DialogFixture, ReturnAcceptsAndWritesTheGlobalSettings) {
