@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "record/record-checksum.h"
 #include "record/record-defaults.h"
 #include "record/record-encoding.h"
 
@@ -38,7 +39,9 @@ std::string JoinTicketChunksByName(const std::vector<TicketChunk>& chunks) {
 
 bool DecodeTicketRecord(std::string_view text, PDCoreData& record) {
     const unsigned long written = PDBase64Decode(std::string(text), record.Bytes(), kPDCoreDataSize);
-    if (written != kPDCoreDataSize) {
+    // A record of another layout is no more this job's settings than a
+    // broken text is: both end as the defaults, and the caller is told so.
+    if (written != kPDCoreDataSize || record.version.Get() != PDGetCoreDataVersion()) {
         PDGetCoreDefaults(record);
         return false;
     }

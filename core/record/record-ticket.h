@@ -53,7 +53,8 @@ std::vector<TicketChunk> TicketChunks(const PDCoreData& record);
 std::string JoinTicketChunksByName(const std::vector<TicketChunk>& chunks);
 
 // Decodes a joined chunk text into record. When the decoder yields the
-// record's full 24,288 bytes (a longer text gives its first 24,288) the
-// record is checked and repaired by PDVerifyCoreData and the result is
-// true; otherwise record becomes the defaults and the result is false.
+// record's full 24,288 bytes (a longer text gives its first 24,288) of this
+// build's layout, the record is checked and repaired by PDVerifyCoreData and
+// the result is true; otherwise (too short, or another layout checksum)
+// record becomes the defaults and the result is false.
 bool DecodeTicketRecord(std::string_view text, PDCoreData& record);

@@ -190,6 +190,8 @@ TEST(RebuildRecord, SaysWhetherTheTicketWasReadMissingOrUnreadable) {
     shortChunk[10].second.resize(shortChunk[10].second.size() - 4);
     Chunks shuffled = chunks;
     std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(13));
+    PDCoreData otherLayout = SampleRecord();
+    otherLayout.version.Set(otherLayout.version.Get() ^ 1u);
     const struct {
         const char* name;
         std::string options;
@@ -205,6 +207,7 @@ TEST(RebuildRecord, SaysWhetherTheTicketWasReadMissingOrUnreadable) {
         {"a gap in the chunks", OptionsOf(gap), RecordRebuild::Unreadable},
         {"a chunk of the wrong length", OptionsOf(shortChunk), RecordRebuild::Unreadable},
         {"not base64", OptionsOf({{"T_PCD0001", "***"}}), RecordRebuild::Unreadable},
+        {"a record of another layout", OptionsOf(TicketChunks(otherLayout)), RecordRebuild::Unreadable},
     };
     for (const auto& c : cases) {
         PDCoreData record;

@@ -120,7 +120,7 @@ TEST(TicketRead, BrokenTicketsGiveDefaultsOrKeepTheRecord) {
         {"a text of exactly 242,880 characters is read: its first 24,288 bytes", atLimit,
          TicketReadResult::Decoded, &stored},
         {"a longer text gives its first 24,288 bytes", longerText, TicketReadResult::Decoded, &stored},
-        {"another layout checksum gives the defaults", Written(otherChecksum), TicketReadResult::Decoded, nullptr},
+        {"another layout checksum gives the defaults", Written(otherChecksum), TicketReadResult::Defaults, nullptr},
         {"an empty dictionary gives the defaults", PPDDictionary{}, TicketReadResult::Defaults, nullptr},
     };
     for (const Case& c : cases) {

@@ -74,7 +74,7 @@ TEST(RecordTicket, AnotherLayoutChecksumGivesTheDefaults) {
     PDCoreData record = SampleRecord();
     record.Bytes()[0] ^= 0xFF;
     PDCoreData back;
-    EXPECT_TRUE(DecodeTicketRecord(JoinTicketChunksByName(TicketChunks(record)), back));
+    EXPECT_FALSE(DecodeTicketRecord(JoinTicketChunksByName(TicketChunks(record)), back));
     EXPECT_TRUE(SameBytes(back, Defaults()));
 }
 
