@@ -1,8 +1,9 @@
 // Bytes from the settings connection's peer: the stream cut into frames in
-// pieces of any size, and every frame's payload decoded as each form the
-// protocol has. The reader never takes more than a frame lacks, never
-// passes a frame above its kind's bound, and every form that decodes
-// encodes back to the same bytes.
+// pieces of any size, every frame's payload decoded as each form the
+// protocol has, and every frame answered as the print-dialog side answers.
+// The reader never takes more than a frame lacks, never passes a frame
+// above its kind's bound, every form that decodes encodes back to the same
+// bytes, and every answer is a frame the client can read.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "fuzz-support.h"
 #include "platform/connection-protocol.h"
+#include "platform/settings-ui-answers.h"
 
 namespace {
 
@@ -45,6 +47,15 @@ void FuzzPayloadForms(const ConnectionBytes& payload) {
     }
 }
 
+// The print-dialog side's answer to frame: a valid frame of the request's
+// reply kind, or none for a frame that is no request.
+void FuzzAnswer(const ConnectionFrame& frame, SettingsAnswers& answers) {
+    ConnectionFrame reply;
+    if (!SettingsAnswerRequest(frame, answers, reply)) return;
+    TAVEL_FUZZ_CHECK(reply.kind == (frame.kind | kConnectionReplyBit), "a request gets its own reply kind");
+    TAVEL_FUZZ_CHECK(!ConnectionEncodeFrame(reply.kind, reply.payload).empty(), "every answer is a valid frame");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -56,6 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     --size;
 
     ConnectionFrameReader reader;
+    SettingsAnswers answers;
+    PDGetCoreDefaults(answers.record);
+    answers.papers.resize(3);
     std::size_t at = 0;
     while (at < size) {
         const std::size_t wanted = reader.Wanted();
@@ -74,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                              kConnectionHeaderSize + frame.payload.size(),
                          "a frame read encodes back");
         FuzzPayloadForms(frame.payload);
+        FuzzAnswer(frame, answers);
     }
     return 0;
 }
