@@ -191,6 +191,9 @@ TEST(SetFeature, ShapesOfTheSetters) {
         {"a tray the installed units lack: field alone, record kept",
          [](TestState& s) { s.SetFeature<tCDInputSlot>(ePDLInputSlot_Tray6); },
          [](PDCoreData& r) -> const void* { return &r.InputSlot; }, false},
+        {"stapling without a stapler: field alone, record kept",
+         [](TestState& s) { s.SetFeature<tCDStaple>(ePDLStaple_1StapleLeft); },
+         [](PDCoreData& r) -> const void* { return &r.Staple; }, false},
         {"the page setup is only reported", [](TestState& s) { s.SetFeature<tCDOrientation>(1); },
          [](PDCoreData& r) -> const void* { return &r.Orientation; }, false},
         {"the page-size name is only reported", [](TestState& s) { s.SetFeature<tCDPageSizeName>("Mine"); },
@@ -283,6 +286,22 @@ TEST(SetInstallableUnit, ARemovedUnitResetsItsSettingsAndIsStored) {
     EXPECT_EQ(Base64StringToBytes(stored, &units, sizeof units), sizeof units);
     EXPECT_EQ(units.configured, 1u);
     EXPECT_EQ(units.PaperSources, 0);
+}
+
+TEST(SetInstallableUnit, RemovingTheStaplerResetsStapling) {
+    Fixture f;
+    f.state.InstalledUnits().Stapler = 1;
+    f.state.SetFeature<tCDStaple>(ePDLStaple_1StapleLeft);
+    ASSERT_EQ(f.r().Staple.Get(), ePDLStaple_1StapleLeft);
+    f.Listen("Stapler", &f.state.InstalledUnits().Stapler);
+    f.Listen("Staple", &f.r().Staple);
+
+    f.state.SetInstallableStapler(0);
+
+    EXPECT_EQ(f.r().Staple.Get(), Defaults().Staple.Get());
+    EXPECT_EQ(f.journal.at(0), (Heard{"Stapler", kSettingChanged, 0}));
+    EXPECT_EQ(f.journal.at(1), (Heard{"Staple", kSettingChanged, 0}));
+    EXPECT_TRUE(GetAppConfig()->Exists("InstallableOptions"));
 }
 
 TEST(SetCoreData, VerifiesAndReportsEveryFieldOnceFrozen) {
