@@ -54,6 +54,9 @@ bool PrinterDriverApp::OnCmdLineParsed(wxCmdLineParser& /*parser*/) {
 
 bool PrinterDriverApp::OnInit() {
     if (!wxApp::OnInit()) return false;
+    // The toolkit's start took the environment's locale; the texts' language
+    // decides it here.
+    SetLocale(Language);
     InitSocketLayer();
 
     // The record, page setup and printer of the print dialog.
