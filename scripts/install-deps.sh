@@ -15,6 +15,7 @@ packages=(
   libwxgtk3.2-dev xvfb xauth xdotool imagemagick
   python3-pil fonts-dejavu-core
   libsecret-1-dev libsecret-tools gnome-keyring dbus dbus-x11
+  libsnmp-dev snmp snmpsim
 )
 
 missing=()

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Runs a command with a fake printer on 127.0.0.1: an SNMP agent serving the
+# recordings of make-recordings.py on a free UDP port (TAVEL_TEST_SNMP_HOST,
+# "127.0.0.1:PORT"; community "lantor" the full printer, "fewunits" the
+# small one). Stops the agent when the command ends and passes on its
+# status.
+#
+# Usage: fake-printer.sh COMMAND [ARGS...]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tavel-fake-printer-XXXXXX")
+agent=""
+cleanup() {
+  if [[ -n "$agent" ]]; then kill "$agent" 2>/dev/null || true; wait "$agent" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+free_udp_port() {
+  python3 -c 'import socket; s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+
+# The recordings, readable by the agent's own user.
+python3 "$here/make-recordings.py" "$work/data"
+mkdir -p "$work/cache"
+as_user=()
+if [[ $(id -u) -eq 0 ]]; then
+  as_user=(--process-user=nobody --process-group=nogroup)
+  chmod 755 "$work"
+  chmod -R a+rX "$work/data"
+  chown nobody "$work/cache"
+fi
+
+# The agent, on a free port; a port taken meanwhile gets another try.
+for attempt in 1 2 3; do
+  port=$(free_udp_port)
+  snmpsimd --data-dir="$work/data" --cache-dir="$work/cache" --agent-udpv4-endpoint="127.0.0.1:$port" \
+    --v2c-arch "${as_user[@]}" --logging-method=null &
+  agent=$!
+  for _ in $(seq 1 100); do
+    if snmpget -v1 -c lantor -r0 -t1 -Oqv "127.0.0.1:$port" 1.3.6.1.4.1.57021.1.1.1.5.6.1.0 >/dev/null 2>&1; then
+      break 2
+    fi
+    kill -0 "$agent" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill "$agent" 2>/dev/null || true
+  wait "$agent" 2>/dev/null || true
+  agent=""
+done
+if [[ -z "$agent" ]]; then
+  echo "fake-printer.sh: the SNMP agent did not start" >&2
+  exit 1
+fi
+
+# The configuration the tests write stays in the scratch folder.
+export HOME="$work/home"
+mkdir -p "$HOME"
+export TAVEL_TEST_SNMP_HOST="127.0.0.1:$port"
+status=0
+"$@" || status=$?
+exit "$status"
