@@ -54,13 +54,13 @@ const GlobalTextSetting kGlobalTexts[] = {
 
 const wxString kEnhancedSecurityKey = "GLOBAL1";
 
-// The entry's text in the current multibyte encoding, when it exists.
+// The entry's text as UTF-8, the encoding of the record's texts, when it
+// exists. (The C library's encoding would lose names it cannot represent.)
 bool ReadEntry(const wxString& key, std::string& text) {
     wxConfigBase* config = GetAppConfig();
     wxString value;
     if (!config->Exists(key) || !config->Read(key, &value)) return false;
-    const wxCharBuffer bytes = value.mb_str(*wxConvCurrent);
-    text = bytes.data() ? bytes.data() : "";
+    text = value.utf8_string();
     return true;
 }
 
@@ -92,7 +92,7 @@ void WriteGlobalSettings(PrinterDriverState& app, PasswordStore& passwords) {
     const PDCoreData& record = app.CoreData();
     config->Write(kEnhancedSecurityKey, wxString::Format("%u", static_cast<unsigned>(record.EnhancedSecurity.Get())));
     for (const GlobalTextSetting& setting : kGlobalTexts) {
-        config->Write(setting.key, wxString(setting.getName(record), *wxConvCurrent));
+        config->Write(setting.key, wxString::FromUTF8(setting.getName(record)));
         const std::string account = setting.getName(record);
         if (!account.empty()) passwords.Store(setting.service, account, setting.getPassword(record));
     }

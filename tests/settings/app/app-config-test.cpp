@@ -82,6 +82,20 @@ TEST(TransferGlobalSettings, AnOldClearTextPasswordMovesToTheStoreOnWriting) {
     EXPECT_EQ(store.items.count({"corvaneVRT4400_AccountTrack", ""}), 0u) << "no account, nothing stored";
 }
 
+TEST(TransferGlobalSettings, NamesBeyondAsciiSurviveTheRoundTrip) {
+    wxConfigBase* config = settings_test::FreshConfig();
+    MemoryPasswords store;
+    FakePrinter printer;
+    TestState state(printer);
+    state.SetFeature<tCDUserAuthentificationUserName>("Jürgen 山田");
+    TransferGlobalSettings(TransferDirection::Write, &state, store);
+    EXPECT_EQ(config->Read("GLOBAL6"), wxString::FromUTF8("Jürgen 山田"));
+
+    TestState next(printer);
+    TransferGlobalSettings(TransferDirection::Read, &next, store);
+    EXPECT_STREQ(next.CoreData().UserAuthentificationUserName.Get(), "Jürgen 山田");
+}
+
 TEST(TransferGlobalSettings, NothingWithoutAnApplication) {
     wxConfigBase* config = settings_test::FreshConfig();
     MemoryPasswords store;
