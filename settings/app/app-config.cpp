@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "settings/app/app-keychain.h"
 #include "settings/app/app-state.h"
 #include "record/record-checksum.h"
 #include "record/record-numbers.h"
@@ -43,12 +44,12 @@ const char* GetTextField(const PDCoreData& record) {
 // In the order they are transferred, each name before its password.
 const GlobalTextSetting kGlobalTexts[] = {
     {"GLOBAL2", 8, SetText<tCDWaitModeSecurePrintID>, GetTextField<tCDWaitModeSecurePrintID>,
-     "corvaneVRT4400_WaitMode", "GLOBAL3", 8, SetText<tCDWaitModePassword>, GetTextField<tCDWaitModePassword>},
+     kKeychainServiceWaitMode, "GLOBAL3", 8, SetText<tCDWaitModePassword>, GetTextField<tCDWaitModePassword>},
     {"GLOBAL4", 8, SetText<tCDAccountTrackDepartmentName>, GetTextField<tCDAccountTrackDepartmentName>,
-     "corvaneVRT4400_AccountTrack", "GLOBAL5", 8, SetText<tCDAccountTrackPassword>,
+     kKeychainServiceAccountTrack, "GLOBAL5", 8, SetText<tCDAccountTrackPassword>,
      GetTextField<tCDAccountTrackPassword>},
     {"GLOBAL6", 256, SetText<tCDUserAuthentificationUserName>, GetTextField<tCDUserAuthentificationUserName>,
-     "corvaneVRT4400_Authentication", "GLOBAL7", 64, SetText<tCDUserAuthentificationPassword>,
+     kKeychainServiceAuthentication, "GLOBAL7", 64, SetText<tCDUserAuthentificationPassword>,
      GetTextField<tCDUserAuthentificationPassword>},
 };
 

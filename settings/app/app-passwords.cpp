@@ -1,7 +1,7 @@
 // The user's secret store behind the password interface of the settings
 // transfer.
 #include "settings/app/app-config.h"
-#include "settings/app/app-secrets.h"
+#include "settings/app/app-keychain.h"
 
 namespace {
 
