@@ -68,7 +68,7 @@ bool ReadEntry(const wxString& key, std::string& text) {
 // text cut to the field's capacity in bytes (its terminator not counted).
 std::string Cut(const std::string& text, std::size_t capacity) { return text.substr(0, capacity); }
 
-void ReadGlobalSettings(PrinterDriverState& app, PasswordStore& passwords) {
+void ReadGlobalSettings(PrinterDriverState& app, SecretStore& secrets) {
     std::string text;
     if (ReadEntry(kEnhancedSecurityKey, text)) {
         const auto number = PDFromStringU(text);
@@ -79,7 +79,7 @@ void ReadGlobalSettings(PrinterDriverState& app, PasswordStore& passwords) {
 
         const std::string account = setting.getName(app.CoreData());
         std::string password;
-        if (!account.empty() && passwords.Find(setting.service, account, password) == 0) {
+        if (!account.empty() && FindKeychainPassword(secrets, setting.service, account, password) == kSecretOk) {
             setting.setPassword(app, Cut(password, setting.passwordCapacity).c_str());
             continue;
         }
@@ -88,14 +88,14 @@ void ReadGlobalSettings(PrinterDriverState& app, PasswordStore& passwords) {
     }
 }
 
-void WriteGlobalSettings(PrinterDriverState& app, PasswordStore& passwords) {
+void WriteGlobalSettings(PrinterDriverState& app, SecretStore& secrets) {
     wxConfigBase* config = GetAppConfig();
     const PDCoreData& record = app.CoreData();
     config->Write(kEnhancedSecurityKey, wxString::Format("%u", static_cast<unsigned>(record.EnhancedSecurity.Get())));
     for (const GlobalTextSetting& setting : kGlobalTexts) {
         config->Write(setting.key, wxString::FromUTF8(setting.getName(record)));
         const std::string account = setting.getName(record);
-        if (!account.empty()) passwords.Store(setting.service, account, setting.getPassword(record));
+        if (!account.empty()) SetKeychainPassword(secrets, setting.service, account, setting.getPassword(record));
     }
     for (const GlobalTextSetting& setting : kGlobalTexts)
         if (config->Exists(setting.legacyPasswordKey)) config->DeleteEntry(setting.legacyPasswordKey, false);
@@ -103,12 +103,12 @@ void WriteGlobalSettings(PrinterDriverState& app, PasswordStore& passwords) {
 
 }  // namespace
 
-void TransferGlobalSettings(TransferDirection direction, PrinterDriverState* app, PasswordStore& passwords) {
+void TransferGlobalSettings(TransferDirection direction, PrinterDriverState* app, SecretStore& secrets) {
     if (!app) return;
     if (direction == TransferDirection::Read)
-        ReadGlobalSettings(*app, passwords);
+        ReadGlobalSettings(*app, secrets);
     else
-        WriteGlobalSettings(*app, passwords);
+        WriteGlobalSettings(*app, secrets);
 }
 
 wxString MakeSettingsConfigPath(const wxString& kind, int n) {

@@ -100,7 +100,7 @@ bool MainDialog::Create(wxWindow* parent) {
     prev_->Bind(wxEVT_UPDATE_UI, &MainDialog::OnUpdatePrevButton, this);
     next_->Bind(wxEVT_UPDATE_UI, &MainDialog::OnUpdateNextButton, this);
 
-    TransferGlobalSettings(TransferDirection::Read, app_, UserPasswordStore());
+    TransferGlobalSettings(TransferDirection::Read, app_, UserSecretStore());
     CreatePanels();
 
     // The row of saved settings stays hidden: nothing fills it.
@@ -184,7 +184,7 @@ Base4Panels* MainDialog::GetActivePanel() const {
 // ---------------------------------------------------------------------------
 
 int MainDialog::ShowModal() {
-    TransferGlobalSettings(TransferDirection::Read, app_, UserPasswordStore());
+    TransferGlobalSettings(TransferDirection::Read, app_, UserSecretStore());
     SetClientSize(DoGetBestSize());
     Centre(wxBOTH);
     UpdateLoadButton();
@@ -193,7 +193,7 @@ int MainDialog::ShowModal() {
     if (!prev_ || !prev_->IsShown()) ScrollToolsTo(0);
 
     const int result = wxDialog::ShowModal();
-    if (result != wxID_CANCEL) TransferGlobalSettings(TransferDirection::Write, app_, UserPasswordStore());
+    if (result != wxID_CANCEL) TransferGlobalSettings(TransferDirection::Write, app_, UserSecretStore());
     return result;
 }
 

@@ -16,23 +16,6 @@ namespace {
 using settings_test::FakePrinter;
 using settings_test::TestState;
 
-// A secret store in memory.
-struct MemoryPasswords : PasswordStore {
-    std::map<std::pair<std::string, std::string>, std::string> items;
-    int Find(const std::string& service, const std::string& account, std::string& password) override {
-        if (service.empty() || account.empty()) return -25300;
-        auto found = items.find({service, account});
-        if (found == items.end()) return -25300;
-        password = found->second;
-        return 0;
-    }
-    bool Store(const std::string& service, const std::string& account, const std::string& password) override {
-        if (account.empty()) return false;
-        items[{service, account}] = password;
-        return true;
-    }
-};
-
 TEST(TransferGlobalSettings, ReadingCutsTextsToTheirFieldsAndTakesPasswordsFromTheStore) {
     wxConfigBase* config = settings_test::FreshConfig();
     config->Write("GLOBAL1", "1");
@@ -40,8 +23,8 @@ TEST(TransferGlobalSettings, ReadingCutsTextsToTheirFieldsAndTakesPasswordsFromT
     config->Write("GLOBAL6", "alice");
     config->Write("GLOBAL7", "legacy");
     config->Write("GLOBAL3", "old-pin");
-    MemoryPasswords store;
-    store.items[{"corvaneVRT4400_Authentication", "alice"}] = "from-store";
+    MemorySecretStore store;
+    store.items()[{"corvaneVRT4400_Authentication", "alice"}] = "from-store";
     FakePrinter printer;
     TestState state(printer);
     const std::string waitPassword = state.CoreData().WaitModePassword.Get();
@@ -63,7 +46,7 @@ TEST(TransferGlobalSettings, AnOldClearTextPasswordMovesToTheStoreOnWriting) {
     config->Write("GLOBAL6", "bob");
     config->Write("GLOBAL7", "bobs-secret");
     config->Write("GLOBAL1", "no number");
-    MemoryPasswords store;
+    MemorySecretStore store;
     FakePrinter printer;
     TestState state(printer);
 
@@ -77,14 +60,14 @@ TEST(TransferGlobalSettings, AnOldClearTextPasswordMovesToTheStoreOnWriting) {
     for (const char* key : {"GLOBAL3", "GLOBAL5", "GLOBAL7"}) EXPECT_FALSE(config->Exists(key)) << key;
     EXPECT_EQ(config->Read("GLOBAL6"), "bob");
     EXPECT_EQ(config->Read("GLOBAL1"), "0");
-    EXPECT_EQ((store.items[{"corvaneVRT4400_Authentication", "bob"}]), "bobs-secret");
-    EXPECT_EQ(store.items.count({"corvaneVRT4400_WaitMode", "1234"}), 1u);
-    EXPECT_EQ(store.items.count({"corvaneVRT4400_AccountTrack", ""}), 0u) << "no account, nothing stored";
+    EXPECT_EQ((store.items()[{"corvaneVRT4400_Authentication", "bob"}]), "bobs-secret");
+    EXPECT_EQ(store.items().count({"corvaneVRT4400_WaitMode", "1234"}), 1u);
+    EXPECT_EQ(store.items().count({"corvaneVRT4400_AccountTrack", ""}), 0u) << "no account, nothing stored";
 }
 
 TEST(TransferGlobalSettings, NamesBeyondAsciiSurviveTheRoundTrip) {
     wxConfigBase* config = settings_test::FreshConfig();
-    MemoryPasswords store;
+    MemorySecretStore store;
     FakePrinter printer;
     TestState state(printer);
     state.SetFeature<tCDUserAuthentificationUserName>("Jürgen 山田");
@@ -98,7 +81,7 @@ TEST(TransferGlobalSettings, NamesBeyondAsciiSurviveTheRoundTrip) {
 
 TEST(TransferGlobalSettings, NothingWithoutAnApplication) {
     wxConfigBase* config = settings_test::FreshConfig();
-    MemoryPasswords store;
+    MemorySecretStore store;
     TransferGlobalSettings(TransferDirection::Write, nullptr, store);
     EXPECT_FALSE(config->Exists("GLOBAL1"));
 }
