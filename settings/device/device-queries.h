@@ -2,9 +2,9 @@
 // the answers fill.
 //
 // The queries go through this interface so that the application and its
-// tests never depend on a printer on the network. Until the printer
-// communication is built, NoAnswerPrinterQueries answers every question as a
-// printer that does not reply: it never invents device data.
+// tests never depend on a printer on the network: SnmpPrinterQueries asks
+// the printer, NoAnswerPrinterQueries answers every question as a printer
+// that does not reply.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +46,15 @@ public:
     virtual bool QueryToneCurveNames(const wxString& host, std::vector<ToneCurveName>& names) = 0;
     // On an answer, empties papers and appends one record per named paper.
     virtual bool QueryDevicePaperTable(const wxString& host, std::vector<DevicePaperName>& papers) = 0;
+};
+
+// The printer at the host over SNMP (device-printer-queries.cpp).
+class SnmpPrinterQueries : public PrinterQueries {
+public:
+    bool QueryInstallableOptions(const wxString& host, int queryMode, const wxString& printerName,
+                                 PDInstallableOptions& units) override;
+    bool QueryToneCurveNames(const wxString& host, std::vector<ToneCurveName>& names) override;
+    bool QueryDevicePaperTable(const wxString& host, std::vector<DevicePaperName>& papers) override;
 };
 
 // A printer that never answers.

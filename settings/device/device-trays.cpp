@@ -1,0 +1,114 @@
+// Tray media from the printer.
+#include "settings/device/device-trays.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "record/record-descriptors.h"
+#include "record/record-utf8.h"
+#include "settings/device/device-codes.h"
+#include "settings/device/device-oids.h"
+#include "settings/device/device-snmp.h"
+
+namespace {
+
+// One media feature: its column and its code table.
+struct MediaColumn {
+    const char* column;
+    TrayMedia feature;
+    bool (*valueFor)(int32_t code, uint8_t& value);
+};
+
+// In the order the setters run: every tray's type before any weight.
+const MediaColumn kMediaColumns[] = {
+    {kOidTrayMediaType, TrayMedia::Type, MediaTypeForCode},
+    {kOidTrayMediaWeight, TrayMedia::Weight, MediaWeightForCode},
+    {kOidTrayMediaColor, TrayMedia::Color, MediaColorForCode},
+    {kOidTrayPrepunched, TrayMedia::Prepunched, MediaPrepunchedForCode},
+};
+
+std::string Cell(const char* column, unsigned row) { return MakeIndexedOid(column, std::to_string(row)); }
+
+// Sets every known media code of every tray; true when any was set.
+bool ApplyTrayMedia(DeviceSettingsSink& app, const std::string& host) {
+    std::vector<SnmpRequestItem> items;
+    for (const MediaColumn& media : kMediaColumns) {
+        for (unsigned tray = 1; tray <= kDeviceTrayRows; ++tray) {
+            items.push_back(MakeColumnItem(media.column, tray, kIntegerCellLength));
+        }
+    }
+    SnmpResultList results;
+    SnmpGetBatched(host, items, results);
+
+    bool used = false;
+    for (const MediaColumn& media : kMediaColumns) {
+        for (unsigned tray = 1; tray <= kDeviceTrayRows; ++tray) {
+            int32_t code = 0;
+            uint8_t value = 0;
+            if (!FindVbInt(Cell(media.column, tray), results, code) || !media.valueFor(code, value)) continue;
+            app.SetTrayMedia(tray, media.feature, value);
+            used = true;
+        }
+    }
+    return used;
+}
+
+// Fills the trays' paper sizes, size texts and media names; true when any
+// cell was used.
+bool ReadTrayPapers(const std::string& host, DeviceTrayInfo* trays) {
+    std::vector<SnmpRequestItem> items;
+    for (unsigned tray = 1; tray <= kDeviceTrayRows; ++tray) {
+        items.push_back(MakeColumnItem(kOidTraySizeCode, tray, kIntegerCellLength));
+        items.push_back(MakeColumnItem(kOidTraySizeText, tray, kShortTextCellLength));
+    }
+    for (unsigned tray = 1; tray <= kDeviceTrayRows; ++tray) {
+        items.push_back(MakeColumnItem(kOidTrayMediaName, tray, kShortTextCellLength));
+    }
+    SnmpResultList results;
+    SnmpGetBatched(host, items, results);
+
+    bool used = false;
+    for (unsigned tray = 1; tray <= kDeviceTrayRows; ++tray) {
+        DeviceTrayInfo& info = trays[tray - 1];
+        std::memset(info.sizeText, 0, sizeof info.sizeText);
+        int32_t code = 0;
+        info.pageSize = ePDLPageSize_Custom;
+        if (FindVbInt(Cell(kOidTraySizeCode, tray), results, code)) {
+            info.pageSize = PageSizeForCode(code);
+            used = true;
+        }
+        std::string text;
+        if (info.pageSize == ePDLPageSize_Custom &&
+            FindVbString(Cell(kOidTraySizeText, tray), results, kShortTextCellLength, text)) {
+            PDutf8cpy_s(info.sizeText, text.c_str(), sizeof info.sizeText);
+            used = true;
+        }
+    }
+    for (unsigned tray = 1; tray <= kDeviceTrayRows; ++tray) {
+        DeviceTrayInfo& info = trays[tray - 1];
+        std::string text;
+        if (!FindVbString(Cell(kOidTrayMediaName, tray), results, kShortTextCellLength, text)) continue;
+        PDutf8cpy_s(info.mediaName, text.c_str(), sizeof info.mediaName);
+        used = true;
+    }
+    return used;
+}
+
+}  // namespace
+
+bool SyncTrayMediaFromDevice(DeviceSettingsSink* app, DeviceTrayInfo* trays) {
+    if (!app || !trays) return false;
+    const std::string host = app->PrinterHost();
+    if (host.empty()) return false;
+
+    // The configuration word tells whether the printer is there at all.
+    int32_t configWord = 0;
+    if (!SnmpGetInt(host, kOidConfigurationWord, configWord)) {
+        MarkHostResult(host, false);
+        return false;
+    }
+    const bool media = ApplyTrayMedia(*app, host);
+    const bool papers = ReadTrayPapers(host, trays);
+    return media || papers;
+}
