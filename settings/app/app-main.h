@@ -92,7 +92,7 @@ private:
     void WatchDestruction(wxWindow* window);
 
     MainDialog* mainDialog_ = nullptr;
-    NoAnswerPrinterQueries noAnswer_;
+    SnmpPrinterQueries printerQueries_;
     std::vector<TranslationEntry> translations_;
 };
 

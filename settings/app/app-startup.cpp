@@ -28,7 +28,7 @@ const char* const kConnectionVariable = "TAVELPDECONNECTION";
 
 }  // namespace
 
-PrinterDriverApp::PrinterDriverApp() : PrinterDriverState(noAnswer_) {
+PrinterDriverApp::PrinterDriverApp() : PrinterDriverState(printerQueries_) {
     // Messages of the toolkit go to standard error: the application shows no
     // window but its dialog.
     delete wxLog::SetActiveTarget(new wxLogStderr);
