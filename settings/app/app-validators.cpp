@@ -169,9 +169,11 @@ bool ExtendedTextValidator::Validate(wxWindow* /*parent*/) {
     if (!window->IsEnabled()) return true;
 
     wxString text;
-    if (const auto* field = wxDynamicCast(window, wxTextCtrl)) {
+    // The language's own casts: wxDynamicCast static-casts before it checks,
+    // which the sanitizers report as a bad downcast for any other window.
+    if (const auto* field = dynamic_cast<const wxTextCtrl*>(window)) {
         text = field->GetValue();
-    } else if (const auto* combo = wxDynamicCast(window, wxComboBox)) {
+    } else if (const auto* combo = dynamic_cast<const wxComboBox*>(window)) {
         text = combo->GetValue();
     } else {
         return false;
