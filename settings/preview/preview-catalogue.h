@@ -6,12 +6,10 @@
 #include <string>
 
 #include <wx/image.h>
-#include <wx/string.h>
 
-// The picture of the compiled-in wxImage object called name; an empty image
-// when there is none. Provided by the application's resource sets (or, in
-// tests, by generated pictures of the same names and sizes).
-wxImage LoadXrcImage(const wxString& name);
+// The pictures come from LoadXrcImage: the application's resource sets, or
+// in tests generated pictures of the same names and sizes.
+#include "settings/app/app-resources.h"
 
 // The catalogue picture called name, loaded once; an empty image (kept as
 // such) when the resources lack it.
