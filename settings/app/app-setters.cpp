@@ -1,8 +1,5 @@
 // The setters of the application's own share: installed units, the whole
 // record, and the page and target paper taken from a paper of the list.
-#include <cstring>
-#include <vector>
-
 #include "settings/app/app-state.h"
 #include "record/record-defaults.h"
 #include "record/record-paper.h"
@@ -25,7 +22,7 @@ void PrinterDriverState::SetInstallableUnit(uint8_t PDInstallableOptions::*unit,
     ConstrainedChanges changes;
     changes.push_back({AsField(&(units_.*unit))});
     units_.*unit = value;
-    CheckInstallableOptionsConstraints(record_, units_, &(units_.*unit), changes);
+    CheckInstallableOptionsConstraints(record_, units_, &(units_.*unit), &changes);
     units_.configured = 1;
     ReapplyInstallableOptions(changes);
 }
@@ -56,23 +53,7 @@ void PrinterDriverState::SetInstallablePostInserter(uint8_t value) {
 }
 
 void PrinterDriverState::ReapplyInstallableOptions(ConstrainedChanges& changes) {
-    // Every feature again with its current value; a set that changed more
-    // than its own field brought news.
-    ConstrainedChanges work;
-    PDForEachFeature([&](auto tag) {
-        using T = typename decltype(tag)::type;
-        if constexpr (std::is_arithmetic_v<typename T::tConstParameter>) {
-            ConstrainedSet<T>(record_, T::In(record_).Get(), &work, &units_, eConstrainedSetDebug_Off);
-        } else {
-            // A copy: the setter must not read the field it writes.
-            std::vector<unsigned char> copy(T::kWidth);
-            std::memcpy(copy.data(), &T::In(record_), T::kWidth);
-            ConstrainedSet<T>(record_, reinterpret_cast<typename T::tConstParameter>(copy.data()), &work, &units_,
-                              eConstrainedSetDebug_Off);
-        }
-        if (work.size() > 1) changes.splice(changes.end(), work);
-        work.clear();
-    });
+    ReapplyFeatures(record_, units_, changes);
     StoreInstallableOptions(units_, GetAppConfig());
     ApplyChangeList(changes);
 }

@@ -23,6 +23,7 @@
 #include "constraints/constraints-setters.h"
 #include "settings/device/device-queries.h"
 #include "record/record-layout.h"
+#include "settings/rules/rules-app-setters.h"
 #include "settings/rules/rules-ui-constraints.h"
 
 class UnitControl;
@@ -220,28 +221,9 @@ private:
     std::vector<ToneCurveName> toneCurves_;
 };
 
-// True for the features of the print dialog's page setup, which the
-// application shows but never changes.
-template <class T>
-constexpr bool kIsPageSetupFeature =
-    std::is_same_v<T, tCDPageSize> || std::is_same_v<T, tCDCustomPageSizeWidth> ||
-    std::is_same_v<T, tCDCustomPageSizeHeight> || std::is_same_v<T, tCDPageSizeType> ||
-    std::is_same_v<T, tCDPageSizeName> || std::is_same_v<T, tCDOrientation>;
-
 template <class T>
 void PrinterDriverState::SetFeature(typename T::tConstParameter value) {
-    if constexpr (kIsPageSetupFeature<T>) {
-        (void)value;
-        ReportOnly(T::In(record_));
-    } else {
-        if constexpr (std::is_arithmetic_v<typename T::tConstParameter>) {
-            if (IsConstrainedToInstallableOptions<T>(value, units_)) {
-                ReportOnly(T::In(record_));
-                return;
-            }
-        }
-        ConstrainedChanges changes;
-        ConstrainedSet<T>(record_, value, &changes, &units_, eConstrainedSetDebug_PageSetup);
-        ApplyChangeList(changes);
-    }
+    ConstrainedChanges changes;
+    SetFeatureUnderUnits<T>(record_, units_, value, changes);
+    ApplyChangeList(changes);
 }

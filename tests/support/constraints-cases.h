@@ -249,7 +249,9 @@ inline void RunSetCases(const std::vector<SetCase>& cases) {
         c.set(r, changes);
         SCOPED_TRACE(c.what);
         c.expect(r);
-        if (!c.changes.empty()) EXPECT_EQ(ChangeNames(r, changes), c.changes);
+        if (!c.changes.empty()) {
+            EXPECT_EQ(ChangeNames(r, changes), c.changes);
+        }
     }
 }
 

@@ -323,27 +323,36 @@ TEST(SetCoreData, VerifiesAndReportsEveryFieldOnceFrozen) {
     EXPECT_EQ(f.state.thaws, 1);
 }
 
-TEST(GetInstallableOptions, TheConfigurationWinsAndTheSilentPrinterIsAskedOnce) {
-    settings_test::FreshConfig();
+TEST(GetInstallableOptions, OnlyAnAnswerIsRememberedAndThenTheConfigurationWins) {
+    wxConfigBase* config = settings_test::FreshConfig();
     FakePrinter printer;
     PDInstallableOptions current{};
     current.Stapler = 1;
 
-    // Nothing stored: the printer is asked, its silence remembered.
+    // Nothing stored, a silent printer: the units stay, unknown and unstored.
     PDInstallableOptions first = GetInstallableOptions(&current, "host", "queue", printer);
     EXPECT_EQ(printer.asked, 1);
-    EXPECT_EQ(first.configured, 1u);
+    EXPECT_EQ(first.configured, 0u);
     EXPECT_EQ(first.Stapler, 1);
+    EXPECT_FALSE(config->Exists("InstallableOptions"));
+
+    // The next start asks again; this time the printer answers.
+    printer.answers = true;
+    printer.units.Binder = 1;
+    PDInstallableOptions second = GetInstallableOptions(&current, "host", "queue", printer);
+    EXPECT_EQ(printer.asked, 2);
+    EXPECT_EQ(second.configured, 1u);
+    EXPECT_EQ(second.Binder, 1);
 
     // Stored and configured: the printer is not asked again.
-    PDInstallableOptions second = GetInstallableOptions(&current, "host", "queue", printer);
-    EXPECT_EQ(printer.asked, 1);
-    EXPECT_EQ(second.configured, 1u);
+    PDInstallableOptions third = GetInstallableOptions(&current, "host", "queue", printer);
+    EXPECT_EQ(printer.asked, 2);
+    EXPECT_EQ(third.Binder, 1);
 
     // Without an application: zeros, nothing read or asked.
     PDInstallableOptions none = GetInstallableOptions(nullptr, "host", "queue", printer);
     EXPECT_EQ(none.configured, 0u);
-    EXPECT_EQ(printer.asked, 1);
+    EXPECT_EQ(printer.asked, 2);
 }
 
 TEST(GetInstallableOptions, AShortStoredTextFillsOnlyItsLeadingBytes) {
