@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/image.h>
 #include <wx/init.h>
 
 #include "settings/app/app-socket-layer.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     wxApp::SetInstance(new wxAppConsole);
     if (!wxEntryStart(argc, argv)) return 2;
+    wxInitAllImageHandlers();
     InitSocketLayer();
     const int status = RUN_ALL_TESTS();
     ShutdownSocketLayer();

@@ -2,8 +2,9 @@
 # Runs a command with a fake printer on 127.0.0.1: an SNMP agent serving the
 # recordings of make-recordings.py on a free UDP port (TAVEL_TEST_SNMP_HOST,
 # "127.0.0.1:PORT"; community "lantor" the full printer, "fewunits" the
-# small one). Stops the agent when the command ends and passes on its
-# status.
+# small one) and the job archive's web server of archive-server.py
+# (TAVEL_TEST_HTTP_HOST, "127.0.0.1:PORT", its folder TAVEL_TEST_HTTP_DIR).
+# Stops both when the command ends and passes on its status.
 #
 # Usage: fake-printer.sh COMMAND [ARGS...]
 set -euo pipefail
@@ -11,8 +12,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavel-fake-printer-XXXXXX")
 agent=""
+web=""
 cleanup() {
   if [[ -n "$agent" ]]; then kill "$agent" 2>/dev/null || true; wait "$agent" 2>/dev/null || true; fi
+  if [[ -n "$web" ]]; then kill "$web" 2>/dev/null || true; wait "$web" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -53,6 +56,24 @@ if [[ -z "$agent" ]]; then
   echo "fake-printer.sh: the SNMP agent did not start" >&2
   exit 1
 fi
+
+# The web server, with its pictures, on a port of its own choosing.
+mkdir -p "$work/web"
+convert -size 40x60 xc:'#3060C0' "$work/web/page.tiff"
+convert -size 40x60 xc:'#30C060' "$work/web/page.png"
+convert -size 40x60 xc:'#C06030' "$work/web/page.jpg"
+python3 "$here/archive-server.py" "$work/web" "$work/web-port" &
+web=$!
+for _ in $(seq 1 100); do
+  [[ -s "$work/web-port" ]] && break
+  sleep 0.1
+done
+if [[ ! -s "$work/web-port" ]]; then
+  echo "fake-printer.sh: the web server did not start" >&2
+  exit 1
+fi
+export TAVEL_TEST_HTTP_HOST="127.0.0.1:$(cat "$work/web-port")"
+export TAVEL_TEST_HTTP_DIR="$work/web"
 
 # The configuration the tests write stays in the scratch folder.
 export HOME="$work/home"
