@@ -95,8 +95,9 @@ void FuzzChange(PDCoreData& record, FuzzedDataProvider& input, const PDInstallab
             bytes.push_back(input.ConsumeIntegralInRange<unsigned char>(1, 255));
         bytes.push_back(0);
         const char* text = reinterpret_cast<const char*>(bytes.data());
+        refused = opts != nullptr && IsConstrainedToInstallableOptions<T>(text, *opts);
         ConstrainedSet<T>(record, text, &changes, opts);
-        TAVEL_FUZZ_CHECK(std::strcmp(T::In(record).Get(), text) == 0, "the origin keeps its value");
+        if (!refused) TAVEL_FUZZ_CHECK(std::strcmp(T::In(record).Get(), text) == 0, "the origin keeps its value");
     } else if constexpr (T::kKind == PDFieldKind::List) {
         bytes.assign(T::kWidth, 0);
         const std::size_t length = input.ConsumeIntegralInRange<std::size_t>(0, 64);

@@ -11,28 +11,35 @@
 #include "record/record-encoding.h"
 #include "record/record-numbers.h"
 #include "record/record-text.h"
+#include "settings/rules/rules-app-setters.h"
 
 namespace {
 
-// Sets feature `name` of record to the value text; false for an unknown
-// feature or a value that is no number where a number is wanted.
+// Sets feature `name` of record to the value text, through the public
+// setter (app false: with opts, which may be null) or the application's
+// setter (app true: under *opts); false for an unknown feature or a value
+// that is no number where a number is wanted.
 bool SetByName(PDCoreData& record, const char* name, const std::string& value, ConstrainedChanges& changes,
-               const PDInstallableOptions* opts) {
+               const PDInstallableOptions* opts, bool app) {
     bool found = false, ok = false;
     PDForEachFeature([&](auto tag) {
         using T = typename decltype(tag)::type;
         if (found || std::strcmp(T::kName, name) != 0) return;
         found = true;
+        auto set = [&](typename T::tConstParameter v) {
+            if (app)
+                SetFeatureUnderUnits<T>(record, *opts, v, changes);
+            else
+                ConstrainedSet<T>(record, v, &changes, opts);
+            ok = true;
+        };
         if constexpr (T::kKind == PDFieldKind::List) {
             std::fprintf(stderr, "tavelcore: %s is a list; set it through the text form\n", name);
         } else if constexpr (T::kKind == PDFieldKind::Text || T::kKind == PDFieldKind::NamedText) {
-            ConstrainedSet<T>(record, value.c_str(), &changes, opts);
-            ok = true;
+            set(value.c_str());
         } else {
             const auto number = PDFromStringS(value);
-            if (!number.second) return;
-            ConstrainedSet<T>(record, static_cast<typename T::tConstParameter>(number.first), &changes, opts);
-            ok = true;
+            if (number.second) set(static_cast<typename T::tConstParameter>(number.first));
         }
     });
     if (!found) std::fprintf(stderr, "tavelcore: no feature named %s\n", name);
@@ -41,28 +48,38 @@ bool SetByName(PDCoreData& record, const char* name, const std::string& value, C
 
 }  // namespace
 
+bool ParseUnits(const char* hex, PDInstallableOptions& units) {
+    const std::string text = hex;
+    if (text.size() == 24 && PDHexDecode(text, reinterpret_cast<unsigned char*>(&units), 12) == 12) return true;
+    std::fputs("tavelcore: installed units take 24 hexadecimal digits\n", stderr);
+    return false;
+}
+
 int RunSet(int argc, char** argv) {
+    // --app first: the application's setter, under the units given (none
+    // installed when not given).
+    const bool app = argc > 0 && std::strcmp(argv[0], "--app") == 0;
+    if (app) {
+        --argc;
+        ++argv;
+    }
     if (argc != 2 && !(argc == 4 && std::strcmp(argv[2], "--units") == 0)) {
-        std::fputs("usage: tavelcore set FEATURE VALUE [--units HEX24] < text-form\n", stderr);
+        std::fputs("usage: tavelcore set [--app] FEATURE VALUE [--units HEX24] < text-form\n", stderr);
         return 2;
     }
 
     // The installed units, when given, as the 12 bytes of their record.
     PDInstallableOptions units{};
-    const PDInstallableOptions* opts = nullptr;
+    const PDInstallableOptions* opts = app ? &units : nullptr;
     if (argc == 4) {
-        const std::string hex = argv[3];
-        if (hex.size() != 24 || PDHexDecode(hex, reinterpret_cast<unsigned char*>(&units), 12) != 12) {
-            std::fputs("tavelcore: --units takes 24 hexadecimal digits\n", stderr);
-            return 2;
-        }
+        if (!ParseUnits(argv[3], units)) return 2;
         opts = &units;
     }
 
     PDCoreData record;
     ReadRecordText(std::cin, record);
     ConstrainedChanges changes;
-    if (!SetByName(record, argv[0], argv[1], changes, opts)) return 2;
+    if (!SetByName(record, argv[0], argv[1], changes, opts, app)) return 2;
     PrintChanges(record, changes);
     std::cout << PDCoreData2String(record);
     return 0;

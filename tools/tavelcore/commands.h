@@ -11,6 +11,13 @@ int RunUnraw(int argc, char** argv);
 int RunPages(int argc, char** argv);
 int RunLists(int argc, char** argv);
 int RunSet(int argc, char** argv);
+int RunUnits(int argc, char** argv);
+int RunRules(int argc, char** argv);
+
+struct PDInstallableOptions;
+// Installed units from 24 hexadecimal digits; false (with a message) for
+// anything else.
+bool ParseUnits(const char* hex, PDInstallableOptions& units);
 int RunPageSetup(int argc, char** argv);
 int RunText(int argc, char** argv);
 int RunPpd(int argc, char** argv);

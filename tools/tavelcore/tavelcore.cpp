@@ -21,7 +21,13 @@ constexpr Command kCommands[] = {
     {"unraw", "unraw             base64 record on stdin -> verified text form", RunUnraw},
     {"pages", "pages [LIMIT]     page-list text on stdin -> validated list", RunPages},
     {"lists", "lists             text form on stdin -> decoded page-specific lists", RunLists},
-    {"set", "set FEATURE VALUE [--units HEX24]  one constrained change of the record on stdin", RunSet},
+    {"set",
+     "set [--app] FEATURE VALUE [--units HEX24]  one constrained change of the record on stdin (--app: the "
+     "settings application's setter, no units installed unless given)",
+     RunSet},
+    {"units", "units HEX24 [--changed UNIT]  the finisher combination row and the units that result", RunUnits},
+    {"rules", "rules [--units HEX24]  disabled, enabled, hidden and shown choices of the record on stdin",
+     RunRules},
     {"pagesetup",
      "pagesetup [--name T] [--size N] [--width UM] [--height UM] [--orientation N] [--feed N] [--handling N] "
      " page setup applied to the record on stdin",
