@@ -28,12 +28,7 @@ const char* const kConnectionVariable = "TAVELPDECONNECTION";
 
 }  // namespace
 
-PrinterDriverApp::PrinterDriverApp() : PrinterDriverState(printerQueries_) {
-    // Messages of the toolkit go to standard error: the application shows no
-    // window but its dialog.
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    ReadUserInterfaceSettings();
-}
+PrinterDriverApp::PrinterDriverApp() : PrinterDriverState(printerQueries_) { ReadUserInterfaceSettings(); }
 
 PrinterDriverApp::~PrinterDriverApp() = default;
 
@@ -53,6 +48,9 @@ bool PrinterDriverApp::OnCmdLineParsed(wxCmdLineParser& /*parser*/) {
 }
 
 bool PrinterDriverApp::OnInit() {
+    // Messages of the toolkit go to standard error: the application shows no
+    // window but its dialog, also when start-up fails.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     if (!wxApp::OnInit()) return false;
     // The toolkit's start took the environment's locale; the texts' language
     // decides it here.
@@ -100,9 +98,11 @@ void PrinterDriverApp::SetPrinter(const wxString& name, const wxString* host, co
 
 int PrinterDriverApp::OnRun() {
     if (!mainDialog_) mainDialog_ = new MainDialog(this, nullptr);
-    SetTopWindow(mainDialog_);
-    mainDialog_->SetTitle(printerName_);
-    mainDialog_->Raise();
+    if (mainDialog_->GetHandle()) {
+        SetTopWindow(mainDialog_);
+        mainDialog_->SetTitle(printerName_);
+        mainDialog_->Raise();
+    }
     if (mainDialog_->ShowModal() != wxID_OK) return 0;
     if (!connected_) return 1;
 

@@ -185,6 +185,7 @@ Base4Panels* MainDialog::GetActivePanel() const {
 
 int MainDialog::ShowModal() {
     TransferGlobalSettings(TransferDirection::Read, app_, UserSecretStore());
+    if (!GetHandle()) return wxID_CANCEL;  // the layout could not be loaded: no window, no panel
     SetClientSize(DoGetBestSize());
     Centre(wxBOTH);
     UpdateLoadButton();

@@ -137,6 +137,13 @@ TEST_F(DialogFixture, WhenEveryPageButtonFitsBothArrowsHideAndTheBarShowsItsStar
     EXPECT_EQ(result, wxID_CANCEL);
 }
 
+TEST(MainDialogWithoutLayout, EndsAtOnceAsCancelled) {
+    ASSERT_TRUE(wxXmlResource::Get()->Unload("memory:XRC/DD50"));
+    MainDialog dialog(&wxGetApp(), nullptr);
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    EXPECT_TRUE(wxXmlResource::Get()->Load("memory:XRC/DD50"));
+}
+
 // Text delivered to a registered callback.
 struct Receiver {
     wxString text;
