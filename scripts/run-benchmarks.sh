@@ -13,7 +13,10 @@ mkdir -p "$out"
 for b in build/bench/bench/*_bench; do
   name=$(basename "$b")
   echo "== $name"
-  "$b" --benchmark_format=console --benchmark_out="$out/$name.json" --benchmark_out_format=json
+  # The SNMP benchmark reads from the fake printer, started around it.
+  wrap=()
+  if [[ $name == device_* ]]; then wrap=(tests/settings/device/fake-printer/fake-printer.sh); fi
+  "${wrap[@]}" "$b" --benchmark_format=console --benchmark_out="$out/$name.json" --benchmark_out_format=json
   python3 scripts/bench-ratios.py "$out/$name.json"
 done
 

@@ -130,26 +130,35 @@ void ReadScreenRow(unsigned row, const SnmpResultList& results, DeviceScreenSett
 
 bool QueryToneCurveNames(const std::string& host, std::vector<ToneCurveName>& names) {
     if (!PrinterAnswers(host)) return false;
-    names.clear();
     SnmpResultList results;
     ReadTextColumn(host, kOidToneCurveName, kToneCurveRows, kLongTextCellLength, results);
+    ToneCurvesFromResults(results, names);
+    return true;
+}
+
+void ToneCurvesFromResults(const SnmpResultList& results, std::vector<ToneCurveName>& names) {
+    names.clear();
     for (unsigned row = 1; row <= kToneCurveRows; ++row) {
         ToneCurveName name{};
         const std::string text = RowText(kOidToneCurveName, row, results, kLongTextCellLength);
         PDutf8cpy_s(name.name, text.c_str(), sizeof name.name);
         if (name.name[0] != '\0') names.push_back(name);
     }
-    return true;
 }
 
 bool QueryDevicePaperTable(const std::string& host, std::vector<DevicePaperName>& papers) {
     if (!PrinterAnswers(host)) return false;
-    papers.clear();
     SnmpResultList results;
     ReadTextColumn(host, kOidPaperName, kPaperNameRows, kShortTextCellLength, results);
     ReadIntegerColumnsOfNamedRows(host, kOidPaperName, kPaperNameRows,
                                   {kOidPaperId, kOidPaperMediaType, kOidPaperWeight, kOidPaperColor, kOidPaperPrepunched},
                                   results);
+    PaperNamesFromResults(results, papers);
+    return true;
+}
+
+void PaperNamesFromResults(const SnmpResultList& results, std::vector<DevicePaperName>& papers) {
+    papers.clear();
     for (unsigned row = 1; row <= kPaperNameRows; ++row) {
         DevicePaperName paper{};
         const std::string name = RowText(kOidPaperName, row, results, kShortTextCellLength);
@@ -158,16 +167,20 @@ bool QueryDevicePaperTable(const std::string& host, std::vector<DevicePaperName>
         ReadPaperMedia(row, results, paper);
         if (!HasPaperNamed(papers, paper.name)) papers.push_back(paper);
     }
-    return true;
 }
 
 bool QueryDeviceCustomPapers(const std::string& host, std::list<PDPageSizeData>& papers) {
     if (!PrinterAnswers(host)) return false;
-    papers.clear();
     SnmpResultList results;
     ReadTextColumn(host, kOidCustomPaperName, kCustomPaperRows, kShortTextCellLength, results);
     ReadIntegerColumnsOfNamedRows(host, kOidCustomPaperName, kCustomPaperRows,
                                   {kOidCustomPaperHeight, kOidCustomPaperWidth}, results);
+    CustomPapersFromResults(results, papers);
+    return true;
+}
+
+void CustomPapersFromResults(const SnmpResultList& results, std::list<PDPageSizeData>& papers) {
+    papers.clear();
     for (unsigned row = 1; row <= kCustomPaperRows; ++row) {
         PDPageSizeData paper{};
         paper.fromEngine = 1;
@@ -185,13 +198,10 @@ bool QueryDeviceCustomPapers(const std::string& host, std::list<PDPageSizeData>&
         paper.width = static_cast<uint32_t>(PDConvertFactor(static_cast<unsigned long>(width), 1000, 1000));
         if (paper.height != 0 && paper.width != 0) papers.push_back(paper);
     }
-    return true;
 }
 
 bool QueryDeviceScreenTable(const std::string& host, DeviceScreenSettings& screens) {
     if (host.empty()) return false;
-    screens.aValid = 0;
-    screens.bValid = 0;
     std::vector<SnmpRequestItem> items;
     for (unsigned row = 1; row <= kScreenRows; ++row) {
         for (const char* column : {kOidScreenEntryKind, kOidScreenKind, kOidScreenSubKind, kOidScreenFrequency,
@@ -202,6 +212,12 @@ bool QueryDeviceScreenTable(const std::string& host, DeviceScreenSettings& scree
     }
     SnmpResultList results;
     SnmpGetBatched(host, items, results);
+    return ScreensFromResults(results, screens);
+}
+
+bool ScreensFromResults(const SnmpResultList& results, DeviceScreenSettings& screens) {
+    screens.aValid = 0;
+    screens.bValid = 0;
     for (unsigned row = 1; row <= kScreenRows; ++row) ReadScreenRow(row, results, screens);
     return screens.aValid || screens.bValid;
 }

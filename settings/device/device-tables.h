@@ -8,6 +8,7 @@
 
 #include "constraints/constraints-page-setup.h"
 #include "settings/device/device-queries.h"
+#include "settings/device/device-snmp.h"
 
 // The two screen entries the printer reports: A is its row of kind 6, B its
 // row of kind 8. The caller sets the fields up; a query writes the valid
@@ -43,3 +44,13 @@ bool QueryDeviceCustomPapers(const std::string& host, std::list<PDPageSizeData>&
 // The screen table's rows 1 and 2 into screens; true when a row of kind 6
 // or 8 was found. Reads no configuration word and records no failure.
 bool QueryDeviceScreenTable(const std::string& host, DeviceScreenSettings& screens);
+
+// ---- What the queries make of the printer's answers --------------------------
+
+// Each replaces its output with what the cells of results say (the
+// screens: sets the valid flags and the usable fields; true when an entry
+// was found).
+void ToneCurvesFromResults(const SnmpResultList& results, std::vector<ToneCurveName>& names);
+void PaperNamesFromResults(const SnmpResultList& results, std::vector<DevicePaperName>& papers);
+void CustomPapersFromResults(const SnmpResultList& results, std::list<PDPageSizeData>& papers);
+bool ScreensFromResults(const SnmpResultList& results, DeviceScreenSettings& screens);

@@ -9,7 +9,6 @@
 #include "record/record-utf8.h"
 #include "settings/device/device-codes.h"
 #include "settings/device/device-oids.h"
-#include "settings/device/device-snmp.h"
 
 namespace {
 
@@ -30,17 +29,33 @@ const MediaColumn kMediaColumns[] = {
 
 std::string Cell(const char* column, unsigned row) { return MakeIndexedOid(column, std::to_string(row)); }
 
-// Sets every known media code of every tray; true when any was set.
-bool ApplyTrayMedia(DeviceSettingsSink& app, const std::string& host) {
+// The media cells of every tray, feature by feature.
+std::vector<SnmpRequestItem> TrayMediaItems() {
     std::vector<SnmpRequestItem> items;
     for (const MediaColumn& media : kMediaColumns) {
         for (unsigned tray = 1; tray <= kDeviceTrayRows; ++tray) {
             items.push_back(MakeColumnItem(media.column, tray, kIntegerCellLength));
         }
     }
-    SnmpResultList results;
-    SnmpGetBatched(host, items, results);
+    return items;
+}
 
+// Each tray's size code and size text, then every tray's media name.
+std::vector<SnmpRequestItem> TrayPaperItems() {
+    std::vector<SnmpRequestItem> items;
+    for (unsigned tray = 1; tray <= kDeviceTrayRows; ++tray) {
+        items.push_back(MakeColumnItem(kOidTraySizeCode, tray, kIntegerCellLength));
+        items.push_back(MakeColumnItem(kOidTraySizeText, tray, kShortTextCellLength));
+    }
+    for (unsigned tray = 1; tray <= kDeviceTrayRows; ++tray) {
+        items.push_back(MakeColumnItem(kOidTrayMediaName, tray, kShortTextCellLength));
+    }
+    return items;
+}
+
+}  // namespace
+
+bool TrayMediaFromResults(const SnmpResultList& results, DeviceSettingsSink& app) {
     bool used = false;
     for (const MediaColumn& media : kMediaColumns) {
         for (unsigned tray = 1; tray <= kDeviceTrayRows; ++tray) {
@@ -54,20 +69,7 @@ bool ApplyTrayMedia(DeviceSettingsSink& app, const std::string& host) {
     return used;
 }
 
-// Fills the trays' paper sizes, size texts and media names; true when any
-// cell was used.
-bool ReadTrayPapers(const std::string& host, DeviceTrayInfo* trays) {
-    std::vector<SnmpRequestItem> items;
-    for (unsigned tray = 1; tray <= kDeviceTrayRows; ++tray) {
-        items.push_back(MakeColumnItem(kOidTraySizeCode, tray, kIntegerCellLength));
-        items.push_back(MakeColumnItem(kOidTraySizeText, tray, kShortTextCellLength));
-    }
-    for (unsigned tray = 1; tray <= kDeviceTrayRows; ++tray) {
-        items.push_back(MakeColumnItem(kOidTrayMediaName, tray, kShortTextCellLength));
-    }
-    SnmpResultList results;
-    SnmpGetBatched(host, items, results);
-
+bool TrayPapersFromResults(const SnmpResultList& results, DeviceTrayInfo* trays) {
     bool used = false;
     for (unsigned tray = 1; tray <= kDeviceTrayRows; ++tray) {
         DeviceTrayInfo& info = trays[tray - 1];
@@ -95,8 +97,6 @@ bool ReadTrayPapers(const std::string& host, DeviceTrayInfo* trays) {
     return used;
 }
 
-}  // namespace
-
 bool SyncTrayMediaFromDevice(DeviceSettingsSink* app, DeviceTrayInfo* trays) {
     if (!app || !trays) return false;
     const std::string host = app->PrinterHost();
@@ -108,7 +108,13 @@ bool SyncTrayMediaFromDevice(DeviceSettingsSink* app, DeviceTrayInfo* trays) {
         MarkHostResult(host, false);
         return false;
     }
-    const bool media = ApplyTrayMedia(*app, host);
-    const bool papers = ReadTrayPapers(host, trays);
-    return media || papers;
+
+    // The media first, through the setters; then the papers for the panel.
+    SnmpResultList media;
+    SnmpGetBatched(host, TrayMediaItems(), media);
+    const bool mediaUsed = TrayMediaFromResults(media, *app);
+    SnmpResultList papers;
+    SnmpGetBatched(host, TrayPaperItems(), papers);
+    const bool papersUsed = TrayPapersFromResults(papers, trays);
+    return mediaUsed || papersUsed;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "settings/device/device-sink.h"
+#include "settings/device/device-snmp.h"
 
 // What the printer reports for one tray.
 struct DeviceTrayInfo {
@@ -20,3 +21,9 @@ struct DeviceTrayInfo {
 // the configuration word the host is recorded as failed and nothing is
 // touched.
 bool SyncTrayMediaFromDevice(DeviceSettingsSink* app, DeviceTrayInfo* trays);
+
+// What the sync makes of the printer's answers: the media setters of every
+// known code, and the trays' sizes and names. Each is true when a value was
+// used.
+bool TrayMediaFromResults(const SnmpResultList& results, DeviceSettingsSink& app);
+bool TrayPapersFromResults(const SnmpResultList& results, DeviceTrayInfo* trays);
