@@ -35,6 +35,8 @@ struct Dialog {
 
     explicit Dialog(bool withListeners) {
         settings_test::FreshConfig();
+        state.InstalledUnits().configured = 1;
+        state.InstalledUnits().Stapler = 1;  // so stapling runs the engine, not the refusal
         if (!withListeners) return;
         std::vector<const void*> fields;
         PDForEachFeature([&](auto tag) {
