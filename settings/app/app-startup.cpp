@@ -17,6 +17,7 @@
 #include "settings/app/app-units.h"
 #include "settings/app/app-socket-layer.h"
 #include "settings/app/main-dialog.h"
+#include "settings/controls/controls-list-ctrl.h"
 #include "settings/rules/rules-config.h"
 #include "settings/rules/rules-installed-units.h"
 
@@ -80,6 +81,7 @@ bool PrinterDriverApp::OnInit() {
     wxImage::AddHandler(new wxJPEGHandler);
     wxImage::AddHandler(new wxTIFFHandler);
     wxXmlResource::Get()->AddHandler(new wxImageXmlHandler);
+    wxXmlResource::Get()->AddHandler(new PDVListCtrlExXmlHandler);
     wxXmlResource::Get()->InitAllHandlers();
     InitXmlResourceDD();
     InitXmlResourceRD();
