@@ -13,7 +13,7 @@
 
 #include "constraints/constraints-setters.h"
 #include "fuzz-support.h"
-#include "record/record-feature-sets.h"
+#include "fuzz-values.h"
 
 namespace {
 
@@ -23,62 +23,6 @@ constexpr std::size_t kMaxCascadeStores = 4 * 185;
 
 // The most changes one input makes.
 constexpr int kMaxChanges = 8;
-
-// True when T is one of the four custom lengths of a custom size.
-template <class T>
-constexpr bool kIsCustomLength = kPDIsOneOf<T, tCDCustomPageSizeWidth, tCDCustomPageSizeHeight,
-                                            tCDCustomTargetPaperSizeWidth, tCDCustomTargetPaperSizeHeight>;
-
-// Index of the custom size of a size feature when both its lengths are
-// set, else the number of standard sizes: a caller picks the custom size
-// only after giving it both lengths.
-template <class Length1, class Length2>
-uint32_t SizeChoices(const PDCoreData& record, uint32_t customIndex) {
-    return Length1::In(record).Get() != 0 && Length2::In(record).Get() != 0 ? customIndex + 1 : customIndex;
-}
-
-// A value that a caller may give feature T in record, picked by the input.
-// A custom length is never 0: 0 means "no custom size", which callers
-// write only after leaving the custom size.
-template <class T>
-typename T::tCoreData AllowedNumber(const PDCoreData& record, FuzzedDataProvider& input) {
-    using V = typename T::tCoreData;
-    const uint32_t pick = input.ConsumeIntegral<uint32_t>();
-    if constexpr (std::is_same_v<T, tCDPageSize>) {
-        return static_cast<V>(
-            pick % SizeChoices<tCDCustomPageSizeWidth, tCDCustomPageSizeHeight>(record, ePDLPageSize_Custom));
-    } else if constexpr (std::is_same_v<T, tCDTargetPaperSize>) {
-        return static_cast<V>(pick %
-                              SizeChoices<tCDCustomTargetPaperSizeWidth, tCDCustomTargetPaperSizeHeight>(
-                                  record, ePDLTargetPaperSize_Custom));
-    } else if constexpr (T::kKind == PDFieldKind::Enum) {
-        const uint32_t count = T::Descriptor().count + (kPDIsTrayMedia<T> ? 1u : 0u);
-        return static_cast<V>(pick % count);
-    } else if constexpr (T::kKind == PDFieldKind::Range) {
-        const auto& range = T::Descriptor();
-        const long long minimum = kIsCustomLength<T> ? 1 : static_cast<long long>(range.minimum);
-        const long long span = static_cast<long long>(range.maximum) - minimum + 1;
-        return static_cast<V>(minimum + static_cast<long long>(pick % static_cast<unsigned long long>(span)));
-    } else {
-        static_assert(T::kKind == PDFieldKind::Index, "numbers are enumerations, ranges or indexes");
-        (void)record;
-        return static_cast<V>(pick);
-    }
-}
-
-// True when every feature whose bytes differ between before and after is
-// in changes.
-bool EveryChangeListed(const PDCoreData& before, const PDCoreData& after, const ConstrainedChanges& changes) {
-    bool listed = true;
-    PDForEachFeature([&](auto tag) {
-        using T = typename decltype(tag)::type;
-        if (std::memcmp(&T::In(before), &T::In(after), sizeof(T)) == 0) return;
-        bool found = false;
-        for (const ConstrainedData& change : changes) found = found || change.field == &T::In(after);
-        listed = listed && found;
-    });
-    return listed;
-}
 
 // One change of feature T through the public setter, and its promises.
 template <class T>
@@ -158,10 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // The record is the base64 text before the first zero byte; the bytes
     // after it pick the units and the changes (without a zero byte the
     // whole input does both).
-    const uint8_t* zero = static_cast<const uint8_t*>(std::memchr(data, 0, size));
-    const std::size_t textSize = zero ? static_cast<std::size_t>(zero - data) : size;
-    PDCoreData record = FuzzRecordFromBase64(std::string(reinterpret_cast<const char*>(data), textSize));
-    FuzzedDataProvider input(zero ? zero + 1 : data, zero ? size - textSize - 1 : size);
+    PDCoreData record = FuzzSplitRecord(data, size);
+    FuzzedDataProvider input(data, size);
 
     // The units, then each change on the record the one before left.
     PDInstallableOptions units{};
