@@ -629,6 +629,23 @@ def draw_about():
 # Writing.
 # ---------------------------------------------------------------------------
 
+# Pictures meant to be see-through as a whole; every other preview picture
+# gets hard edges (see hard_edges).
+TRANSLUCENT = {"PRINTPOS_IMG_GRAY"}
+
+
+def hard_edges(image):
+    """The picture with every pixel either opaque or fully transparent.
+
+    The previews are composed with a blend that does not divide the colour
+    by the new alpha, so a half-transparent edge pixel laid on a transparent
+    canvas comes out darker than it should; smoothed edges (text, curves)
+    would show dark fringes once the preview is drawn on a window."""
+    alpha = image.getchannel("A").point(lambda a: 255 if a >= 128 else 0)
+    image.putalpha(alpha)
+    return image
+
+
 def save(image, path):
     image.save(path, "PNG", optimize=True)
 
@@ -673,7 +690,10 @@ def main(argv):
             continue
         file_name = "RD%d" % number
         number += 1
-        save(drawer(*size), os.path.join(folder, file_name + ".png"))
+        picture = drawer(*size)
+        if name not in TRANSLUCENT:
+            picture = hard_edges(picture)
+        save(picture, os.path.join(folder, file_name + ".png"))
         files[name] = file_name
         objects.append((name, file_name))
     with open(os.path.join(folder, "RD%d.xrc" % number), "w", encoding="utf-8") as xrc:

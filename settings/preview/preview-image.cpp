@@ -286,20 +286,36 @@ wxImage ResampleImageBicubic(const wxImage& image, int width, int height) {
     const unsigned char* sa = copy.GetAlpha();
     unsigned char* rc = result.GetData();
     unsigned char* ra = result.GetAlpha();
+
+    // The four source columns and their weights depend on the target column
+    // only (and the rows on the target row): worked out once each.
+    struct Taps {
+        int index[4];
+        double weight[4];
+    };
+    auto taps = [](int target, int sourceSize, int targetSize) {
+        Taps t{};
+        const double s = static_cast<double>(target) * sourceSize / targetSize;
+        const double f = s - std::trunc(s);
+        for (int k = -1; k <= 2; ++k) {
+            t.index[k + 1] = s + k < 0 ? 0 : s + k >= sourceSize ? sourceSize - 1 : static_cast<int>(s + k);
+            t.weight[k + 1] = BSplineWeight(k - f);
+        }
+        return t;
+    };
+    std::vector<Taps> columns(static_cast<std::size_t>(width));
+    for (int i = 0; i < width; ++i) columns[static_cast<std::size_t>(i)] = taps(i, W, width);
+
     for (int j = 0; j < height; ++j) {
-        const double sy = static_cast<double>(j) * H / height;
-        const double fy = sy - std::trunc(sy);
+        const Taps row = taps(j, H, height);
         for (int i = 0; i < width; ++i) {
-            const double sx = static_cast<double>(i) * W / width;
-            const double fx = sx - std::trunc(sx);
+            const Taps& column = columns[static_cast<std::size_t>(i)];
             double sum[4] = {0, 0, 0, 0};
-            for (int m = -1; m <= 2; ++m) {
-                const int row = sy + m < 0 ? 0 : sy + m >= H ? H - 1 : static_cast<int>(sy + m);
-                const double wy = BSplineWeight(m - fy);
-                for (int n = -1; n <= 2; ++n) {
-                    const int column = sx + n < 0 ? 0 : sx + n >= W ? W - 1 : static_cast<int>(sx + n);
-                    const double w = BSplineWeight(n - fx) * wy;
-                    const std::size_t s = static_cast<std::size_t>(row) * W + column;
+            for (int m = 0; m < 4; ++m) {
+                const std::size_t rowStart = static_cast<std::size_t>(row.index[m]) * W;
+                for (int n = 0; n < 4; ++n) {
+                    const double w = column.weight[n] * row.weight[m];
+                    const std::size_t s = rowStart + column.index[n];
                     for (int c = 0; c < 3; ++c) sum[c] += sc[3 * s + c] * w;
                     if (alpha) sum[3] += sa[s] * w;
                 }
