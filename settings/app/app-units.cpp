@@ -54,6 +54,9 @@ void PrinterDriverState::RegisterUnitControl(UnitControl* control, bool metric, 
     for (const UnitControlEntry& entry : unitControls_)
         if (entry.control == control) return;
 
+    // The scale divides every value the control shows: a descriptor without
+    // a display divisor (0) shows the stored number itself.
+    if (baseScale == 0) baseScale = 1;
     WatchUnitControl(control);
     UnitControlEntry entry{metric ? 0 : 1, baseScale, metricTextId, {}, imperialTextId, {}, control};
     std::copy(metricParameters, metricParameters + 3, entry.metricParameters);

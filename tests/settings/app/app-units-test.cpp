@@ -118,6 +118,14 @@ TEST(UnitControls, ARegisteredControlInTheOtherUnitIsSwitchedAtOnceAndAGoingOneD
     EXPECT_EQ(state.UnitControlCount(), 0u);
 }
 
+TEST(UnitControls, ADisplayDivisorOfZeroScalesByOne) {
+    UnitFixture f;
+    FakeUnitControl control;
+    f.state.RegisterUnitControl(&control, false, 0, 538, f.metric, 376, f.imperial);
+    f.state.SetMeasuringUnit(1);
+    EXPECT_EQ(control.calls, (std::vector<std::string>{"unit 1 10 538", "unit 25 254 376"}));
+}
+
 TEST(ImperialScale, IsClampedToTheUnsignedRange) {
     EXPECT_EQ(ImperialScale(1000), 25400u);
     EXPECT_EQ(ImperialScale(-5), 0u);
