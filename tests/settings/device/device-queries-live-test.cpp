@@ -48,6 +48,13 @@ public:
     }
 };
 
+// One media value of a packed paper record, by value.
+uint32_t Media(const DevicePaperName& paper, int i) {
+    uint32_t value = 0;
+    std::memcpy(&value, reinterpret_cast<const unsigned char*>(&paper.media) + i * sizeof value, sizeof value);
+    return value;
+}
+
 const PDInstallableOptions kFullPrinter = {0, 3, 1, 2, 1, 1, 1, 1, 1};
 
 }  // namespace
@@ -203,21 +210,21 @@ TEST_F(QueriesLive, PaperNamesWithGapsDuplicatesAndMissingMedia) {
     ASSERT_EQ(papers.size(), 229u);
     EXPECT_STREQ(papers[0].name, "Paper 001");
     EXPECT_EQ(papers[0].id, 70000 % 65536);
-    EXPECT_EQ(papers[0].media[0], static_cast<uint32_t>(ePDLMediaType_Bond));
-    EXPECT_EQ(papers[0].media[1], static_cast<uint32_t>(ePDLMediaWeight_Thin));
-    EXPECT_EQ(papers[0].media[2], 1u);
-    EXPECT_EQ(papers[0].media[3], 1u);
+    EXPECT_EQ(Media(papers[0], 0), static_cast<uint32_t>(ePDLMediaType_Bond));
+    EXPECT_EQ(Media(papers[0], 1), static_cast<uint32_t>(ePDLMediaWeight_Thin));
+    EXPECT_EQ(Media(papers[0], 2), 1u);
+    EXPECT_EQ(Media(papers[0], 3), 1u);
     // Row 2: weight code 99 and prepunched 5 give NoSet and false.
-    EXPECT_EQ(papers[1].media[1], 0u);
-    EXPECT_EQ(papers[1].media[3], 0u);
+    EXPECT_EQ(Media(papers[1], 1), 0u);
+    EXPECT_EQ(Media(papers[1], 3), 0u);
     // Row 4 comes once; row 9 has a name and no media.
     EXPECT_STREQ(papers[2].name, "Paper 004");
     EXPECT_EQ(papers[2].id, 1004);
     EXPECT_STREQ(papers[3].name, "Paper 006");
     EXPECT_STREQ(papers[6].name, "Paper 009");
     EXPECT_EQ(papers[6].id, 0);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(papers[6].media[i], 0u);
-    EXPECT_EQ(papers[2].media[1], static_cast<uint32_t>(ePDLMediaWeight_Thick2));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Media(papers[6], i), 0u);
+    EXPECT_EQ(Media(papers[2], 1), static_cast<uint32_t>(ePDLMediaWeight_Thick2));
     EXPECT_STREQ(papers.back().name, "Paper 256");
     for (const DevicePaperName& paper : papers) EXPECT_EQ(paper.hidden, 0);
 }
@@ -229,13 +236,17 @@ TEST_F(QueriesLive, CustomPapersNeedANameAndBothSizes) {
     const PDPageSizeData& first = papers.front();
     EXPECT_STREQ(first.name, "Custom 01");
     EXPECT_EQ(first.fromEngine, 1);
-    EXPECT_EQ(first.pageSize, 35u);
-    EXPECT_EQ(first.height, 301000u);
-    EXPECT_EQ(first.width, 201000u);
-    EXPECT_EQ(first.left + first.right + first.top + first.bottom, 0);
+    // Packed fields are read by value.
+    const uint32_t pageSize = first.pageSize, height = first.height, width = first.width;
+    const int32_t margins = first.left + first.right + first.top + first.bottom;
+    EXPECT_EQ(pageSize, 35u);
+    EXPECT_EQ(height, 301000u);
+    EXPECT_EQ(width, 201000u);
+    EXPECT_EQ(margins, 0);
     const PDPageSizeData& tiny = *std::next(papers.begin(), 7);  // row 9: kept, the dialog judges sizes
     EXPECT_STREQ(tiny.name, "Custom 09");
-    EXPECT_EQ(tiny.height, 1000u);
+    const uint32_t tinyHeight = tiny.height;
+    EXPECT_EQ(tinyHeight, 1000u);
 }
 
 TEST_F(QueriesLive, ScreensFillTheirEntries) {
