@@ -66,8 +66,9 @@ bool PrinterDriverApp::OnInit() {
         FetchPrinterIdentity(name, host);
         FetchPlatformData(pageSetup);
         FetchCoreData(record);
+        // SetPrinter loads the installed units (asking a printer whose units
+        // are not known yet, once).
         SetPrinter(name, &host, nullptr);
-        units_ = GetInstallableOptions(&units_, printerHost_, printerName_, queries_);
         PlatformData2CoreData(&record, &pageSetup, &units_, eInputSlotHandling_Apply, nullptr);
         pageSetup_ = pageSetup;
         SetCoreData(record, false);
