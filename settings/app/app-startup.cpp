@@ -7,6 +7,7 @@
 #include <wx/imagjpeg.h>
 #include <wx/imagpng.h>
 #include <wx/imagtiff.h>
+#include <wx/link.h>
 #include <wx/log.h>
 #include <wx/sysopt.h>
 #include <wx/xrc/xmlres.h>
@@ -18,8 +19,11 @@
 #include "settings/app/app-socket-layer.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-list-ctrl.h"
+#include "settings/controls/controls-password-ctrl.h"
 #include "settings/rules/rules-config.h"
 #include "settings/rules/rules-installed-units.h"
+
+wxFORCE_LINK_MODULE(controls_containers);
 
 wxIMPLEMENT_APP_NO_MAIN(PrinterDriverApp);
 
@@ -83,6 +87,7 @@ bool PrinterDriverApp::OnInit() {
     wxImage::AddHandler(new wxTIFFHandler);
     wxXmlResource::Get()->AddHandler(new wxImageXmlHandler);
     wxXmlResource::Get()->AddHandler(new PDVListCtrlExXmlHandler);
+    wxXmlResource::Get()->AddHandler(new PDVPasswordCtrlXmlHandler);
     wxXmlResource::Get()->InitAllHandlers();
     InitXmlResourceDD();
     InitXmlResourceRD();
