@@ -85,6 +85,18 @@ TEST(TabTextPreviewDrawing, JapaneseFontDrawsInTheCjkFace) {
     EXPECT_GT(CountDark(image, wxRect(box.box.x + 2, box.box.y + 2, box.box.width - 4, box.box.height - 4)), 10);
 }
 
+TEST(TabTextPreviewDrawing, FontTakesThePixelSizeAskedFor) {
+    for (int pixels : {12, 40, 71}) {
+        const wxFont font = MakeTabTextFont(GetTabScreenFace("ArialMT"), pixels, true, true);
+        ASSERT_TRUE(font.IsOk());
+        // GTK keeps fonts in points and reports the pixel size back through
+        // them, which may lose a pixel or two.
+        EXPECT_NEAR(font.GetPixelSize().y, pixels, 2);
+        EXPECT_EQ(font.GetWeight(), wxFONTWEIGHT_BOLD);
+        EXPECT_EQ(font.GetStyle(), wxFONTSTYLE_ITALIC);
+    }
+}
+
 TEST(TabLayoutPreviewDrawing, TabsInTheirColoursAndTheCurrentPulledOut) {
     const wxSize area(300, 310);
     const long above = kUnit * 10, below = kUnit * 10, height = kUnit * 40;
