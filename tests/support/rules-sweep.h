@@ -21,7 +21,7 @@ inline PDInstallableOptions RowUnits(int row) {
     if (row < 0) return units;
     const PDInstallableOptionsCombination& c = sInstallableOptionsCombinations[row];
     units.PaperSources = static_cast<uint8_t>(row % 5);
-    units.MultiFolder = c.MultiFolder ? static_cast<uint8_t>(1 + row % 2) : 0;
+    units.MultiFolder = static_cast<uint8_t>(c.MultiFolder ? 1 + row % 2 : 0);
     units.Stacker = static_cast<uint8_t>(c.Stacker);
     units.SaddleStitcher = static_cast<uint8_t>(c.SaddleStitcher);
     units.Binder = static_cast<uint8_t>(c.Binder);
