@@ -95,12 +95,18 @@ public:
     std::list<PDPageSizeData> printDialogPapers;
     std::list<PDPageSizeData> customPapers;      // ReadUserCustomPapers
     int freezes = 0, thaws = 0, retranslations = 0;
-    // Entries the "rules" add to each list on every pass.
+    // Entries the "rules" add to each list on every pass; with realRules
+    // the application's own rules run instead.
     UIConstraintList ruleEnabled, ruleDisabled, ruleShown, ruleHidden;
+    bool realRules = false;
 
 protected:
     void EvaluateRules(UIConstraintList& enabled, UIConstraintList& disabled, UIConstraintList& shown,
                        UIConstraintList& hidden) override {
+        if (realRules) {
+            PrinterDriverState::EvaluateRules(enabled, disabled, shown, hidden);
+            return;
+        }
         enabled.insert(enabled.end(), ruleEnabled.begin(), ruleEnabled.end());
         disabled.insert(disabled.end(), ruleDisabled.begin(), ruleDisabled.end());
         shown.insert(shown.end(), ruleShown.begin(), ruleShown.end());

@@ -2,6 +2,7 @@
 // the listener registry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -302,6 +303,22 @@ TEST(SetInstallableUnit, RemovingTheStaplerResetsStapling) {
     EXPECT_EQ(f.journal.at(0), (Heard{"Stapler", kSettingChanged, 0}));
     EXPECT_EQ(f.journal.at(1), (Heard{"Staple", kSettingChanged, 0}));
     EXPECT_TRUE(GetAppConfig()->Exists("InstallableOptions"));
+}
+
+// The application's own rules reach the listeners: with no units and no
+// layout, stapling is hidden whole and the gutter disabled; a refused
+// value reports its field alone.
+TEST(ApplyChangeList, TheInterfaceRulesReachTheListeners) {
+    Fixture f;
+    f.state.realRules = true;
+    f.Listen("Gutter", &f.r().Gutter);
+    f.Listen("Staple", &f.r().Staple);
+    f.state.SetFeature<tCDStaple>(ePDLStaple_2Staple);
+    EXPECT_EQ(f.r().Staple.Get(), ePDLStaple_None);
+    const auto heard = [&](const Heard& h) { return std::find(f.journal.begin(), f.journal.end(), h) != f.journal.end(); };
+    EXPECT_TRUE(heard({"Staple", kSettingChanged, 0}));
+    EXPECT_TRUE(heard({"Staple", kSettingFeatureHidden, 0}));
+    EXPECT_TRUE(heard({"Gutter", kSettingFeatureDisabled, 0}));
 }
 
 TEST(SetCoreData, VerifiesAndReportsEveryFieldOnceFrozen) {
