@@ -145,9 +145,9 @@ TEST_F(ArchiveLive, AFailedHostIsNotAskedForFifteenSeconds) {
     EXPECT_FALSE(GetArchiveJobs(host, &jobs));
     EXPECT_FALSE(IsHostAvailable(host));
 
-    // A host whose name does not resolve is marked too.
-    EXPECT_FALSE(DeleteArchiveJob("no-such-host.invalid", 1, "x"));
-    EXPECT_FALSE(IsHostAvailable("no-such-host.invalid"));
+    // A host text without a usable port is marked without any traffic.
+    EXPECT_FALSE(DeleteArchiveJob("127.0.0.1:0", 1, "x"));
+    EXPECT_FALSE(IsHostAvailable("127.0.0.1:0"));
 
     MarkHostResult(FakePrinterHttpHost(), false);
     TestNow() += 10;
