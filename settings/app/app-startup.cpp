@@ -14,6 +14,7 @@
 
 #include "settings/app/app-connection.h"
 #include "settings/app/app-main.h"
+#include "settings/controls/controls-spin.h"
 #include "settings/app/app-resources.h"
 #include "settings/app/app-units.h"
 #include "settings/app/app-socket-layer.h"
@@ -89,6 +90,7 @@ bool PrinterDriverApp::OnInit() {
     wxXmlResource::Get()->AddHandler(new PDVListCtrlExXmlHandler);
     wxXmlResource::Get()->AddHandler(new PDVPasswordCtrlXmlHandler);
     wxXmlResource::Get()->InitAllHandlers();
+    wxXmlResource::Get()->AddHandler(new PDVSpinCtrlXmlHandler);
     InitXmlResourceDD();
     InitXmlResourceRD();
     InitXmlResourceAD();

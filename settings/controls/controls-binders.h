@@ -1,0 +1,315 @@
+// Setting binders: one control of a panel tied to one field of the
+// settings record, in both directions.
+//
+// A user's change runs the control's change handler, which calls the
+// application's setter of the feature; the setter's notification pass calls
+// the control's notify handler once per bit that concerns the field, which
+// shows the value, enables, disables, shows or hides the control, or changes
+// which values a choice offers. Binding shows the record's value without an
+// event, so it never calls a setter.
+//
+// One binder class and one handler pair per feature and control kind:
+// templates over the feature type.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+#include <wx/stattext.h>
+
+#include "settings/app/app-main.h"
+#include "settings/app/app-window-utils.h"
+#include "settings/controls/controls-check-box.h"
+#include "settings/controls/controls-choice.h"
+#include "settings/controls/controls-panel-base.h"
+#include "settings/controls/controls-numbers.h"
+#include "settings/controls/controls-spin.h"
+
+// The field of feature T and the application whose setter it goes through.
+template <class T>
+class SettingBinder : public PDVCallbackData {
+public:
+    SettingBinder(T* boundField, PrinterDriverApp* boundApp) : field(boundField), app(boundApp) {}
+    PDVCallbackData* Clone() const override { return new SettingBinder(*this); }
+    T* field;
+    PrinterDriverApp* app;
+};
+
+// The same with the descriptor the check box maps values through.
+template <class T>
+class CheckBoxSettingBinder : public SettingBinder<T> {
+public:
+    CheckBoxSettingBinder(T* boundField, PrinterDriverApp* boundApp, const PDLFeature* descriptor)
+        : SettingBinder<T>(boundField, boundApp), feature(descriptor) {}
+    PDVCallbackData* Clone() const override { return new CheckBoxSettingBinder(*this); }
+    const PDLFeature* feature;
+};
+
+// True for the features a choice shows by key text rather than by value.
+template <class T>
+constexpr bool kIsTextFeature = std::is_same_v<typename T::tConstParameter, const char*>;
+
+// ---------------------------------------------------------------------------
+// Choice.
+// ---------------------------------------------------------------------------
+
+// The item of the field's current value, by value or by key.
+template <class T>
+int FindItemOfField(const PDVChoice& choice, const T& field) {
+    if constexpr (kIsTextFeature<T>)
+        return choice.FindItemByKey(field.Get());
+    else
+        return choice.FindItemByValue(static_cast<int>(field.Get()));
+}
+
+template <class T>
+void OnChoiceNotify(void* target, PDVCallbackData* data, uint32_t bits, uint32_t value) {
+    PDVChoice* choice = ListenerControl<PDVChoice>(target);
+    if (!choice) return;
+    auto* binder = dynamic_cast<SettingBinder<T>*>(data);
+    const bool manual = choice->IsManual();
+    const int v = static_cast<int>(value);
+    switch (bits) {
+        case kSettingChanged: {
+            if (!binder) return;
+            const int item = FindItemOfField(*choice, *binder->field);
+            if (item >= 0) choice->SetSelection(item);
+            return;
+        }
+        case kSettingValueDisabled:
+            if (!manual) choice->DisableValue(v);
+            return;
+        case kSettingValueEnabled:
+            if (!manual) choice->EnableValue(v);
+            return;
+        case kSettingFeatureDisabled:
+            if (!manual) choice->Enable(false);
+            return;
+        case kSettingFeatureEnabled:
+            if (manual) return;
+            choice->EnableAllValues();
+            choice->Enable(true);
+            return;
+        case kSettingValueShown:
+            choice->RestoreValue(v);
+            return;
+        case kSettingValueHidden:
+            choice->RemoveValue(v);
+            return;
+        case kSettingFeatureShown:
+            choice->RestoreAllValues();
+            ShowAndRelayout(choice, true, {choice->GetCompanion()});
+            return;
+        case kSettingFeatureHidden:
+            ShowAndRelayout(choice, false, {choice->GetCompanion()});
+            return;
+        default:
+            return;
+    }
+}
+
+template <class T>
+void OnChoiceChanged(wxEvtHandler* /*receiver*/, wxEvent& event, PDVCallbackData* data) {
+    event.Skip();
+    auto* choice = dynamic_cast<PDVChoice*>(event.GetEventObject());
+    auto* binder = dynamic_cast<SettingBinder<T>*>(data);
+    if (!choice || !binder || !binder->app) return;
+    const int selected = choice->GetSelection();
+    const PDVChoiceItemData* item = choice->ItemData(selected);
+    if (!item) return;
+
+    // An unavailable value goes back to the stored one and never reaches
+    // the setter.
+    if (choice->IsValueDisabled(item->value)) {
+        choice->SetSelection(FindItemOfField(*choice, *binder->field));
+        return;
+    }
+    if constexpr (kIsTextFeature<T>)
+        binder->app->template SetFeature<T>(item->key.c_str());
+    else
+        binder->app->template SetFeature<T>(static_cast<typename T::tConstParameter>(item->value));
+}
+
+// Companion, fill with the field's value selected, and the binding.
+template <class T>
+void BindChoiceToSetting(PDVChoice& choice, T& field, const PDLFeature& descriptor, PrinterDriverApp* app,
+                         wxWindow* label) {
+    choice.SetCompanion(label, app, descriptor.title);
+    if constexpr (kIsTextFeature<T>)
+        choice.FillFromFeatureByKey(descriptor, app, field.Get());
+    else
+        choice.FillFromFeature(descriptor, app, field.Get());
+    static_cast<PDVBinding&>(choice).Bind(app, &field, &choice, &OnChoiceNotify<T>, &OnChoiceChanged<T>, new SettingBinder<T>(&field, app));
+}
+
+// ---------------------------------------------------------------------------
+// Check box.
+// ---------------------------------------------------------------------------
+
+template <class T>
+void OnCheckBoxNotify(void* target, PDVCallbackData* data, uint32_t bits, uint32_t /*value*/) {
+    PDVCheckBox* box = ListenerControl<PDVCheckBox>(target);
+    if (!box) return;
+    auto* binder = dynamic_cast<CheckBoxSettingBinder<T>*>(data);
+    switch (bits) {
+        case kSettingChanged:
+            if (binder) box->SetValueAndNotify(box->IsCheckedValue(binder->field->Get(), binder->feature), false);
+            return;
+        case kSettingValueDisabled:
+        case kSettingFeatureDisabled:
+            box->Enable(false);
+            return;
+        case kSettingValueEnabled:
+        case kSettingFeatureEnabled:
+            box->Enable(true);
+            return;
+        case kSettingFeatureShown:
+            ShowAndRelayout(box, true, {box->GetCompanion()});
+            return;
+        case kSettingFeatureHidden:
+            ShowAndRelayout(box, false, {box->GetCompanion()});
+            return;
+        default:
+            return;
+    }
+}
+
+template <class T>
+void OnCheckBoxChanged(wxEvtHandler* /*receiver*/, wxEvent& event, PDVCallbackData* data) {
+    event.Skip();
+    auto* box = dynamic_cast<PDVCheckBox*>(event.GetEventObject());
+    auto* binder = dynamic_cast<CheckBoxSettingBinder<T>*>(data);
+    if (!box || !binder || !binder->app) return;
+    binder->app->template SetFeature<T>(
+        static_cast<typename T::tConstParameter>(box->ValueForCheckState(box->GetValue(), binder->feature)));
+}
+
+template <class T>
+void BindCheckBoxToSetting(PDVCheckBox& box, T& field, const PDLFeature& descriptor, PrinterDriverApp* app,
+                           wxWindow* label) {
+    box.SetCompanionLabel(label);
+    box.SetValueAndNotify(box.IsCheckedValue(field.Get(), &descriptor), false);
+    if (app) app->RegisterLabel(label ? label : &box, static_cast<int32_t>(descriptor.title));
+    static_cast<PDVBinding&>(box).Bind(app, &field, &box, &OnCheckBoxNotify<T>, &OnCheckBoxChanged<T>,
+             new CheckBoxSettingBinder<T>(&field, app, &descriptor));
+}
+
+// ---------------------------------------------------------------------------
+// Spin control.
+// ---------------------------------------------------------------------------
+
+template <class T>
+void OnSpinCtrlNotify(void* target, PDVCallbackData* data, uint32_t bits, uint32_t /*value*/) {
+    PDVSpinCtrl* spin = ListenerControl<PDVSpinCtrl>(target);
+    if (!spin) return;
+    auto* binder = dynamic_cast<SettingBinder<T>*>(data);
+    switch (bits) {
+        case kSettingChanged: {
+            if (!binder) return;
+            const int stored = static_cast<int>(binder->field->Get());
+            if (spin->GetValue() != stored) spin->SetValue(stored, false);
+            return;
+        }
+        case kSettingFeatureDisabled:
+            spin->Enable(false);
+            return;
+        case kSettingFeatureEnabled:
+            spin->Enable(true);
+            return;
+        case kSettingFeatureShown:
+            ShowAndRelayout(spin, true, {spin->GetCompanion(), spin->GetUnitLabel()});
+            return;
+        case kSettingFeatureHidden:
+            ShowAndRelayout(spin, false, {spin->GetCompanion(), spin->GetUnitLabel()});
+            return;
+        default:
+            return;
+    }
+}
+
+template <class T>
+void OnSpinCtrlChanged(wxEvtHandler* /*receiver*/, wxEvent& event, PDVCallbackData* data) {
+    event.Skip();
+    auto* spin = dynamic_cast<PDVSpinCtrl*>(event.GetEventObject());
+    auto* binder = dynamic_cast<SettingBinder<T>*>(data);
+    if (!spin || !binder || !binder->app) return;
+    binder->app->template SetFeature<T>(static_cast<typename T::tConstParameter>(spin->GetValue()));
+}
+
+// What a spin control shows of a field: its value when the descriptor's
+// range holds it (compared in the field's own width and signedness), else
+// the descriptor's default.
+template <class T>
+int SpinValueOfField(const T& field, const typename T::tDescriptor& descriptor) {
+    using Value = typename T::tDescriptor::tValue;
+    const auto stored = static_cast<Value>(field.Get());
+    return static_cast<int>(descriptor.Contains(stored) ? stored : descriptor.defaultValue);
+}
+
+template <class T>
+void BindSpinCtrlToSetting(PDVSpinCtrl& spin, T& field, const typename T::tDescriptor& descriptor,
+                           PrinterDriverApp* app, wxWindow* label, wxWindow* unitLabel, int32_t unitTextId,
+                           int32_t stepDivisor, int32_t minDecimals, int32_t maxDecimals) {
+    spin.SetCompanions(label, unitLabel);
+    spin.SetRange(ClampToInt32(static_cast<int64_t>(descriptor.minimum)),
+                  ClampToInt32(static_cast<int64_t>(descriptor.maximum)));
+    spin.SetDisplayParameters(descriptor.divisor ? static_cast<int>(descriptor.divisor) : 1,
+                              static_cast<int>(descriptor.defaultValue), stepDivisor, stepDivisor, minDecimals,
+                              maxDecimals, 0);
+    spin.SetValue(SpinValueOfField(field, descriptor), false);
+    if (app && label) app->RegisterLabel(label, static_cast<int32_t>(descriptor.title));
+    if (app && unitLabel) app->RegisterLabel(unitLabel, unitTextId);
+    static_cast<PDVBinding&>(spin).Bind(app, &field, &spin, &OnSpinCtrlNotify<T>, &OnSpinCtrlChanged<T>,
+                                        new SettingBinder<T>(&field, app));
+}
+
+// ---------------------------------------------------------------------------
+// Find and bind.
+// ---------------------------------------------------------------------------
+
+template <class T>
+PDVChoice* Base4Panels::FindAndBindChoice(const wxString& feature) {
+    const wxString name = feature.empty() ? FeatureControlName(T::kName) : feature;
+    auto* choice = static_cast<PDVChoice*>(FindChildWindow(MakeControlName(name, "CH"), this, wxCLASSINFO(PDVChoice)));
+    PrinterDriverApp* app = GetApp();
+    if (!choice || !app) return nullptr;
+    BindChoiceToSetting<T>(*choice, T::In(app->CoreData()), T::Descriptor(), app, FindLabel(name));
+    return choice;
+}
+
+template <class T>
+PDVCheckBox* Base4Panels::FindAndBindCheckBox(const wxString& feature) {
+    const wxString name = feature.empty() ? FeatureControlName(T::kName) : feature;
+    auto* box =
+        static_cast<PDVCheckBox*>(FindChildWindow(MakeControlName(name, "CHK"), this, wxCLASSINFO(PDVCheckBox)));
+    PrinterDriverApp* app = GetApp();
+    if (!box || !app) return nullptr;
+    BindCheckBoxToSetting<T>(*box, T::In(app->CoreData()), T::Descriptor(), app, FindLabel(name));
+    return box;
+}
+
+template <class T>
+PDVSpinCtrl* Base4Panels::FindAndBindSpinCtrl(int32_t unitTextId, int32_t stepDivisor, int32_t minDecimals,
+                                              int32_t maxDecimals, const wxString& feature) {
+    const wxString name = feature.empty() ? FeatureControlName(T::kName) : feature;
+    auto* spin =
+        static_cast<PDVSpinCtrl*>(FindChildWindow(MakeControlName(name, "SPIN"), this, wxCLASSINFO(PDVSpinCtrl)));
+    PrinterDriverApp* app = GetApp();
+    if (!spin || !app) return nullptr;
+    BindSpinCtrlToSetting<T>(*spin, T::In(app->CoreData()), T::Descriptor(), app, FindLabel(name),
+                             FindUnitLabel(name), unitTextId, stepDivisor, minDecimals, maxDecimals);
+    return spin;
+}
+
+template <class T>
+PDVSpinCtrl* Base4Panels::FindAndBindLengthSpinCtrl(const int32_t metric[4], const int32_t imperial[4],
+                                                    const wxString& feature) {
+    PDVSpinCtrl* spin = FindAndBindSpinCtrl<T>(metric[0], metric[1], metric[2], metric[3], feature);
+    PrinterDriverApp* app = GetApp();
+    if (!spin) return nullptr;
+    const uint32_t divisor = T::Descriptor().divisor;
+    spin->SetUnitSwitch(app);
+    app->RegisterUnitControl(spin, true, static_cast<int32_t>(divisor ? divisor : 1), metric[0], metric + 1,
+                             imperial[0], imperial + 1);
+    return spin;
+}

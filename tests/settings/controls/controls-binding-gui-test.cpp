@@ -1,0 +1,265 @@
+// Choices and check boxes bound by name to the real application's record:
+// what binding shows, what a user's change sends, and how the notification
+// pass brings every bound control along.
+#include "controls-gui-support.h"
+
+#include <wx/stattext.h>
+
+#include "settings/app/app-language.h"
+#include "settings/rules/rules-config.h"
+
+namespace {
+
+using namespace controls_test;
+
+struct BindingFixture : ::testing::Test {
+    PrinterDriverApp& app = wxGetApp();
+    PDCoreData& record = app.CoreData();
+    PanelFrame made;
+
+    void SetUp() override {
+        GetAppConfig()->DeleteAll();
+        app.SetLanguage(0);
+        app.SetCoreData(PDCoreData(), false);  // verification gives the defaults
+        made = MakePanelFrame();
+        made.frame->Show();
+        Settle();
+    }
+    void TearDown() override { Retire(made); }
+
+    template <class Ctrl>
+    Ctrl* Find(const char* name) {
+        return dynamic_cast<Ctrl*>(made.panel->FindWindow(name));
+    }
+};
+
+TEST_F(BindingFixture, BindingByNameFindsControlAndLabelAndCallsNoSetter) {
+    record.HeaderPage.Set(1);
+    const int before = Passes();
+    PDVChoice* choice = made.panel->FindAndBindChoice<tCDHeaderPage>();
+    PDVCheckBox* box = made.panel->FindAndBindCheckBox<tCDFrontCoverPrinted>();
+    ASSERT_TRUE(choice);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(Passes(), before) << "binding shows the record without a setter";
+
+    auto* label = Find<wxStaticText>("COVER_LBL_HEADERPAGE");
+    EXPECT_EQ(choice->GetCompanion(), label);
+    EXPECT_EQ(label->GetLabel(), app.GetText(static_cast<int32_t>(sPDLHeaderPage.title)));
+    ASSERT_EQ(choice->GetCount(), sPDLHeaderPage.count);
+    EXPECT_EQ(choice->GetSelection(), 1);
+    EXPECT_EQ(choice->GetString(0), app.GetText(static_cast<int32_t>(sPDLHeaderPage.ValueText(0))));
+    EXPECT_EQ(box->GetCompanion(), Find<wxWindow>("COVER_LBL_FRONTCOVERPRINTED"));
+
+    EXPECT_FALSE(made.panel->FindAndBindChoice<tCDHeaderPage>("NOSUCHFEATURE"));
+    EXPECT_FALSE(made.panel->FindAndBindCheckBox<tCDHeaderPage>()) << "a choice is no check box";
+}
+
+TEST_F(BindingFixture, OutOfRangeValueSelectsTheDefaultItem) {
+    record.HeaderPage.Set(200);
+    PDVChoice* choice = made.panel->FindAndBindChoice<tCDHeaderPage>();
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->GetSelection(), static_cast<int>(sPDLHeaderPage.defaultIndex));
+}
+
+TEST_F(BindingFixture, UserChoiceGoesThroughTheSetterAndOtherControlsFollow) {
+    // Two panels bound to the same record, and the rule that a printed front
+    // cover needs a tray.
+    PanelFrame other = MakePanelFrame("second");
+    PDVChoice* tray = made.panel->FindAndBindChoice<tCDFrontCoverTray>();
+    PDVCheckBox* printed = made.panel->FindAndBindCheckBox<tCDFrontCoverPrinted>();
+    PDVChoice* otherTray = other.panel->FindAndBindChoice<tCDFrontCoverTray>();
+    ASSERT_TRUE(tray && printed && otherTray);
+    app.SetFeature<tCDFrontCoverTray>(ePDLFrontCoverTray_Tray1);
+    app.SetFeature<tCDFrontCoverPrinted>(ePDLFrontCoverPrinted_True);
+    ASSERT_TRUE(printed->GetValue());
+
+    const int before = Passes();
+    tray->SelectItem(tray->FindItemByValue(ePDLFrontCoverTray_None), true);
+    EXPECT_EQ(Passes(), before + 1);
+    EXPECT_EQ(record.FrontCoverTray.Get(), ePDLFrontCoverTray_None);
+    EXPECT_EQ(record.FrontCoverPrinted.Get(), ePDLFrontCoverPrinted_False) << "the engine's rule";
+    EXPECT_FALSE(printed->GetValue()) << "the check box follows the rule";
+    EXPECT_EQ(otherTray->GetItemValue(otherTray->GetSelection()), ePDLFrontCoverTray_None);
+
+    // And back from the check box: a printed cover takes a tray again.
+    printed->SetValueAndNotify(true, true);
+    EXPECT_EQ(record.FrontCoverTray.Get(), ePDLFrontCoverTray_Tray1);
+    EXPECT_EQ(tray->GetItemValue(tray->GetSelection()), ePDLFrontCoverTray_Tray1);
+    EXPECT_EQ(otherTray->GetItemValue(otherTray->GetSelection()), ePDLFrontCoverTray_Tray1);
+    Retire(other);
+}
+
+TEST_F(BindingFixture, UnavailableValueSnapsBackWithoutASetterAndStaysMarkedWhenRestored) {
+    record.HeaderPage.Set(0);
+    PDVChoice* choice = made.panel->FindAndBindChoice<tCDHeaderPage>();
+    ASSERT_TRUE(choice);
+    const wxString text = choice->GetString(2);
+    OnChoiceNotify<tCDHeaderPage>(static_cast<wxWindow*>(choice), nullptr, kSettingValueDisabled, 2);
+    EXPECT_TRUE(choice->IsValueDisabled(2));
+    EXPECT_EQ(choice->GetString(2), UnavailableItemText(text));
+
+    const int before = Passes();
+    choice->SelectItem(2, true);  // what the user's pick sends
+    EXPECT_EQ(choice->GetSelection(), 0);
+    EXPECT_EQ(Passes(), before) << "no setter call";
+    EXPECT_EQ(record.HeaderPage.Get(), 0);
+
+    // Removed and restored, the value still reads unavailable.
+    EXPECT_TRUE(choice->RemoveValue(2));
+    EXPECT_EQ(choice->FindItemByValue(2), -1);
+    EXPECT_FALSE(choice->EnableValue(2)) << "a removed value cannot be enabled";
+    EXPECT_TRUE(choice->RestoreValue(2));
+    EXPECT_EQ(choice->FindItemByValue(2), 2);
+    EXPECT_EQ(choice->GetString(2), UnavailableItemText(text));
+    EXPECT_TRUE(choice->EnableValue(2));
+    EXPECT_EQ(choice->GetString(2), text);
+    EXPECT_FALSE(choice->EnableValue(2));
+    EXPECT_TRUE(choice->DisableValue(2));
+    EXPECT_FALSE(choice->DisableValue(2)) << "recorded once";
+}
+
+TEST_F(BindingFixture, RemovingAndRestoringKeepsTheSelectedValue) {
+    record.HeaderPage.Set(2);
+    PDVChoice* choice = made.panel->FindAndBindChoice<tCDHeaderPage>();
+    ASSERT_TRUE(choice);
+    ASSERT_TRUE(choice->RemoveValue(0));
+    EXPECT_EQ(choice->GetItemValue(choice->GetSelection()), 2) << "indexes shift, the value stays";
+    ASSERT_TRUE(choice->RemoveValue(1));
+    ASSERT_TRUE(choice->RestoreValue(0));
+    choice->RestoreAllValues();
+    for (unsigned i = 0; i < choice->GetCount(); ++i) EXPECT_EQ(choice->GetItemValue(static_cast<int>(i)), static_cast<int>(i));
+    EXPECT_EQ(choice->GetItemValue(choice->GetSelection()), 2);
+    ASSERT_TRUE(choice->RemoveValue(2));
+    EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND) << "the selected value removed";
+}
+
+TEST_F(BindingFixture, ValueRefusedByTheInstalledUnitsShowsTheOldItem) {
+    PDVChoice* choice = made.panel->FindAndBindChoice<tCDPerfectBindTray>();
+    ASSERT_TRUE(choice);
+    int refused = -1;
+    for (uint32_t v = 0; v < sPDLPerfectBindTray.count && refused < 0; ++v)
+        if (IsConstrainedToInstallableOptions<tCDPerfectBindTray>(static_cast<uint8_t>(v), app.InstalledUnits()))
+            refused = static_cast<int>(v);
+    ASSERT_GE(refused, 0) << "no perfect-bind tray needs a unit";
+    const uint8_t old = record.PerfectBindTray.Get();
+    ASSERT_NE(old, refused);
+
+    const int before = Passes();
+    choice->SelectItem(choice->FindItemByValue(refused), true);
+    EXPECT_EQ(Passes(), before + 1) << "the setter reports the field";
+    EXPECT_EQ(record.PerfectBindTray.Get(), old);
+    EXPECT_EQ(choice->GetItemValue(choice->GetSelection()), old);
+}
+
+TEST_F(BindingFixture, ManualModeIgnoresEnableAndDisableNews) {
+    PDVChoice* choice = made.panel->FindAndBindChoice<tCDHeaderPage>();
+    ASSERT_TRUE(choice);
+    choice->DisableValue(1);
+    choice->SetManualState(true, true);
+    EXPECT_FALSE(choice->IsValueDisabled(1)) << "manual mode with enable makes every value available";
+    void* target = static_cast<wxWindow*>(choice);
+    OnChoiceNotify<tCDHeaderPage>(target, nullptr, kSettingValueDisabled, 2);
+    OnChoiceNotify<tCDHeaderPage>(target, nullptr, kSettingFeatureDisabled, 0);
+    EXPECT_FALSE(choice->IsValueDisabled(2));
+    EXPECT_TRUE(choice->IsEnabled());
+    OnChoiceNotify<tCDHeaderPage>(target, nullptr, kSettingValueHidden, 2);
+    EXPECT_EQ(choice->FindItemByValue(2), -1) << "removing still works";
+
+    choice->SetManualState(false, true);
+    OnChoiceNotify<tCDHeaderPage>(target, nullptr, kSettingFeatureDisabled, 0);
+    EXPECT_FALSE(choice->IsEnabled());
+    EXPECT_FALSE(choice->GetCompanion()->IsEnabled()) << "the label follows";
+    OnChoiceNotify<tCDHeaderPage>(target, nullptr, kSettingFeatureEnabled, 0);
+    EXPECT_TRUE(choice->IsEnabled());
+}
+
+TEST_F(BindingFixture, HiddenAndShownChoiceTakesItsLabelAlong) {
+    PDVChoice* choice = made.panel->FindAndBindChoice<tCDHeaderPage>();
+    ASSERT_TRUE(choice);
+    void* target = static_cast<wxWindow*>(choice);
+    OnChoiceNotify<tCDHeaderPage>(target, nullptr, kSettingFeatureHidden, 0);
+    EXPECT_FALSE(choice->IsShown());
+    EXPECT_FALSE(choice->GetCompanion()->IsShown());
+    OnChoiceNotify<tCDHeaderPage>(target, nullptr, kSettingValueHidden, 1);
+    OnChoiceNotify<tCDHeaderPage>(target, nullptr, kSettingFeatureShown, 0);
+    EXPECT_TRUE(choice->IsShown());
+    EXPECT_TRUE(choice->GetCompanion()->IsShown());
+    EXPECT_EQ(choice->FindItemByValue(1), 1) << "shown again with every value";
+    OnChoiceNotify<tCDHeaderPage>(target, nullptr, kSettingChanged, 0);  // no binder: nothing
+}
+
+TEST_F(BindingFixture, HandlersOfOneEventRunInConnectionOrder) {
+    PDVChoice* choice = made.panel->FindAndBindChoice<tCDHeaderPage>();
+    ASSERT_TRUE(choice);
+    static std::vector<int> order;
+    order.clear();
+    choice->ConnectEvent(wxEVT_CHOICE, [](wxEvtHandler*, wxEvent& e, PDVCallbackData*) { order.push_back(1); e.Skip(); },
+                         nullptr, nullptr);
+    choice->ConnectEvent(wxEVT_CHOICE, [](wxEvtHandler*, wxEvent& e, PDVCallbackData*) { order.push_back(2); e.Skip(); },
+                         nullptr, nullptr);
+    choice->SelectItem(1, true);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_EQ(record.HeaderPage.Get(), 1) << "the binder's handler ran first";
+}
+
+TEST_F(BindingFixture, LanguageSwitchKeepsTheSelectionAndRetranslatesRemovedItems) {
+    record.HeaderPage.Set(1);
+    PDVChoice* choice = made.panel->FindAndBindChoice<tCDHeaderPage>();
+    ASSERT_TRUE(choice);
+    ASSERT_TRUE(choice->RemoveValue(2));
+    const uint8_t german = 1;
+    app.SetLanguage(german);
+    for (unsigned i = 0; i < choice->GetCount(); ++i) {
+        const int value = choice->GetItemValue(static_cast<int>(i));
+        EXPECT_EQ(choice->GetString(i), GetLocalizedText(german, static_cast<int32_t>(sPDLHeaderPage.ValueText(value))));
+    }
+    EXPECT_EQ(choice->GetItemValue(choice->GetSelection()), 1);
+    ASSERT_TRUE(choice->RestoreValue(2));
+    EXPECT_EQ(choice->GetString(2), GetLocalizedText(german, static_cast<int32_t>(sPDLHeaderPage.ValueText(2))));
+    EXPECT_EQ(choice->GetCompanion()->GetLabel(),
+              GetLocalizedText(german, static_cast<int32_t>(sPDLHeaderPage.title)));
+    app.SetLanguage(0);
+}
+
+TEST_F(BindingFixture, CheckBoxLabelClickTogglesAndDoubleClickTogglesTwice) {
+    PDVCheckBox* box = made.panel->FindAndBindCheckBox<tCDFrontCoverPrinted>();
+    ASSERT_TRUE(box);
+    static int clicked = 0;
+    clicked = 0;
+    box->ConnectEvent(wxEVT_CHECKBOX, [](wxEvtHandler*, wxEvent& e, PDVCallbackData*) { ++clicked; e.Skip(); },
+                      nullptr, nullptr);
+    const bool first = box->GetValue();
+    wxWindow* label = box->GetCompanion();
+    ASSERT_TRUE(label);
+
+    ClickAt(label);
+    EXPECT_NE(box->GetValue(), first);
+    EXPECT_EQ(clicked, 1);
+    EXPECT_EQ(record.FrontCoverPrinted.Get(), box->GetValue() ? 1 : 0) << "through the setter";
+    EXPECT_EQ(wxWindow::FindFocus(), box);
+
+    clicked = 0;
+    const bool second = box->GetValue();
+    ClickAt(label, 2);
+    EXPECT_EQ(box->GetValue(), second) << "toggled twice";
+    EXPECT_EQ(clicked, 2);
+}
+
+TEST_F(BindingFixture, CheckBoxShowsOnlyTheValueOneChecked) {
+    PDVCheckBox* box = made.panel->FindAndBindCheckBox<tCDFrontCoverPrinted>();
+    ASSERT_TRUE(box);
+    void* target = static_cast<wxWindow*>(box);
+    record.FrontCoverPrinted.Set(1);
+    CheckBoxSettingBinder<tCDFrontCoverPrinted> binder(&record.FrontCoverPrinted, &app, &sPDLFrontCoverPrinted);
+    OnCheckBoxNotify<tCDFrontCoverPrinted>(target, &binder, kSettingChanged, 0);
+    EXPECT_TRUE(box->GetValue());
+    record.FrontCoverPrinted.Set(7);
+    OnCheckBoxNotify<tCDFrontCoverPrinted>(target, &binder, kSettingChanged, 0);
+    EXPECT_FALSE(box->GetValue());
+    OnCheckBoxNotify<tCDFrontCoverPrinted>(target, &binder, kSettingFeatureHidden, 0);
+    EXPECT_FALSE(box->GetCompanion()->IsShown());
+    OnCheckBoxNotify<tCDFrontCoverPrinted>(target, &binder, kSettingValueDisabled, 0);
+    EXPECT_FALSE(box->GetCompanion()->IsEnabled());
+}
+
+}  // namespace

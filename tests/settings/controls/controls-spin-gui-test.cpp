@@ -1,0 +1,217 @@
+// Spin controls bound to the real application's record, driven by real
+// key presses and wheel turns.
+#include "controls-gui-support.h"
+
+#include "settings/rules/rules-config.h"
+
+namespace {
+
+using namespace controls_test;
+
+struct SpinFixture : ::testing::Test {
+    PrinterDriverApp& app = wxGetApp();
+    PDCoreData& record = app.CoreData();
+    PanelFrame made;
+    PDVSpinCtrl* sheets = nullptr;
+    int updates = 0;
+    int lastUpdate = 0;
+
+    void SetUp() override {
+        GetAppConfig()->DeleteAll();
+        app.SetLanguage(0);
+        app.SetMeasuringUnit(0);
+        app.SetCoreData(PDCoreData(), false);
+        // Post-inserter sheets need the unit and a tray.
+        app.SetInstallablePostInserter(1);
+        app.SetFeature<tCDPIFrontCoverTray>(ePDLPIFrontCoverTray_PITray1);
+        made = MakePanelFrame("spin test");
+        made.frame->Show();
+        Settle();
+    }
+    void TearDown() override {
+        app.SetMeasuringUnit(0);
+        app.SetInstallablePostInserter(0);
+        Retire(made);
+    }
+
+    // Binds the sheet count (1 to 20, whole numbers) and counts its events.
+    void BindSheets() {
+        sheets = made.panel->FindAndBindSpinCtrl<tCDPIFrontSheets>(404, 1, 0, 0);
+        ASSERT_TRUE(sheets);
+        sheets->wxEvtHandler::Bind(wxEVT_SPINCTRL, [this](wxSpinEvent& e) {
+            ++updates;
+            lastUpdate = e.GetPosition();
+            e.Skip();
+        });
+    }
+    // An unbound sheet count (1 to 20, whole numbers, default 1): the
+    // interface rules keep the bound one disabled without a post inserter
+    // set up to feed it.
+    void MakeLoose(int value) {
+        sheets = new PDVSpinCtrl;
+        ASSERT_TRUE(sheets->Create(made.panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, "loose"));
+        made.panel->GetSizer()->Add(sheets);
+        made.panel->Layout();
+        sheets->SetRange(1, 20);
+        sheets->SetDisplayParameters(1, 1, 1, 1, 0, 0, 0);
+        sheets->SetValue(value);
+        sheets->wxEvtHandler::Bind(wxEVT_SPINCTRL, [this](wxSpinEvent& e) {
+            ++updates;
+            lastUpdate = e.GetPosition();
+            e.Skip();
+        });
+        Settle();
+    }
+    void Focus() {
+        sheets->GetText()->SetFocus();
+        Settle(200);
+    }
+};
+
+TEST_F(SpinFixture, BindingShowsTheValueAndOutOfRangeShowsTheDefault) {
+    record.PIFrontSheets.Set(7);
+    const int before = Passes();
+    BindSheets();
+    EXPECT_EQ(Passes(), before) << "binding calls no setter";
+    EXPECT_EQ(sheets->GetValue(), 7);
+    EXPECT_EQ(sheets->GetText()->GetValue(), "7");
+    EXPECT_EQ(sheets->GetUnitLabel()->GetLabel(), app.GetText(404));
+
+    PanelFrame other = MakePanelFrame("out of range");
+    record.PIFrontSheets.Set(200);
+    PDVSpinCtrl* shown = other.panel->FindAndBindSpinCtrl<tCDPIFrontSheets>(404, 1, 0, 0);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->GetValue(), static_cast<int>(sPDLPIFrontSheets.defaultValue));
+    EXPECT_EQ(record.PIFrontSheets.Get(), 200) << "the record is not changed";
+    Retire(other);
+}
+
+TEST_F(SpinFixture, KeysStepAndGoToTheEnds) {
+    MakeLoose(5);
+    Focus();
+    PressKeys("Up");
+    EXPECT_EQ(sheets->GetValue(), 6);
+    EXPECT_EQ(lastUpdate, 6);
+    PressKeys("Down Down");
+    EXPECT_EQ(sheets->GetValue(), 4);
+    PressKeys("Prior");
+    EXPECT_EQ(sheets->GetValue(), 14);
+    PressKeys("Prior");
+    EXPECT_EQ(sheets->GetValue(), 20) << "stops at the maximum";
+    PressKeys("ctrl+End");
+    EXPECT_EQ(sheets->GetValue(), 1) << "to the minimum in one step";
+    PressKeys("ctrl+Home");
+    EXPECT_EQ(sheets->GetValue(), 20);
+    const int before = updates;
+    PressKeys("End");
+    EXPECT_EQ(sheets->GetValue(), 20) << "End alone moves the caret";
+    EXPECT_EQ(updates, before);
+    EXPECT_EQ(sheets->GetText()->GetValue(), "20");
+}
+
+TEST_F(SpinFixture, TypedTextCommitsOnReturnAndLettersGiveTheDefault) {
+    MakeLoose(5);
+    Focus();
+    PressKeys("ctrl+a 1 2 Return");
+    EXPECT_EQ(sheets->GetValue(), 12);
+    EXPECT_EQ(lastUpdate, 12);
+
+    // The validator lets no letter in: an emptied field commits the default.
+    PressKeys("ctrl+a BackSpace a b Return");
+    EXPECT_EQ(sheets->GetValue(), static_cast<int>(sPDLPIFrontSheets.defaultValue));
+    EXPECT_EQ(sheets->GetText()->GetValue(), "1");
+
+    PressKeys("ctrl+a 9 9 Return");
+    EXPECT_EQ(sheets->GetValue(), 20) << "clamped to the range";
+    const int before = updates;
+    PressKeys("ctrl+a 2 0 Return");
+    EXPECT_EQ(updates, before) << "a commit of the held value sends nothing";
+}
+
+TEST_F(SpinFixture, WheelAndPressesOnTheButtonStep) {
+    MakeLoose(5);
+    ClickAt(sheets->GetButton(), 0);  // only moves the pointer there
+    ASSERT_EQ(std::system("xdotool click 4"), 0);
+    Settle(300);
+    EXPECT_EQ(sheets->GetValue(), 6);
+    ClickAt(sheets->GetButton(), 0);
+    ASSERT_EQ(std::system("xdotool click 5"), 0);
+    Settle(300);
+    EXPECT_EQ(sheets->GetValue(), 5);
+    ClickAt(sheets->GetButton());  // a press on the lower half steps down
+    EXPECT_NE(sheets->GetValue(), 5);
+}
+
+TEST_F(SpinFixture, RecordChangesComeBackAndDisableHidesTheLabels) {
+    record.PIFrontSheets.Set(5);
+    BindSheets();
+    app.SetFeature<tCDPIFrontSheets>(9);
+    EXPECT_EQ(sheets->GetValue(), 9);
+    EXPECT_EQ(sheets->GetText()->GetValue(), "9");
+    void* target = static_cast<wxWindow*>(sheets);
+    OnSpinCtrlNotify<tCDPIFrontSheets>(target, nullptr, kSettingFeatureDisabled, 0);
+    EXPECT_FALSE(sheets->GetText()->IsEnabled());
+    EXPECT_FALSE(sheets->GetUnitLabel()->IsEnabled());
+    OnSpinCtrlNotify<tCDPIFrontSheets>(target, nullptr, kSettingFeatureHidden, 0);
+    EXPECT_FALSE(sheets->GetCompanion()->IsShown());
+    OnSpinCtrlNotify<tCDPIFrontSheets>(target, nullptr, kSettingFeatureShown, 0);
+    EXPECT_TRUE(sheets->GetUnitLabel()->IsShown());
+}
+
+TEST_F(SpinFixture, LengthFollowsTheMeasuringUnitWithoutChangingTheValue) {
+    record.PerfectBindTrimSpine.Set(25400);
+    const int32_t metric[4] = {375, 10, 1, 1};
+    const int32_t imperial[4] = {376, 100, 2, 2};
+    PDVSpinCtrl* spine = made.panel->FindAndBindLengthSpinCtrl<tCDPerfectBindTrimSpine>(metric, imperial);
+    ASSERT_TRUE(spine);
+    const wxString metricText = spine->GetText()->GetValue();
+    EXPECT_EQ(spine->GetUnitLabel()->GetLabel(), app.GetText(375));
+    int events = 0;
+    spine->wxEvtHandler::Bind(wxEVT_SPINCTRL, [&](wxSpinEvent& e) {
+        ++events;
+        e.Skip();
+    });
+    app.SetMeasuringUnit(1);
+    EXPECT_EQ(spine->GetValue(), 25400);
+    EXPECT_NE(spine->GetText()->GetValue(), metricText);
+    EXPECT_EQ(spine->GetUnitLabel()->GetLabel(), app.GetText(376));
+    EXPECT_EQ(events, 0);
+    app.SetMeasuringUnit(0);
+    EXPECT_EQ(spine->GetText()->GetValue(), metricText);
+}
+
+TEST_F(SpinFixture, RangeAndParametersBeforeAndAfterCreation) {
+    PDVSpinCtrl unmade;
+    EXPECT_EQ(unmade.GetValue(), 0);
+    unmade.SetValue(5, true);  // nothing before creation
+
+    sheets = new PDVSpinCtrl;
+    ASSERT_TRUE(sheets->Create(made.panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, "unbound"));
+    sheets->SetRange(10, 1);
+    EXPECT_EQ(sheets->GetButton()->GetMin(), 1);
+    EXPECT_EQ(sheets->GetButton()->GetMax(), 10);
+    EXPECT_EQ(sheets->SetDisplayParameters(0, 3, 0, 0, 0, -1, 7), 7);
+    int scale, fallback, up, down, decimals, tag;
+    sheets->GetDisplayParameters(scale, fallback, up, down, decimals, tag);
+    EXPECT_EQ(scale, 1) << "a display divisor of 0 counts as 1";
+    EXPECT_EQ(up, 1);
+    EXPECT_EQ(down, 1);
+    sheets->SetDisplayParameters(1000, 0, 10, 10, 0, -1, 0);
+    sheets->SetRange(-635000, 635000);
+    sheets->SetValue(210500);
+    EXPECT_EQ(sheets->GetText()->GetValue(), "210.5");
+    sheets->GetText()->ChangeValue("210,55");
+    sheets->CommitText();
+    EXPECT_EQ(sheets->GetValue(), 210550);
+    sheets->GetText()->ChangeValue("-0.5");
+    sheets->CommitText();
+    EXPECT_EQ(sheets->GetValue(), -500);
+    sheets->GetText()->ChangeValue("7-3");
+    sheets->CommitText();
+    EXPECT_EQ(sheets->GetValue(), 7000);
+    sheets->GetText()->ChangeValue("1234567890");
+    sheets->CommitText();
+    EXPECT_EQ(sheets->GetValue(), 635000) << "saturated, then the maximum";
+}
+
+}  // namespace
