@@ -21,6 +21,7 @@
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-list-ctrl.h"
 #include "settings/controls/controls-password-ctrl.h"
+#include "settings/controls/controls-tab-list-box.h"
 #include "settings/rules/rules-config.h"
 #include "settings/rules/rules-installed-units.h"
 
@@ -89,6 +90,7 @@ bool PrinterDriverApp::OnInit() {
     wxXmlResource::Get()->AddHandler(new wxImageXmlHandler);
     wxXmlResource::Get()->AddHandler(new PDVListCtrlExXmlHandler);
     wxXmlResource::Get()->AddHandler(new PDVPasswordCtrlXmlHandler);
+    wxXmlResource::Get()->AddHandler(new PDVTabListBoxXmlHandler);
     wxXmlResource::Get()->InitAllHandlers();
     wxXmlResource::Get()->AddHandler(new PDVSpinCtrlXmlHandler);
     InitXmlResourceDD();

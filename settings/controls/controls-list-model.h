@@ -113,6 +113,8 @@ struct PDVListRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+struct PDVListSortKey;
+
 // Width of a UTF-8 text in pixels, in the list's font.
 using PDVTextMeasure = std::function<int(const std::string&)>;
 
@@ -233,7 +235,9 @@ private:
     bool ValidColumn(int column) const { return column >= 0 && column < GetColumnCount(); }
     PDVListCell* CellFor(int row, int column);
     const PDVListCell* FindCell(int row, int column) const;
-    bool SortPrecedes(int column, bool descending, const PDVListRow& later, const PDVListRow& earlier) const;
+    PDVListSortKey SortKeyOf(int column, const PDVListRow& row) const;
+    bool SortPrecedes(int column, bool descending, const PDVListRow& later, const PDVListRow& earlier,
+                      const PDVListSortKey& laterKey, const PDVListSortKey& earlierKey) const;
     int MeasureColumn(int column, bool withRows) const;
 
     PDVListModelView silent_;

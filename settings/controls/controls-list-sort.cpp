@@ -26,30 +26,48 @@ PDPageRangeList PageList(const std::string& text) {
     return list;
 }
 
-bool PagesBefore(const std::string& a, const std::string& b) {
-    const PDPageRangeList first = PageList(a), second = PageList(b);
-    return std::lexicographical_compare(first.begin(), first.end(), second.begin(), second.end());
-}
-
 }  // namespace
+
+// What a row is sorted by, read once per sort: the cell's type and checked
+// flag, its text and, for the number and page-list orders, its value.
+struct PDVListSortKey {
+    int type = kListCellStatic;
+    bool checked = false;
+    const std::string* text = nullptr;
+    double number = 0;
+    PDPageRangeList pages;
+};
+
+PDVListSortKey PDVListCtrlExModel::SortKeyOf(int column, const PDVListRow& row) const {
+    static const std::string kEmpty;
+    const PDVListColumn& c = columns_[column];
+    PDVListSortKey key;
+    key.type = c.cellType;
+    key.text = &kEmpty;
+    if (column < static_cast<int>(row.cells.size())) {
+        const PDVListCell& cell = row.cells[column];
+        key.type = cell.type;
+        key.checked = cell.checked;
+        key.text = &cell.text;
+    }
+    if (c.sortType == kListSortNumeric) key.number = TextNumber(*key.text);
+    if (c.sortType == kListSortPages) key.pages = PageList(*key.text);
+    return key;
+}
 
 // True when later (the row after earlier) must come before earlier.
 bool PDVListCtrlExModel::SortPrecedes(int column, bool descending, const PDVListRow& later,
-                                      const PDVListRow& earlier) const {
+                                      const PDVListRow& earlier, const PDVListSortKey& b,
+                                      const PDVListSortKey& a) const {
     const PDVListColumn& c = columns_[column];
     if (c.sortType == kListSortComparator && c.comparator)
         return descending ? c.comparator->Compare(earlier.clientData, later.clientData, true)
                           : c.comparator->Compare(later.clientData, earlier.clientData, false);
 
     // "b before a" ascending, "a before b" descending.
-    auto ordered = [descending](auto b, auto a) { return descending ? a < b : b < a; };
-    auto cellOf = [&](const PDVListRow& row) {
-        PDVListCell cell;
-        cell.type = c.cellType;
-        if (column < static_cast<int>(row.cells.size())) cell = row.cells[column];
-        return cell;
+    auto ordered = [descending](const auto& first, const auto& second) {
+        return descending ? second < first : first < second;
     };
-    const PDVListCell b = cellOf(later), a = cellOf(earlier);
 
     // Check boxes go last, unchecked before checked.
     const bool bCheck = b.type == kListCellCheck, aCheck = a.type == kListCellCheck;
@@ -57,9 +75,14 @@ bool PDVListCtrlExModel::SortPrecedes(int column, bool descending, const PDVList
     if (bCheck) return ordered(b.checked, a.checked);
 
     switch (c.sortType) {
-    case kListSortNumeric: return ordered(TextNumber(b.text), TextNumber(a.text));
-    case kListSortPages: return descending ? PagesBefore(a.text, b.text) : PagesBefore(b.text, a.text);
-    default: return ordered(b.text, a.text);
+    case kListSortNumeric: return ordered(b.number, a.number);
+    case kListSortPages: {
+        auto before = [](const PDPageRangeList& x, const PDPageRangeList& y) {
+            return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
+        };
+        return descending ? before(a.pages, b.pages) : before(b.pages, a.pages);
+    }
+    default: return ordered(*b.text, *a.text);
     }
 }
 
@@ -96,8 +119,11 @@ void PDVListCtrlExModel::Sort(int column, bool descending, std::vector<int>* kee
     std::vector<int> order(rows_.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
     std::vector<int> scratch(order.size());
+    std::vector<PDVListSortKey> keys;
+    keys.reserve(rows_.size());
+    for (const PDVListRow& row : rows_) keys.push_back(SortKeyOf(column, row));
     MergeSort(order, scratch, 0, order.size(), [&](int later, int earlier) {
-        return SortPrecedes(column, descending, rows_[later], rows_[earlier]);
+        return SortPrecedes(column, descending, rows_[later], rows_[earlier], keys[later], keys[earlier]);
     });
     std::vector<int> newIndex(order.size());
     std::vector<PDVListRow> sorted;
