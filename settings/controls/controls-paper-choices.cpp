@@ -1,0 +1,216 @@
+#include "settings/controls/controls-paper-choices.h"
+
+#include <cstring>
+
+#include "record/record-paper.h"
+#include "settings/controls/controls-binders.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(PDVPageSizeChoice, PDVChoice);
+wxIMPLEMENT_DYNAMIC_CLASS(PDVTargetPaperSizeChoice, PDVChoice);
+wxIMPLEMENT_DYNAMIC_CLASS(PDVInputSlotChoice, PDVChoice);
+wxIMPLEMENT_DYNAMIC_CLASS(PDVCustomPageSizeWidth, PDVSpinCtrl);
+wxIMPLEMENT_DYNAMIC_CLASS(PDVCustomPageSizeHeight, PDVSpinCtrl);
+
+namespace {
+
+constexpr int32_t kTextCentimetre = 538;
+constexpr int32_t kTextInch = 376;
+
+PrinterDriverApp* AppOf(PDVCallbackData* data) {
+    if (auto* page = dynamic_cast<SettingBinder<tCDPageSize>*>(data)) return page->app;
+    if (auto* target = dynamic_cast<SettingBinder<tCDTargetPaperSize>*>(data)) return target->app;
+    return nullptr;
+}
+
+// Appends one item per paper of the list, numbered from first.
+void AppendPapers(PDVChoice& choice, PrinterDriverApp& app, int first) {
+    int value = first;
+    for (const PDPageSizeData& paper : app.GetPaperList()) {
+        const wxString description = PaperSizeText(&paper, &app);
+        choice.AppendItem(wxString::FromUTF8(paper.name), CreatePDVChoiceItemData(value++, &paper, &description));
+    }
+}
+
+bool HasPapers(PrinterDriverApp* app) { return app && !app->GetPaperList().empty(); }
+
+}  // namespace
+
+PaperItems PaperItemsOf(const PDVChoice& choice) {
+    PaperItems items;
+    for (unsigned i = 0; i < choice.GetCount(); ++i)
+        items.push_back(static_cast<const PDPageSizeData*>(choice.GetItemData(static_cast<int>(i))));
+    return items;
+}
+
+wxString PaperSizeText(const PDPageSizeData* paper, PrinterDriverApp* app) {
+    if (!app) return wxString();
+    return PaperSizeText(paper, app->Metric, app->GetText(app->Metric == 0 ? kTextCentimetre : kTextInch));
+}
+
+void RefillPaperItems(PDVChoice& choice, PrinterDriverApp& app, int leading, bool force) {
+    const int selected = choice.GetSelection();
+    const wxString label = selected >= 0 ? choice.GetString(static_cast<unsigned>(selected)) : wxString();
+    const std::list<PDPageSizeData>& papers = app.GetPaperList();
+
+    // The same papers in the same places: nothing to do.
+    if (!force && choice.GetCount() == leading + papers.size()) {
+        const PaperItems items = PaperItemsOf(choice);
+        bool same = true;
+        int at = leading;
+        for (const PDPageSizeData& paper : papers) same = same && items[static_cast<std::size_t>(at++)] == &paper;
+        if (same) return;
+    }
+
+    const bool events = choice.GetEvtHandlerEnabled();
+    choice.SetEvtHandlerEnabled(false);
+    while (static_cast<int>(choice.GetCount()) > leading) choice.Delete(choice.GetCount() - 1);
+    int chosen = selected >= 0 && selected < leading ? selected : -1;
+    int value = leading;
+    for (const PDPageSizeData& paper : papers) {
+        const wxString description = PaperSizeText(&paper, &app);
+        const wxString name = wxString::FromUTF8(paper.name);
+        const int at = choice.AppendItem(name, CreatePDVChoiceItemData(value++, &paper, &description));
+        if (name == label) chosen = at;
+        if (chosen < 0 && paper.pageSize == PDGetDefaultPageSize(ePDLDefaultRequester_Core)) chosen = at;
+    }
+    if (chosen >= 0 && chosen != choice.GetSelection()) choice.SetSelection(chosen);
+    choice.SetEvtHandlerEnabled(events);
+}
+
+// ---------------------------------------------------------------------------
+// Page size.
+// ---------------------------------------------------------------------------
+
+int PDVPageSizeChoice::FillItems(const PDLFeature& descriptor, PrinterDriverApp* app, uint32_t current) {
+    if (!HasPapers(app) || &descriptor != &sPDLPageSize) return PDVChoice::FillItems(descriptor, app, current);
+    AppendPapers(*this, *app, 0);
+    return FindPaperForPageSetup(PaperItemsOf(*this), app->PlatformData());
+}
+
+void PDVPageSizeChoice::Bind(PrinterDriverApp* app, const void* field, wxWindow* control, ListenerFunction notify,
+                             BindingEventFunction changed, PDVCallbackData* binder) {
+    if (!HasPapers(app) || field != &app->CoreData().PageSize) {
+        PDVBinding::Bind(app, field, control, notify, changed, binder);
+        return;
+    }
+    delete binder;
+    const SettingBinder<tCDPageSize> own(&app->CoreData().PageSize, app);
+    PDVBinding::Bind(app, field, this, &OnPageSizeChoiceNotify, &OnPageSizeChoiceChanged, own.Clone());
+    app->AddGroupListener({&app->Language, &app->Metric},
+                          ListenerCallback{static_cast<wxWindow*>(this), nullptr, &OnPaperTextsChanged, &own});
+}
+
+void OnPageSizeChoiceChanged(wxEvtHandler* /*receiver*/, wxEvent& event, PDVCallbackData* data) {
+    event.Skip();
+    auto* choice = dynamic_cast<PDVChoice*>(event.GetEventObject());
+    PrinterDriverApp* app = AppOf(data);
+    if (!choice || !app || choice->GetSelection() < 0) return;
+    const auto* paper = static_cast<const PDPageSizeData*>(choice->GetItemData(choice->GetSelection()));
+    if (paper) app->SetPageSizeFromPaper(paper);
+}
+
+void OnPageSizeChoiceNotify(void* target, PDVCallbackData* data, uint32_t bits, uint32_t /*value*/) {
+    PDVChoice* choice = ListenerControl<PDVChoice>(target);
+    PrinterDriverApp* app = AppOf(data);
+    if (!choice || !app) return;
+    if (bits == kSettingChanged) {
+        RefillPaperItems(*choice, *app, 0, false);
+        const int found = FindPaperForPageSetup(PaperItemsOf(*choice), app->PlatformData());
+        if (found != -1) choice->SetSelection(found);
+        return;
+    }
+    if (bits == kSettingFeatureDisabled) {
+        if (choice->IsEnabled()) choice->Enable(false);
+        if (wxWindow* label = choice->GetCompanion(); label && label->IsEnabled()) label->Enable(false);
+    }
+}
+
+void OnPaperTextsChanged(void* target, PDVCallbackData* data, uint32_t bits, uint32_t /*value*/) {
+    PDVChoice* choice = ListenerControl<PDVChoice>(target);
+    PrinterDriverApp* app = AppOf(data);
+    if (!choice || !app || !(bits & kSettingChanged)) return;
+    RefillPaperItems(*choice, *app, dynamic_cast<PDVTargetPaperSizeChoice*>(choice) ? 1 : 0, true);
+}
+
+// ---------------------------------------------------------------------------
+// Target paper.
+// ---------------------------------------------------------------------------
+
+int PDVTargetPaperSizeChoice::FillItems(const PDLFeature& descriptor, PrinterDriverApp* app, uint32_t current) {
+    if (!HasPapers(app) || &descriptor != &sPDLTargetPaperSize)
+        return PDVChoice::FillItems(descriptor, app, current);
+
+    // The leading Auto item keeps its text in the current language.
+    TranslationEntry entry;
+    entry.kind = TranslationEntry::kCallback;
+    entry.window = this;
+    entry.callback.target = static_cast<wxWindow*>(this);
+    entry.callback.member = [](void* target, const wxString& text, PDVCallbackData* data) {
+        if (auto* choice = ListenerControl<PDVTargetPaperSizeChoice>(target)) choice->OnLeadingText(text, data);
+    };
+    entry.textId = static_cast<int32_t>(descriptor.ValueText(0));
+    app->AddTranslation(entry);
+    AppendItem(app->GetText(entry.textId), CreatePDVChoiceItemData(0, static_cast<const char*>(nullptr), nullptr));
+
+    AppendPapers(*this, *app, 1);
+    return FindTargetPaperItem(PaperItemsOf(*this), app->CoreData());
+}
+
+void PDVTargetPaperSizeChoice::OnLeadingText(const wxString& text, PDVCallbackData* /*data*/) {
+    if (PDVChoiceItemData* leading = ItemData(0)) leading->text = text;
+    SetItemStringIfChanged(this, 0, text);
+}
+
+void PDVTargetPaperSizeChoice::Bind(PrinterDriverApp* app, const void* field, wxWindow* control,
+                                    ListenerFunction notify, BindingEventFunction changed, PDVCallbackData* binder) {
+    if (!HasPapers(app) || field != &app->CoreData().TargetPaperSize) {
+        PDVBinding::Bind(app, field, control, notify, changed, binder);
+        return;
+    }
+    delete binder;
+    const SettingBinder<tCDTargetPaperSize> own(&app->CoreData().TargetPaperSize, app);
+    PDVBinding::Bind(app, field, this, &OnTargetPaperChoiceNotify, &OnTargetPaperChoiceChanged, own.Clone());
+    app->AddGroupListener({&app->Language, &app->Metric},
+                          ListenerCallback{static_cast<wxWindow*>(this), nullptr, &OnPaperTextsChanged, &own});
+}
+
+void OnTargetPaperChoiceChanged(wxEvtHandler* /*receiver*/, wxEvent& event, PDVCallbackData* data) {
+    event.Skip();
+    auto* choice = dynamic_cast<PDVChoice*>(event.GetEventObject());
+    PrinterDriverApp* app = AppOf(data);
+    if (!choice || !app || choice->GetSelection() < 0) return;
+    app->SetTargetPaperFromPaper(static_cast<const PDPageSizeData*>(choice->GetItemData(choice->GetSelection())));
+}
+
+void OnTargetPaperChoiceNotify(void* target, PDVCallbackData* data, uint32_t bits, uint32_t value) {
+    PDVChoice* choice = ListenerControl<PDVChoice>(target);
+    PrinterDriverApp* app = AppOf(data);
+    if (!choice || !app) return;
+    switch (bits) {
+        case kSettingFeatureDisabled:
+            choice->Enable(false);
+            return;
+        case kSettingFeatureEnabled:
+            choice->EnableAllValues();
+            choice->Enable(true);
+            return;
+        case kSettingValueDisabled:
+        case kSettingValueEnabled:
+            // Item positions are the items' values.
+            for (int item : TargetPaperItemsOfValue(PaperItemsOf(*choice), value)) {
+                if (bits == kSettingValueDisabled)
+                    choice->DisableValue(choice->GetItemValue(item));
+                else
+                    choice->EnableValue(choice->GetItemValue(item));
+            }
+            return;
+        case kSettingChanged: {
+            RefillPaperItems(*choice, *app, 1, false);
+            const int chosen = ChooseTargetPaperItem(PaperItemsOf(*choice), choice->GetSelection(), app->CoreData());
+            if (chosen != choice->GetSelection()) choice->SetSelection(chosen);
+            return;
+        }
+        default:
+            return;
+    }
+}

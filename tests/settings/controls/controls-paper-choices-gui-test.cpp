@@ -1,0 +1,93 @@
+// The page-size and target-paper choices over the application's paper list
+// (the built-in sizes, as when the application runs alone).
+#include "controls-gui-support.h"
+
+#include <wx/tooltip.h>
+
+#include "record/record-paper.h"
+#include "settings/controls/controls-paper-choices.h"
+#include "settings/rules/rules-config.h"
+
+namespace {
+
+using namespace controls_test;
+
+struct PaperChoiceFixture : ::testing::Test {
+    PrinterDriverApp& app = wxGetApp();
+    PDCoreData& record = app.CoreData();
+    PanelFrame made;
+
+    void SetUp() override {
+        GetAppConfig()->DeleteAll();
+        app.SetLanguage(0);
+        app.SetCoreData(PDCoreData(), false);
+        made = MakePanelFrame("paper choices");
+        made.frame->Show();
+        Settle();
+    }
+    void TearDown() override { Retire(made); }
+
+    static int ItemOfPageSize(const PDVChoice& choice, uint32_t pageSize) {
+        const PaperItems items = PaperItemsOf(choice);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (items[i] && items[i]->pageSize == pageSize) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+TEST_F(PaperChoiceFixture, PageSizeChoiceOffersThePaperListAndSetsThePageSetup) {
+    auto* choice = dynamic_cast<PDVPageSizeChoice*>(made.panel->FindAndBindChoice<tCDPageSize>());
+    ASSERT_TRUE(choice);
+    ASSERT_EQ(choice->GetCount(), app.GetPaperList().size());
+    const int standing = FindPaperForPageSetup(PaperItemsOf(*choice), app.PlatformData());
+    EXPECT_EQ(choice->GetSelection(), standing < 0 ? 0 : standing) << "no paper stands for it: the first";
+
+    const int a3 = ItemOfPageSize(*choice, ePDLPageSize_A3);
+    ASSERT_GE(a3, 0);
+    choice->SelectItem(a3, true);
+    EXPECT_EQ(app.PlatformData().pageSize, static_cast<uint32_t>(ePDLPageSize_A3));
+    EXPECT_EQ(choice->GetSelection(), a3) << "the page setup's paper selected again";
+    EXPECT_EQ(choice->GetItemDescription(a3), "29.7x42.0 cm");
+    ASSERT_TRUE(choice->GetToolTip());
+    EXPECT_EQ(choice->GetToolTip()->GetTip(), "29.7x42.0 cm") << "the description shows as the tool tip";
+
+    // The measuring unit changes every description, the selection stays.
+    app.SetMeasuringUnit(1);
+    EXPECT_EQ(choice->GetItemDescription(choice->GetSelection()), "11.69x16.54 " + app.GetText(376));
+    EXPECT_EQ(choice->GetSelection(), a3);
+    app.SetMeasuringUnit(0);
+}
+
+TEST_F(PaperChoiceFixture, TargetChoiceLeadsWithAutoAndSetsTheTarget) {
+    auto* choice = dynamic_cast<PDVTargetPaperSizeChoice*>(made.panel->FindAndBindChoice<tCDTargetPaperSize>());
+    ASSERT_TRUE(choice);
+    ASSERT_EQ(choice->GetCount(), app.GetPaperList().size() + 1);
+    EXPECT_EQ(choice->GetItemData(0), nullptr);
+    EXPECT_EQ(choice->GetString(0), app.GetText(static_cast<int32_t>(sPDLTargetPaperSize.ValueText(0))));
+    EXPECT_EQ(choice->GetItemValue(1), 1) << "papers count from 1";
+
+    const int a4 = ItemOfPageSize(*choice, ePDLPageSize_A4);
+    ASSERT_GT(a4, 0);
+    choice->SelectItem(a4, true);
+    EXPECT_EQ(record.TargetPaperSize.Get(), PDPageSizeToTargetPaperSize(ePDLPageSize_A4));
+    EXPECT_EQ(choice->GetSelection(), a4);
+
+    // A value disabled by the rules marks the one item of that size.
+    OnTargetPaperChoiceNotify(static_cast<wxWindow*>(choice), nullptr, kSettingValueDisabled, 0);  // no binder
+    SettingBinder<tCDTargetPaperSize> binder(&record.TargetPaperSize, &app);
+    OnTargetPaperChoiceNotify(static_cast<wxWindow*>(choice), &binder, kSettingValueDisabled,
+                              PDPageSizeToTargetPaperSize(ePDLPageSize_A4));
+    EXPECT_TRUE(choice->IsValueDisabled(choice->GetItemValue(a4)));
+    EXPECT_FALSE(choice->IsValueDisabled(0)) << "never the leading item";
+
+    choice->SelectItem(0, true);
+    EXPECT_EQ(record.TargetPaperSize.Get(), 0) << "Auto passes no paper";
+
+    const uint8_t german = 1;
+    app.SetLanguage(german);
+    EXPECT_EQ(choice->GetString(0), app.GetText(static_cast<int32_t>(sPDLTargetPaperSize.ValueText(0))));
+    EXPECT_EQ(choice->GetSelection(), 0);
+    app.SetLanguage(0);
+}
+
+}  // namespace
