@@ -146,7 +146,7 @@ PDVListCtrlExEditor::PDVListCtrlExEditor(PDVListCtrlEx* list, wxControl* window,
     Bind(wxEVT_CHOICE, &PDVListCtrlExEditor::OnChoiceSelected, this);
     if (window->IsShown()) window->SetFocus();
     window->PushEventHandler(this);
-    if (auto* dialog = wxDynamicCast(wxGetTopLevelParent(list), wxDialog)) {
+    if (auto* dialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(list))) {
         savedEscapeId_ = dialog->GetEscapeId();
         escapeSaved_ = true;
         dialog->SetEscapeId(wxID_NONE);
@@ -163,13 +163,13 @@ PDVListCtrlExEditor::~PDVListCtrlExEditor() {
     if (window_ && !window_->IsBeingDeleted()) window_->Destroy();
 }
 
-bool PDVListCtrlExEditor::IsChoice() const { return wxDynamicCast(window_.get(), wxChoice) != nullptr; }
+bool PDVListCtrlExEditor::IsChoice() const { return dynamic_cast<wxChoice*>(window_.get()) != nullptr; }
 
 void PDVListCtrlExEditor::RestoreEscapeId() {
     if (!escapeSaved_) return;
     escapeSaved_ = false;
     if (!list_) return;
-    if (auto* dialog = wxDynamicCast(wxGetTopLevelParent(list_), wxDialog)) dialog->SetEscapeId(savedEscapeId_);
+    if (auto* dialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(list_))) dialog->SetEscapeId(savedEscapeId_);
 }
 
 void PDVListCtrlExEditor::Commit() {
@@ -177,10 +177,10 @@ void PDVListCtrlExEditor::Commit() {
     committed_ = true;
     if (!list_ || !list_->created_ || list_->IsBeingDeleted() || !window_) return;
     if (IsChoice())
-        list_->SendListEvent(wxEVT_PDVLISTCTRLEX_CHOICE_EDIT_DONE, row_, column_, wxDynamicCast(window_.get(), wxChoice));
+        list_->SendListEvent(wxEVT_PDVLISTCTRLEX_CHOICE_EDIT_DONE, row_, column_, dynamic_cast<wxChoice*>(window_.get()));
     else
         list_->SendListEvent(wxEVT_PDVLISTCTRLEX_TEXT_EDIT_DONE, row_, column_, nullptr,
-                             wxDynamicCast(window_.get(), wxTextCtrl));
+                             dynamic_cast<wxTextCtrl*>(window_.get()));
 }
 
 void PDVListCtrlExEditor::Close() {
@@ -193,10 +193,10 @@ void PDVListCtrlExEditor::Close() {
     if (!committed_ && listAlive && window_ && !window_->IsBeingDeleted()) {
         if (IsChoice())
             list_->SendListEvent(wxEVT_PDVLISTCTRLEX_CHOICE_EDIT_CANCEL, row_, column_,
-                                 wxDynamicCast(window_.get(), wxChoice));
+                                 dynamic_cast<wxChoice*>(window_.get()));
         else
             list_->SendListEvent(wxEVT_PDVLISTCTRLEX_TEXT_EDIT_CANCEL, row_, column_, nullptr,
-                                 wxDynamicCast(window_.get(), wxTextCtrl));
+                                 dynamic_cast<wxTextCtrl*>(window_.get()));
     }
 
     // Leave the window, give the focus back and go after this event.
@@ -247,7 +247,7 @@ void PDVListCtrlExEditor::OnKeyUp(wxKeyEvent& event) {
     event.Skip();
     if (finished_ || IsChoice() || !list_) return;
     list_->SendListEvent(wxEVT_PDVLISTCTRLEX_TEXT_EDIT_UPDATE, row_, column_, nullptr,
-                         wxDynamicCast(window_.get(), wxTextCtrl));
+                         dynamic_cast<wxTextCtrl*>(window_.get()));
 }
 
 void PDVListCtrlExEditor::OnKillFocus(wxFocusEvent& event) {
