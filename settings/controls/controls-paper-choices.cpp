@@ -33,6 +33,32 @@ void AppendPapers(PDVChoice& choice, PrinterDriverApp& app, int first) {
 
 bool HasPapers(PrinterDriverApp* app) { return app && !app->GetPaperList().empty(); }
 
+// What a binder asked of the binding.
+struct AskedBinding {
+    wxWindow* control;
+    ListenerFunction notify;
+    BindingEventFunction changed;
+    PDVCallbackData* binder;
+};
+
+// Binds choice to feature T's field through the paper list (its own
+// handlers, and the language and unit listener that renews the texts), or
+// as asked when there is no list or the field is another.
+template <class T>
+void BindThroughPaperList(PDVChoice& choice, PrinterDriverApp* app, const void* field, const AskedBinding& asked,
+                          ListenerFunction notify, BindingEventFunction changed) {
+    PDVBinding& binding = choice;
+    if (!HasPapers(app) || field != &T::In(app->CoreData())) {
+        binding.PDVBinding::Bind(app, field, asked.control, asked.notify, asked.changed, asked.binder);
+        return;
+    }
+    delete asked.binder;
+    const SettingBinder<T> own(&T::In(app->CoreData()), app);
+    binding.PDVBinding::Bind(app, field, &choice, notify, changed, own.Clone());
+    app->AddGroupListener({&app->Language, &app->Metric},
+                          ListenerCallback{static_cast<wxWindow*>(&choice), nullptr, &OnPaperTextsChanged, &own});
+}
+
 }  // namespace
 
 PaperItems PaperItemsOf(const PDVChoice& choice) {
@@ -89,15 +115,8 @@ int PDVPageSizeChoice::FillItems(const PDLFeature& descriptor, PrinterDriverApp*
 
 void PDVPageSizeChoice::Bind(PrinterDriverApp* app, const void* field, wxWindow* control, ListenerFunction notify,
                              BindingEventFunction changed, PDVCallbackData* binder) {
-    if (!HasPapers(app) || field != &app->CoreData().PageSize) {
-        PDVBinding::Bind(app, field, control, notify, changed, binder);
-        return;
-    }
-    delete binder;
-    const SettingBinder<tCDPageSize> own(&app->CoreData().PageSize, app);
-    PDVBinding::Bind(app, field, this, &OnPageSizeChoiceNotify, &OnPageSizeChoiceChanged, own.Clone());
-    app->AddGroupListener({&app->Language, &app->Metric},
-                          ListenerCallback{static_cast<wxWindow*>(this), nullptr, &OnPaperTextsChanged, &own});
+    BindThroughPaperList<tCDPageSize>(*this, app, field, {control, notify, changed, binder}, &OnPageSizeChoiceNotify,
+                                      &OnPageSizeChoiceChanged);
 }
 
 void OnPageSizeChoiceChanged(wxEvtHandler* /*receiver*/, wxEvent& event, PDVCallbackData* data) {
@@ -163,15 +182,8 @@ void PDVTargetPaperSizeChoice::OnLeadingText(const wxString& text, PDVCallbackDa
 
 void PDVTargetPaperSizeChoice::Bind(PrinterDriverApp* app, const void* field, wxWindow* control,
                                     ListenerFunction notify, BindingEventFunction changed, PDVCallbackData* binder) {
-    if (!HasPapers(app) || field != &app->CoreData().TargetPaperSize) {
-        PDVBinding::Bind(app, field, control, notify, changed, binder);
-        return;
-    }
-    delete binder;
-    const SettingBinder<tCDTargetPaperSize> own(&app->CoreData().TargetPaperSize, app);
-    PDVBinding::Bind(app, field, this, &OnTargetPaperChoiceNotify, &OnTargetPaperChoiceChanged, own.Clone());
-    app->AddGroupListener({&app->Language, &app->Metric},
-                          ListenerCallback{static_cast<wxWindow*>(this), nullptr, &OnPaperTextsChanged, &own});
+    BindThroughPaperList<tCDTargetPaperSize>(*this, app, field, {control, notify, changed, binder},
+                                             &OnTargetPaperChoiceNotify, &OnTargetPaperChoiceChanged);
 }
 
 void OnTargetPaperChoiceChanged(wxEvtHandler* /*receiver*/, wxEvent& event, PDVCallbackData* data) {

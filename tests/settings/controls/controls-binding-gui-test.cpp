@@ -12,21 +12,7 @@ namespace {
 
 using namespace controls_test;
 
-struct BindingFixture : ::testing::Test {
-    PrinterDriverApp& app = wxGetApp();
-    PDCoreData& record = app.CoreData();
-    PanelFrame made;
-
-    void SetUp() override {
-        GetAppConfig()->DeleteAll();
-        app.SetLanguage(0);
-        app.SetCoreData(PDCoreData(), false);  // verification gives the defaults
-        made = MakePanelFrame();
-        made.frame->Show();
-        Settle();
-    }
-    void TearDown() override { Retire(made); }
-
+struct BindingFixture : BoundPanelFixture {
     template <class Ctrl>
     Ctrl* Find(const char* name) {
         return dynamic_cast<Ctrl*>(made.panel->FindWindow(name));

@@ -17,6 +17,7 @@
 #include "settings/app/app-main.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-binders.h"
+#include "settings/rules/rules-config.h"
 #include "wx-test-support.h"
 
 namespace controls_test {
@@ -71,6 +72,25 @@ inline PanelFrame MakePanelFrame(const char* title = "controls test") {
 inline void Retire(PanelFrame& made) {
     if (made.frame) made.frame->Hide();
 }
+
+// The application back at its defaults (English, metric, the default
+// record, an empty configuration) with a fresh test panel shown.
+struct BoundPanelFixture : ::testing::Test {
+    PrinterDriverApp& app = wxGetApp();
+    PDCoreData& record = app.CoreData();
+    PanelFrame made;
+
+    void SetUp() override {
+        GetAppConfig()->DeleteAll();
+        app.SetLanguage(0);
+        app.SetMeasuringUnit(0);
+        app.SetCoreData(PDCoreData(), false);  // verification gives the defaults
+        made = MakePanelFrame();
+        made.frame->Show();
+        Settle();
+    }
+    void TearDown() override { Retire(made); }
+};
 
 // The number of notification passes the application ran so far (every
 // setter call runs one); counted by a group listener on the dialog.

@@ -12,21 +12,7 @@ namespace {
 
 using namespace controls_test;
 
-struct PaperChoiceFixture : ::testing::Test {
-    PrinterDriverApp& app = wxGetApp();
-    PDCoreData& record = app.CoreData();
-    PanelFrame made;
-
-    void SetUp() override {
-        GetAppConfig()->DeleteAll();
-        app.SetLanguage(0);
-        app.SetCoreData(PDCoreData(), false);
-        made = MakePanelFrame("paper choices");
-        made.frame->Show();
-        Settle();
-    }
-    void TearDown() override { Retire(made); }
-
+struct PaperChoiceFixture : BoundPanelFixture {
     static int ItemOfPageSize(const PDVChoice& choice, uint32_t pageSize) {
         const PaperItems items = PaperItemsOf(choice);
         for (std::size_t i = 0; i < items.size(); ++i)

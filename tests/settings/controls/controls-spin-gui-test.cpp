@@ -8,30 +8,21 @@ namespace {
 
 using namespace controls_test;
 
-struct SpinFixture : ::testing::Test {
-    PrinterDriverApp& app = wxGetApp();
-    PDCoreData& record = app.CoreData();
-    PanelFrame made;
+struct SpinFixture : BoundPanelFixture {
     PDVSpinCtrl* sheets = nullptr;
     int updates = 0;
     int lastUpdate = 0;
 
     void SetUp() override {
-        GetAppConfig()->DeleteAll();
-        app.SetLanguage(0);
-        app.SetMeasuringUnit(0);
-        app.SetCoreData(PDCoreData(), false);
+        BoundPanelFixture::SetUp();
         // Post-inserter sheets need the unit and a tray.
         app.SetInstallablePostInserter(1);
         app.SetFeature<tCDPIFrontCoverTray>(ePDLPIFrontCoverTray_PITray1);
-        made = MakePanelFrame("spin test");
-        made.frame->Show();
-        Settle();
     }
     void TearDown() override {
         app.SetMeasuringUnit(0);
         app.SetInstallablePostInserter(0);
-        Retire(made);
+        BoundPanelFixture::TearDown();
     }
 
     // Binds the sheet count (1 to 20, whole numbers) and counts its events.
