@@ -249,3 +249,50 @@ TEST_F(BindingFixture, CheckBoxShowsOnlyTheValueOneChecked) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace controls_test;
+
+TEST_F(BindingFixture, StateListenersFollowTheGroupsBits) {
+    wxWindow* label = Find<wxWindow>("COVER_LBL_HEADERPAGE");
+    wxWindow* other = Find<wxWindow>("COVER_LBL_FRONTCOVERTRAY");
+    made.panel->RegisterStateListener({&record.HeaderPage, &record.FrontCoverTray}, label);
+
+    // A pass without news for either field counts as shown and enabled.
+    label->Enable(false);
+    app.ApplyChangeList({});
+    EXPECT_TRUE(label->IsEnabled());
+
+    wxWindowList windows;
+    windows.Append(label);
+    windows.Append(nullptr);
+    windows.Append(other);
+    const PanelCallbackData data(windows);
+    ApplyControlFlags(&data, kSettingFeatureDisabled);
+    EXPECT_FALSE(label->IsEnabled());
+    EXPECT_FALSE(other->IsEnabled()) << "a null entry is skipped, the next one reached";
+    ApplyControlFlags(&data, kSettingFeatureDisabled | kSettingNoNews);
+    EXPECT_TRUE(label->IsEnabled()) << "a field without news keeps the group enabled";
+    ApplyControlFlags(&data, kSettingFeatureHidden);
+    EXPECT_FALSE(other->IsShown());
+    ApplyControlFlags(&data, kSettingValueShown);
+    EXPECT_TRUE(other->IsShown());
+    ApplyControlFlags(nullptr, kSettingFeatureHidden);
+}
+
+TEST_F(BindingFixture, DeactivatingThePanelCommitsTheFocusedSpinText) {
+    PDVSpinCtrl* spin = new PDVSpinCtrl;
+    ASSERT_TRUE(spin->Create(made.panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, "loose"));
+    spin->SetRange(0, 50);
+    spin->SetValue(3);
+    spin->GetText()->SetFocus();
+    Settle(200);
+    ASSERT_EQ(wxWindow::FindFocus(), spin->GetText());
+    spin->GetText()->ChangeValue("17");
+    made.panel->DeactivatePanel();
+    EXPECT_EQ(spin->GetValue(), 17);
+    EXPECT_NE(wxWindow::FindFocus(), spin->GetText());
+}
+
+}  // namespace
