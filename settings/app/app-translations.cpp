@@ -39,8 +39,12 @@ bool PrinterDriverApp::IsValid(const TranslationEntry& entry) {
 }
 
 void PrinterDriverApp::WatchDestruction(wxWindow* window) {
-    window->Unbind(wxEVT_DESTROY, &PrinterDriverApp::OnTranslatedWindowDestroy, this);
-    window->Bind(wxEVT_DESTROY, &PrinterDriverApp::OnTranslatedWindowDestroy, this);
+    // A window with an entry is watched already. Binding again (even after an
+    // unbind) leaves holes in its event table, and a nested event on that
+    // window can then run one of its handlers twice.
+    const bool watched = std::any_of(translations_.begin(), translations_.end(),
+                                     [window](const TranslationEntry& e) { return e.window == window; });
+    if (!watched) window->Bind(wxEVT_DESTROY, &PrinterDriverApp::OnTranslatedWindowDestroy, this);
 }
 
 void PrinterDriverApp::AddTranslation(const TranslationEntry& entry) {
