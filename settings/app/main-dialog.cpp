@@ -4,6 +4,7 @@
 #include "settings/app/main-dialog.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -77,20 +78,25 @@ bool MainDialog::Create(wxWindow* parent) {
     next_ = FindNamed<PDVBitmapButton>(this, "MAIN_BTN_NEXT");
     if (!tools_ || !client_ || !prev_ || !next_) return false;
 
-    // Page buttons: wider than laid out, labelled in the user's language;
-    // one scroll unit is one button.
-    int scrollUnit = 1;
+    // Page buttons: labelled in the user's language, wider than laid out and
+    // at least as wide as the longest caption, all alike, so that one scroll
+    // unit is one button and no caption is cut.
+    std::vector<PDVBitmapButton*> buttons;
+    int width = 0;
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         auto* button = FindNamed<PDVBitmapButton>(tools_, panels_[i].toolButton);
         if (!button) continue;
-        wxSize size = button->GetSize();
-        size.x += kToolButtonExtraWidth;
-        button->SetMinSize(size);
-        button->SetSize(size);
-        if (i == 0) scrollUnit = size.x;
         if (app_) app_->RegisterLabel(button, panels_[i].textId);
         button->Bind(wxEVT_BUTTON, &MainDialog::OnToolButton, this);
+        width = std::max({width, button->GetSize().x + kToolButtonExtraWidth, button->GetBestSize().x});
+        buttons.push_back(button);
     }
+    for (PDVBitmapButton* button : buttons) {
+        const wxSize size(width, button->GetSize().y);
+        button->SetMinSize(size);
+        button->SetSize(size);
+    }
+    const int scrollUnit = buttons.empty() ? 1 : width;
     for (PDVBitmapButton* arrow : {prev_, next_})
         arrow->SetWindowStyleFlag(arrow->GetWindowStyleFlag() & ~static_cast<long>(wxBU_AUTODRAW));
     tools_->SetScrollRate(scrollUnit, 0);
