@@ -7,6 +7,7 @@
 #include "settings/app/app-main.h"
 #include "settings/app/app-window-utils.h"
 #include "settings/app/main-dialog.h"
+#include "settings/controls/controls-list-ctrl.h"
 #include "settings/controls/controls-state-bits.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(Base4Panels, wxPanel);
@@ -76,6 +77,12 @@ void Base4Panels::DeactivatePanel() {
 void Base4Panels::OnShowPanel() { EndListEdits(); }
 void Base4Panels::RefreshControls() { EndListEdits(); }
 void Base4Panels::OnDialogEnd() { EndListEdits(); }
+
+void Base4Panels::EndListEdits() {
+    wxWindowList lists;
+    FindControlsByClass(this, wxCLASSINFO(PDVListCtrlEx), lists);
+    for (wxWindow* list : lists) static_cast<PDVListCtrlEx*>(list)->EndEdit(kListEndDefault);
+}
 
 // ---------------------------------------------------------------------------
 // Names.

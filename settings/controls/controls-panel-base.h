@@ -82,8 +82,10 @@ public:
     virtual void OnDialogEnd();
     // True for the panels that bind when the dialog is created.
     virtual bool WantsEarlyBind() const { return false; }
-    // Ends the in-place edits of the panel's list controls.
-    virtual void EndListEdits() {}
+    // Ends the in-place edit of every list control inside the panel, each
+    // the editor's default way (a text commits what was typed, a choice is
+    // cancelled), so that no editor outlives the panel being left.
+    void EndListEdits();
 
     // ---- Names ----------------------------------------------------------
     wxString MakeControlName(const wxString& feature, const wxString& kind) const;

@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 
 #include "settings/app/app-language.h"
+#include "settings/controls/controls-list-ctrl.h"
 #include "settings/rules/rules-config.h"
 
 namespace {
@@ -293,6 +294,51 @@ TEST_F(BindingFixture, DeactivatingThePanelCommitsTheFocusedSpinText) {
     made.panel->DeactivatePanel();
     EXPECT_EQ(spin->GetValue(), 17);
     EXPECT_NE(wxWindow::FindFocus(), spin->GetText());
+}
+
+// Every way a panel is left or renewed ends an edit still open in one of its
+// lists, however deep the list sits; a text edit keeps what was typed.
+TEST_F(BindingFixture, LeavingThePanelEndsTheOpenListEdit) {
+    auto* inner = new wxPanel(made.panel);
+    auto* list = new PDVListCtrlEx(inner, wxID_ANY, wxPoint(0, 0), wxSize(300, 120));
+    list->AppendColumn("Name", 0, 150);
+    list->SetColumnCellType(0, kListCellText);
+    list->AppendTextRow("A4");
+    std::vector<std::string> events;
+    list->Bind(wxEVT_PDVLISTCTRLEX_TEXT_EDIT_BEGIN, [&](PDVListCtrlExEvent& e) {
+        e.GetTextCtrl()->ChangeValue("A4 long");
+        events.push_back("begin");
+    });
+    list->Bind(wxEVT_PDVLISTCTRLEX_TEXT_EDIT_DONE, [&](PDVListCtrlExEvent& e) {
+        events.push_back("done " + std::string(e.GetTextCtrl()->GetValue().utf8_str()));
+    });
+    list->Bind(wxEVT_PDVLISTCTRLEX_TEXT_EDIT_CANCEL, [&](PDVListCtrlExEvent&) { events.push_back("cancel"); });
+    Settle();
+
+    const struct {
+        const char* hook;
+        void (Base4Panels::*call)();
+    } cases[] = {
+        {"deactivated", &Base4Panels::DeactivatePanel}, {"shown", &Base4Panels::OnShowPanel},
+        {"refreshed", &Base4Panels::RefreshControls},   {"dialog ends", &Base4Panels::OnDialogEnd},
+        {"ended directly", &Base4Panels::EndListEdits},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hook);
+        events.clear();
+        list->ClickCell(0, 0);
+        if (!list->IsEditing()) list->ClickCell(0, 0);
+        ASSERT_TRUE(list->IsEditing());
+        (made.panel->*c.call)();
+        EXPECT_FALSE(list->IsEditing());
+        EXPECT_EQ(events, (std::vector<std::string>{"begin", "done A4 long"}));
+        Settle(50);
+        (made.panel->*c.call)();
+        EXPECT_EQ(events.size(), 2u) << "an ended edit is not ended again";
+    }
+    list->Destroy();
+    inner->Destroy();
+    Settle(50);
 }
 
 }  // namespace
