@@ -22,6 +22,15 @@ wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
 
 namespace {
 
+// A new panel of the class named className, from the panel classes; null
+// for a name that is none of them.
+wxObject* CreatePanelObject(const wxString& className) {
+    for (const wxClassInfo* info : SettingsPanelClasses()) {
+        if (className == info->GetClassName()) return info->CreateObject();
+    }
+    return nullptr;
+}
+
 // The window called name at or below parent, when it is a T.
 template <class T>
 T* FindNamed(wxWindow* parent, const wxString& name) {
@@ -147,7 +156,7 @@ void MainDialog::CreatePanels() {
     if (!client_) return;
     for (PanelTableEntry& row : panels_) {
         if ((row.panel && row.sizerItem) || !client_->GetSizer()) continue;
-        wxObject* made = wxCreateDynamicObject(row.className);
+        wxObject* made = CreatePanelObject(row.className);
         auto* panel = dynamic_cast<Base4Panels*>(made);
         if (!panel) {
             delete made;

@@ -1,44 +1,27 @@
-// The settings panels of the main dialog. Each is created by its class name
-// and loads its own XRC panel; until its controls are built, a panel is an
-// empty frame.
+// The settings panels of the main dialog, each in its own files; the dialog
+// creates them by class name.
 #pragma once
 
-#include "settings/controls/controls-panel-base.h"
+#include <vector>
 
-#define TAVEL_DECLARE_PANEL(Name)                       \
-    class Name : public Base4Panels {                   \
-    public:                                             \
-        Name() = default;                               \
-        bool WantsEarlyBind() const override;           \
-                                                        \
-    private:                                            \
-        wxDECLARE_DYNAMIC_CLASS_NO_COPY(Name);          \
-    };
+#include <wx/object.h>
 
-TAVEL_DECLARE_PANEL(LayoutPanel)
-TAVEL_DECLARE_PANEL(FinishingPanel)
-TAVEL_DECLARE_PANEL(PaperPanel)
-TAVEL_DECLARE_PANEL(CoverPanel)
-TAVEL_DECLARE_PANEL(TraysPPSPanel)
-TAVEL_DECLARE_PANEL(TabsPPSPanel)
-TAVEL_DECLARE_PANEL(TabSettingsPanel)
-TAVEL_DECLARE_PANEL(ScreenPanel)
-TAVEL_DECLARE_PANEL(FormsPanel)
-TAVEL_DECLARE_PANEL(ShiftingPanel)
-TAVEL_DECLARE_PANEL(PostProcessingPanel)
-TAVEL_DECLARE_PANEL(WorkflowPanel)
-TAVEL_DECLARE_PANEL(OptionsPanel)
-TAVEL_DECLARE_PANEL(AboutPanel)
-#undef TAVEL_DECLARE_PANEL
+#include "settings/panels/panels-about.h"
+#include "settings/panels/panels-cover.h"
+#include "settings/panels/panels-finishing.h"
+#include "settings/panels/panels-forms.h"
+#include "settings/panels/panels-generic.h"
+#include "settings/panels/panels-layout.h"
+#include "settings/panels/panels-options.h"
+#include "settings/panels/panels-paper.h"
+#include "settings/panels/panels-post-processing.h"
+#include "settings/panels/panels-screen.h"
+#include "settings/panels/panels-shifting.h"
+#include "settings/panels/panels-tab-settings.h"
+#include "settings/panels/panels-tabs-pps.h"
+#include "settings/panels/panels-trays-pps.h"
+#include "settings/panels/panels-workflow.h"
 
-// The basic panel; its quick-print buttons come with its controls.
-class GenericPanel : public Base4Panels {
-public:
-    GenericPanel() = default;
-    // Gives the focus to the quick-print button whose preset the settings
-    // match.
-    void FocusMatchingQuickPrintButton();
-
-private:
-    wxDECLARE_DYNAMIC_CLASS_NO_COPY(GenericPanel);
-};
+// The class information of every panel class. The dialog creates its panels
+// through this list, which also keeps each panel's code in the program.
+const std::vector<const wxClassInfo*>& SettingsPanelClasses();

@@ -1,0 +1,3 @@
+#include "settings/panels/panels-about.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(AboutPanel, Base4Panels);

@@ -1,0 +1,3 @@
+#include "settings/panels/panels-finishing.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(FinishingPanel, Base4Panels);

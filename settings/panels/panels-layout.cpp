@@ -1,0 +1,3 @@
+#include "settings/panels/panels-layout.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(LayoutPanel, Base4Panels);

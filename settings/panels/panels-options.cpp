@@ -1,0 +1,3 @@
+#include "settings/panels/panels-options.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(OptionsPanel, Base4Panels);

@@ -1,0 +1,3 @@
+#include "settings/panels/panels-post-processing.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(PostProcessingPanel, Base4Panels);

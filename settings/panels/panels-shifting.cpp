@@ -1,0 +1,3 @@
+#include "settings/panels/panels-shifting.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(ShiftingPanel, Base4Panels);

@@ -1,0 +1,3 @@
+#include "settings/panels/panels-tab-settings.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(TabSettingsPanel, Base4Panels);
