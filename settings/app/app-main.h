@@ -44,6 +44,8 @@ struct TranslationEntry {
     int32_t textId = -1;
 };
 
+class PDVListCtrlEx;
+
 class PrinterDriverApp : public wxApp, public PrinterDriverState {
 public:
     PrinterDriverApp();
@@ -70,6 +72,12 @@ public:
     // Registers callback for text id; delivers the text at once when
     // deliverNow. Returns the text (empty for a callback without a handler).
     wxString RegisterTextCallback(const TextCallback& callback, bool deliverNow, int32_t textId);
+    // Appends a column titled with the text (as wide as its title) and keeps
+    // its title translated; the column's index, -1 without a list.
+    int RegisterListCtrlColumn(PDVListCtrlEx* list, int32_t textId, int alignment);
+    // Sets the list's new-row line with the text as its hint, kept
+    // translated.
+    void RegisterListCtrlText(PDVListCtrlEx* list, int32_t textId, int newRowMode);
     // The common registration step: one entry per target, the latest text id
     // winning.
     void AddTranslation(const TranslationEntry& entry);

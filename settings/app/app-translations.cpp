@@ -7,6 +7,7 @@
 #include "settings/app/app-main.h"
 #include "settings/app/app-window-utils.h"
 #include "settings/app/main-dialog.h"
+#include "settings/controls/controls-list-ctrl.h"
 
 namespace {
 
@@ -22,15 +23,22 @@ bool SameTarget(const TranslationEntry& a, const TranslationEntry& b) {
            a.callback.data == b.callback.data;
 }
 
+// The list an entry of a list text names, when it still lives.
+PDVListCtrlEx* LiveList(const TranslationEntry& entry) {
+    if (!entry.window || entry.window->IsBeingDeleted()) return nullptr;
+    return dynamic_cast<PDVListCtrlEx*>(entry.window);
+}
+
 }  // namespace
 
 bool PrinterDriverApp::IsValid(const TranslationEntry& entry) {
     switch (entry.kind) {
         case TranslationEntry::kLabel:
-        case TranslationEntry::kNewRowText:
             return entry.window && !entry.window->IsBeingDeleted();
+        case TranslationEntry::kNewRowText:
+            return dynamic_cast<PDVListCtrlEx*>(entry.window) && !entry.window->IsBeingDeleted();
         case TranslationEntry::kColumnTitle:
-            return entry.index != -1 && entry.window && !entry.window->IsBeingDeleted();
+            return entry.index != -1 && dynamic_cast<PDVListCtrlEx*>(entry.window) && !entry.window->IsBeingDeleted();
         case TranslationEntry::kCallback:
             return entry.callback.function || (entry.callback.target && entry.callback.member);
         default:
@@ -91,6 +99,27 @@ wxString PrinterDriverApp::RegisterTextCallback(const TextCallback& callback, bo
     return text;
 }
 
+int PrinterDriverApp::RegisterListCtrlColumn(PDVListCtrlEx* list, int32_t textId, int alignment) {
+    if (!list) return -1;
+    TranslationEntry entry;
+    entry.kind = TranslationEntry::kColumnTitle;
+    entry.window = list;
+    entry.index = list->AppendColumn(GetText(textId), alignment, -1);
+    entry.textId = textId;
+    AddTranslation(entry);
+    return entry.index;
+}
+
+void PrinterDriverApp::RegisterListCtrlText(PDVListCtrlEx* list, int32_t textId, int newRowMode) {
+    if (!list) return;
+    list->SetNewRowMode(newRowMode, GetText(textId));
+    TranslationEntry entry;
+    entry.kind = TranslationEntry::kNewRowText;
+    entry.window = list;
+    entry.textId = textId;
+    AddTranslation(entry);
+}
+
 void PrinterDriverApp::OnTranslatedWindowDestroy(wxWindowDestroyEvent& event) {
     event.Skip();
     wxWindow* gone = event.GetWindow();
@@ -124,9 +153,16 @@ void PrinterDriverApp::RetranslateRegistered() {
             case TranslationEntry::kCallback:
                 if (IsValid(entry)) Deliver(entry, text);
                 break;
+            case TranslationEntry::kColumnTitle:
+                if (auto* list = LiveList(entry); list && entry.index < list->GetColumnCount()) {
+                    list->SetColumnTitle(entry.index, text);
+                    list->AutoSizeColumns();
+                }
+                break;
+            case TranslationEntry::kNewRowText:
+                if (auto* list = LiveList(entry)) list->SetNewRowText(text);
+                break;
             default:
-                // Column titles and new-row hints belong to the list control,
-                // which registers them when it exists.
                 break;
         }
     }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "settings/app/app-main.h"
@@ -23,6 +24,7 @@
 #include "settings/controls/controls-choice.h"
 #include "settings/controls/controls-panel-base.h"
 #include "settings/controls/controls-numbers.h"
+#include "settings/controls/controls-small.h"
 #include "settings/controls/controls-spin.h"
 
 // The field of feature T and the application whose setter it goes through.
@@ -264,6 +266,120 @@ void BindSpinCtrlToSetting(PDVSpinCtrl& spin, T& field, const typename T::tDescr
 }
 
 // ---------------------------------------------------------------------------
+// Radio panel: one button per value, the value index being the button's id.
+// ---------------------------------------------------------------------------
+
+// Lays out again the surroundings of the button and of its companion.
+inline void RelayoutRadioButton(PDVRadioButton& button) {
+    RelayoutWindow(button.GetCompanion());
+    RelayoutWindow(&button);
+}
+
+template <class T>
+void OnRadioButtonNotify(void* target, PDVCallbackData* data, uint32_t bits, uint32_t value) {
+    PDVRadioButton* button = ListenerControl<PDVRadioButton>(target);
+    if (!button) return;
+    auto* binder = dynamic_cast<SettingBinder<T>*>(data);
+    const bool mine = value == static_cast<uint32_t>(button->GetId());
+    wxWindow* companion = button->GetCompanion();
+    switch (bits) {
+        case kSettingChanged:
+            if (binder && static_cast<uint32_t>(binder->field->Get()) == static_cast<uint32_t>(button->GetId()))
+                button->SetValue(true, false);
+            return;
+        case kSettingValueDisabled:
+        case kSettingValueEnabled:
+            if (mine) button->Enable(bits == kSettingValueEnabled);
+            return;
+        case kSettingFeatureDisabled:
+        case kSettingFeatureEnabled:
+            button->Enable(bits == kSettingFeatureEnabled);
+            if (companion) companion->Enable(bits == kSettingFeatureEnabled);
+            return;
+        case kSettingValueShown:
+        case kSettingValueHidden:
+            if (mine && button->Show(bits == kSettingValueShown)) RelayoutRadioButton(*button);
+            return;
+        case kSettingFeatureShown:
+        case kSettingFeatureHidden: {
+            const bool show = bits == kSettingFeatureShown;
+            if (!button->Show(show)) return;
+            if (companion) {
+                companion->Show(show);
+                ShowSizerItems(companion->GetContainingSizer(), show, true);
+            }
+            RelayoutRadioButton(*button);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+template <class T>
+void OnRadioButtonChanged(wxEvtHandler* /*receiver*/, wxEvent& event, PDVCallbackData* data) {
+    event.Skip();
+    auto* button = dynamic_cast<PDVRadioButton*>(event.GetEventObject());
+    auto* binder = dynamic_cast<SettingBinder<T>*>(data);
+    if (!button || !binder || !binder->app || !button->GetValue()) return;
+    binder->app->template SetFeature<T>(static_cast<typename T::tConstParameter>(button->GetId()));
+}
+
+// The button of value index of feature T: its id, its check when the field
+// holds that value, its text and the feature's title on the companion.
+template <class T>
+void BindRadioButton(PDVRadioButton& button, T& field, const PDLFeature& descriptor, uint32_t index,
+                     PrinterDriverApp* app, wxWindow* label) {
+    button.SetCompanion(label);
+    button.SetId(static_cast<wxWindowID>(index));
+    const auto stored = static_cast<uint32_t>(field.Get());
+    if (stored < descriptor.count && stored == index) button.SetValue(true, false);
+    const bool known = index < descriptor.count;
+    if (app) app->RegisterLabel(&button, known ? static_cast<int32_t>(descriptor.ValueText(index)) : -1);
+    if (app && label) app->RegisterLabel(label, static_cast<int32_t>(descriptor.title));
+    static_cast<PDVBinding&>(button).Bind(app, &field, &button, &OnRadioButtonNotify<T>, &OnRadioButtonChanged<T>,
+                                          new SettingBinder<T>(&field, app));
+}
+
+// The border of button i of count in the radio panel's sizer: a vertical
+// column of several keeps one pixel between neighbours.
+inline void RadioButtonSizerFlags(const wxSizer& sizer, uint32_t i, uint32_t count, int& flag, int& border) {
+    const auto* box = dynamic_cast<const wxBoxSizer*>(&sizer);
+    flag = wxEXPAND;
+    border = 0;
+    if (count <= 1 || !box || box->GetOrientation() != wxVERTICAL) return;
+    border = 1;
+    if (i == 0)
+        flag |= wxBOTTOM;
+    else if (i + 1 == count)
+        flag |= wxTOP;
+    else
+        flag |= wxTOP | wxBOTTOM;
+}
+
+// Fills the radio panel's own sizer with one bound button per value of T;
+// a panel without a sizer gets none.
+template <class T>
+void BindRadioPanel(PDVRadioPanel& panel, T& field, const PDLFeature& descriptor, PrinterDriverApp* app,
+                    wxWindow* label) {
+    panel.SetCompanion(label);
+    wxSizer* sizer = panel.GetSizer();
+    if (!sizer) return;
+    for (uint32_t i = 0; i < descriptor.count; ++i) {
+        auto* button = new PDVRadioButton(&panel, wxID_ANY, wxString(), i == 0 ? wxRB_GROUP : 0);
+        auto* alone = new wxBoxSizer(wxHORIZONTAL);
+        alone->Add(button, 0, wxEXPAND, 0);
+        alone->Layout();
+        BindRadioButton<T>(*button, field, descriptor, i, app, label);
+        int flag = 0;
+        int border = 0;
+        RadioButtonSizerFlags(*sizer, i, descriptor.count, flag, border);
+        sizer->Add(alone, 1, flag, border);
+    }
+    sizer->Layout();
+}
+
+// ---------------------------------------------------------------------------
 // Find and bind.
 // ---------------------------------------------------------------------------
 
@@ -312,4 +428,15 @@ PDVSpinCtrl* Base4Panels::FindAndBindLengthSpinCtrl(const int32_t metric[4], con
     app->RegisterUnitControl(spin, true, static_cast<int32_t>(divisor ? divisor : 1), metric[0], metric + 1,
                              imperial[0], imperial + 1);
     return spin;
+}
+
+template <class T>
+PDVRadioPanel* Base4Panels::FindAndBindRadioPanel(const wxString& feature) {
+    const wxString name = feature.empty() ? FeatureControlName(T::kName) : feature;
+    auto* panel =
+        static_cast<PDVRadioPanel*>(FindChildWindow(MakeControlName(name, "PNL"), this, wxCLASSINFO(PDVRadioPanel)));
+    PrinterDriverApp* app = GetApp();
+    if (!panel || !app) return nullptr;
+    BindRadioPanel<T>(*panel, T::In(app->CoreData()), T::Descriptor(), app, FindLabel(name));
+    return panel;
 }

@@ -24,6 +24,7 @@ class MainDialog;
 class PrinterDriverApp;
 class PDVChoice;
 class PDVCheckBox;
+class PDVRadioPanel;
 class PDVSpinCtrl;
 class wxStaticText;
 
@@ -132,6 +133,9 @@ public:
     template <class T>
     PDVSpinCtrl* FindAndBindLengthSpinCtrl(const int32_t metric[4], const int32_t imperial[4],
                                            const wxString& feature = wxString());
+    // One radio button per value of T, made inside the radio panel.
+    template <class T>
+    PDVRadioPanel* FindAndBindRadioPanel(const wxString& feature = wxString());
 
 private:
     void RegisterPanelListener(const std::vector<const void*>& fields, const PanelCallbackData& data,

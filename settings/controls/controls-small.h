@@ -89,6 +89,7 @@ public:
     virtual intptr_t GetValueData() const { return reinterpret_cast<intptr_t>(GetClientData()); }
     using wxRadioButton::SetValue;
     virtual void SetValue(bool state, bool notify);
+    void SetCompanion(wxWindow* label) { companion_ = label; }
     void ConnectChanged(BindingEventFunction handler, PDVCallbackData* data, wxEvtHandler* sink) override;
 
 protected:

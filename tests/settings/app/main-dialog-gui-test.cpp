@@ -10,6 +10,7 @@
 #include <wx/timer.h>
 #include <wx/xrc/xmlres.h>
 
+#include "main-dialog-support.h"
 #include "settings-support.h"
 #include "settings/app/app-language.h"
 #include "settings/app/app-main.h"
@@ -22,28 +23,9 @@
 
 namespace {
 
-// Shows dialog modally and runs step inside its loop once it is on screen;
-// a dialog still open ten seconds later ends with wxID_ABORT.
-int RunModal(MainDialog& dialog, const std::function<void()>& step) {
-    wxTimer act, giveUp;
-    act.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { step(); });
-    giveUp.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);
-    });
-    act.StartOnce(800);
-    giveUp.StartOnce(10000);
-    return dialog.ShowModal();
-}
-
-// A real key press, through the X server.
-void PressKey(const char* key) {
-    const std::string command = std::string("xdotool key ") + key;
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-}
-
-PDVBitmapButton* PageButton(MainDialog& dialog, const wxString& name) {
-    return dynamic_cast<PDVBitmapButton*>(dialog.GetToolBar()->FindWindow(name));
-}
+using settings_test::PageButton;
+using settings_test::PressKey;
+using settings_test::RunModal;
 
 struct DialogFixture : ::testing::Test {
     PrinterDriverApp& app = wxGetApp();
