@@ -196,6 +196,29 @@ void BindCheckBoxToSetting(PDVCheckBox& box, T& field, const PDLFeature& descrip
              new CheckBoxSettingBinder<T>(&field, app, &descriptor));
 }
 
+// The bits of the whole feature on a control that has no per-value state:
+// disabled or enabled (the control's own Enable takes its companions along),
+// shown or hidden with its companions and a new layout; other bits do
+// nothing.
+inline void FollowFeatureState(wxWindow* control, uint32_t bits, std::initializer_list<wxWindow*> companions) {
+    switch (bits) {
+        case kSettingFeatureDisabled:
+            control->Enable(false);
+            return;
+        case kSettingFeatureEnabled:
+            control->Enable(true);
+            return;
+        case kSettingFeatureShown:
+            ShowAndRelayout(control, true, companions);
+            return;
+        case kSettingFeatureHidden:
+            ShowAndRelayout(control, false, companions);
+            return;
+        default:
+            return;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Spin control.
 // ---------------------------------------------------------------------------
@@ -205,28 +228,13 @@ void OnSpinCtrlNotify(void* target, PDVCallbackData* data, uint32_t bits, uint32
     PDVSpinCtrl* spin = ListenerControl<PDVSpinCtrl>(target);
     if (!spin) return;
     auto* binder = dynamic_cast<SettingBinder<T>*>(data);
-    switch (bits) {
-        case kSettingChanged: {
-            if (!binder) return;
-            const int stored = static_cast<int>(binder->field->Get());
-            if (spin->GetValue() != stored) spin->SetValue(stored, false);
-            return;
-        }
-        case kSettingFeatureDisabled:
-            spin->Enable(false);
-            return;
-        case kSettingFeatureEnabled:
-            spin->Enable(true);
-            return;
-        case kSettingFeatureShown:
-            ShowAndRelayout(spin, true, {spin->GetCompanion(), spin->GetUnitLabel()});
-            return;
-        case kSettingFeatureHidden:
-            ShowAndRelayout(spin, false, {spin->GetCompanion(), spin->GetUnitLabel()});
-            return;
-        default:
-            return;
+    if (bits != kSettingChanged) {
+        FollowFeatureState(spin, bits, {spin->GetCompanion(), spin->GetUnitLabel()});
+        return;
     }
+    if (!binder) return;
+    const int stored = static_cast<int>(binder->field->Get());
+    if (spin->GetValue() != stored) spin->SetValue(stored, false);
 }
 
 template <class T>
@@ -380,6 +388,63 @@ void BindRadioPanel(PDVRadioPanel& panel, T& field, const PDLFeature& descriptor
 }
 
 // ---------------------------------------------------------------------------
+// Slider.
+// ---------------------------------------------------------------------------
+
+// The slider position that shows field: its value index, or the
+// descriptor's default index when the value lies outside the descriptor.
+template <class T>
+int SliderPositionOfField(const T& field, const PDLFeature& descriptor) {
+    const auto value = static_cast<uint32_t>(field.Get());
+    return static_cast<int>(value < descriptor.count ? value : (descriptor.defaultIndex & 0xFF));
+}
+
+template <class T>
+void OnSliderNotify(void* target, PDVCallbackData* data, uint32_t bits, uint32_t /*value*/) {
+    PDVSlider* slider = ListenerControl<PDVSlider>(target);
+    if (!slider) return;
+    auto* binder = dynamic_cast<SettingBinder<T>*>(data);
+    if (bits != kSettingChanged) {
+        FollowFeatureState(slider, bits, {slider->GetCompanion(), slider->GetValueLabel()});
+        return;
+    }
+    if (binder) slider->SetValue(SliderPositionOfField(*binder->field, T::Descriptor()), false);
+}
+
+// Runs on every scroll event, so dragging the thumb sets the feature at
+// each new position; a position the record holds already sets nothing.
+template <class T>
+void OnSliderChanged(wxEvtHandler* /*receiver*/, wxEvent& event, PDVCallbackData* data) {
+    event.Skip();
+    auto* slider = dynamic_cast<PDVSlider*>(event.GetEventObject());
+    auto* binder = dynamic_cast<SettingBinder<T>*>(data);
+    if (!slider || !binder || !binder->app) return;
+    const int position = slider->GetValue();
+    if (position == static_cast<int>(binder->field->Get())) return;
+    binder->app->template SetFeature<T>(static_cast<typename T::tConstParameter>(position));
+}
+
+// Companions, range and position without an event, the title on the label,
+// the value's text on the value label (kept up to date by a group listener
+// of the field), and the binding.
+template <class T>
+void BindSlider(PDVSlider& slider, T& field, const PDLFeature& descriptor, PrinterDriverApp* app, wxWindow* label,
+                wxWindow* valueLabel) {
+    slider.SetCompanions(label, valueLabel);
+    slider.FillFromFeature(static_cast<int>(field.Get()), descriptor);
+    if (app && label) app->RegisterLabel(label, static_cast<int32_t>(descriptor.title));
+    if (app && valueLabel) {
+        const auto value = static_cast<uint32_t>(field.Get());
+        app->RegisterLabel(valueLabel, value < descriptor.count ? static_cast<int32_t>(descriptor.ValueText(value)) : -1);
+        const SliderTextData text(app, &descriptor);
+        app->AddGroupListenerForField(&field, ListenerCallback{static_cast<wxWindow*>(&slider), &OnSliderValueText,
+                                                               nullptr, &text});
+    }
+    static_cast<PDVBinding&>(slider).Bind(app, &field, &slider, &OnSliderNotify<T>, &OnSliderChanged<T>,
+                                          new SettingBinder<T>(&field, app));
+}
+
+// ---------------------------------------------------------------------------
 // Find and bind.
 // ---------------------------------------------------------------------------
 
@@ -439,4 +504,15 @@ PDVRadioPanel* Base4Panels::FindAndBindRadioPanel(const wxString& feature) {
     if (!panel || !app) return nullptr;
     BindRadioPanel<T>(*panel, T::In(app->CoreData()), T::Descriptor(), app, FindLabel(name));
     return panel;
+}
+
+template <class T>
+PDVSlider* Base4Panels::FindAndBindSlider(const wxString& feature) {
+    const wxString name = feature.empty() ? FeatureControlName(T::kName) : feature;
+    auto* slider =
+        static_cast<PDVSlider*>(FindChildWindow(MakeControlName(name, "SLID"), this, wxCLASSINFO(PDVSlider)));
+    PrinterDriverApp* app = GetApp();
+    if (!slider || !app) return nullptr;
+    BindSlider<T>(*slider, T::In(app->CoreData()), T::Descriptor(), app, FindLabel(name), FindUnitLabel(name));
+    return slider;
 }

@@ -26,6 +26,7 @@ class PDVChoice;
 class PDVCheckBox;
 class PDVRadioPanel;
 class PDVSpinCtrl;
+class PDVSlider;
 class wxStaticText;
 
 // A panel's own rule: turns the bits a group of fields heard into the bits
@@ -136,6 +137,10 @@ public:
     // One radio button per value of T, made inside the radio panel.
     template <class T>
     PDVRadioPanel* FindAndBindRadioPanel(const wxString& feature = wxString());
+    // A slider over the values of T, with its label and its value label
+    // (the label's name followed by "UNIT") showing the current value.
+    template <class T>
+    PDVSlider* FindAndBindSlider(const wxString& feature = wxString());
 
 private:
     void RegisterPanelListener(const std::vector<const void*>& fields, const PanelCallbackData& data,

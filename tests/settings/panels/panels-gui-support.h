@@ -1,0 +1,139 @@
+// What the settings pages' window tests share: the real application's main
+// dialog, shown once for the whole program, its pages selected by their
+// page buttons, and a user's changes of the bound controls sent as the
+// controls' own events.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <wx/choice.h>
+#include <wx/log.h>
+#include <wx/xrc/xmlres.h>
+
+#include "settings/app/app-main.h"
+#include "settings/app/main-dialog.h"
+#include "settings/app/app-window-utils.h"
+#include "settings/controls/controls-check-box.h"
+#include "settings/controls/controls-choice.h"
+#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-spin.h"
+#include "main-dialog-support.h"
+#include "settings/rules/rules-config.h"
+#include "wx-test-support.h"
+
+namespace panels_test {
+
+// The main dialog, shown at the size it takes as the program runs it. Bound controls stay registered with the
+// application for its whole life, so the dialog is never destroyed.
+inline MainDialog& Dialog() {
+    static MainDialog* dialog = [] {
+        // Messages and toolkit assertions go to the test output, never to a
+        // message box.
+        wxLog::SetActiveTarget(new wxLogStderr);
+        wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
+                              const wxString& msg) {
+            ADD_FAILURE() << "toolkit assertion " << file << ":" << line << " " << func << ": " << cond << " " << msg;
+        });
+        auto* made = new MainDialog(&wxGetApp(), nullptr);
+        wxGetApp().SetTopWindow(made);
+        made->SetClientSize(kMainDialogWidth, kMainDialogHeight);
+        made->Show();
+        Settle(400);
+        return made;
+    }();
+    return *dialog;
+}
+
+// Clicks the page button of the panel class, as a user picks the page, and
+// returns the page shown (null when it is not of class P).
+template <class P>
+P* ShowPage(const char* className) {
+    return dynamic_cast<P*>(settings_test::ShowPage(Dialog(), className));
+}
+
+// The window called name on page, of class W; a failure when missing.
+template <class W>
+W* Find(wxWindow* page, const wxString& name) {
+    auto* window = dynamic_cast<W*>(FindChildWindow(name, page));
+    EXPECT_TRUE(window) << name;
+    return window;
+}
+
+// Each of these changes a control as the user would, through its own
+// change event, so every handler connected to it runs.
+inline void Choose(PDVChoice* choice, int item) {
+    ASSERT_TRUE(choice);
+    choice->SetSelection(item);
+    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+    event.SetEventObject(choice);
+    event.SetInt(item);
+    choice->GetEventHandler()->ProcessEvent(event);
+}
+
+inline void Tick(PDVCheckBox* box, bool ticked) {
+    ASSERT_TRUE(box);
+    box->SetValue(ticked);
+    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+    event.SetEventObject(box);
+    event.SetInt(ticked ? 1 : 0);
+    box->GetEventHandler()->ProcessEvent(event);
+}
+
+// Drags the slider's thumb to position and lets it go.
+inline void Slide(PDVSlider* slider, int position) {
+    ASSERT_TRUE(slider);
+    slider->SetValue(position);
+    for (wxEventType type : {wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED}) {
+        wxScrollEvent event(type, slider->GetId(), position, wxHORIZONTAL);
+        event.SetEventObject(slider);
+        slider->GetEventHandler()->ProcessEvent(event);
+    }
+}
+
+// The radio button of value index on panel, or null.
+inline PDVRadioButton* RadioButton(wxWindow* panel, int index) {
+    if (!panel) return nullptr;
+    for (wxWindow* child : panel->GetChildren()) {
+        auto* button = dynamic_cast<PDVRadioButton*>(child);
+        if (button && button->GetId() == index) return button;
+    }
+    return nullptr;
+}
+
+inline void Pick(wxWindow* panel, int index) {
+    PDVRadioButton* button = RadioButton(panel, index);
+    ASSERT_TRUE(button) << "value " << index;
+    button->SetValue(true, true);
+}
+
+// Real typing into a spin control's text, committed with Enter.
+inline void TypeInto(PDVSpinCtrl* spin, const std::string& text) {
+    ASSERT_TRUE(spin);
+    spin->GetText()->SetFocus();
+    spin->GetText()->SelectAll();
+    Settle(200);
+    std::string command = "xdotool type --delay 30 -- '" + text + "' && xdotool key Return";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    Settle(400);
+}
+
+// The application at its defaults (English, metric, the default record
+// reported to every control, an empty configuration).
+struct PageFixture : ::testing::Test {
+    PrinterDriverApp& app = wxGetApp();
+    PDCoreData& record = app.CoreData();
+
+    void SetUp() override {
+        Dialog();
+        GetAppConfig()->DeleteAll();
+        app.SetLanguage(0);
+        app.SetMeasuringUnit(0);
+        app.SetCoreData(PDCoreData(), true);
+        Settle();
+    }
+};
+
+}  // namespace panels_test
