@@ -1,8 +1,15 @@
-// What GUI tests share: letting the toolkit deliver pending events.
+// What GUI tests share: letting the toolkit deliver pending events, and
+// real mouse clicks and key presses through the X server.
 #pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 #include <wx/app.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 // Lets the toolkit deliver what is pending (paints, focus changes, key
 // presses that an outside program sent), for about milliseconds.
@@ -12,4 +19,21 @@ inline void Settle(int milliseconds = 150) {
         wxMilliSleep(10);
     }
     wxYield();
+}
+
+// Real mouse clicks (none: only the move) at a window's centre, through the
+// X server.
+inline void ClickAt(wxWindow* window, int clicks = 1) {
+    const wxPoint at = window->GetScreenRect().GetPosition() + window->GetSize() / 2;
+    std::string command = "xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y);
+    if (clicks > 0) command += " click --repeat " + std::to_string(clicks) + " --delay 80 1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    Settle(300);
+}
+
+// A real key press, through the X server.
+inline void PressKeys(const std::string& keys) {
+    const std::string command = "xdotool key --delay 40 " + keys;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    Settle(300);
 }

@@ -110,21 +110,7 @@ inline int& Passes() {
     return passes;
 }
 
-// Real mouse clicks (none: only the move) at a window's centre, through the
-// X server.
-inline void ClickAt(wxWindow* window, int clicks = 1) {
-    const wxPoint at = window->GetScreenRect().GetPosition() + window->GetSize() / 2;
-    std::string command = "xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y);
-    if (clicks > 0) command += " click --repeat " + std::to_string(clicks) + " --delay 80 1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    Settle(300);
-}
-
-// A real key press, through the X server.
-inline void PressKeys(const std::string& keys) {
-    const std::string command = "xdotool key --delay 40 " + keys;
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    Settle(300);
-}
+using ::ClickAt;
+using ::PressKeys;
 
 }  // namespace controls_test
