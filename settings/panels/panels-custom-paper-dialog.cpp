@@ -96,7 +96,7 @@ bool PaperExtensionsDialog::Create(wxWindow* parent, int32_t unit) {
     wxPanel* panel = wxXmlResource::Get()->LoadPanel(this, "PaperExtensionsDialog");
     if (!panel) return false;
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(panel, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL);
+    sizer->Add(panel, 1, wxEXPAND);  // expanding fills the height: no centring left to ask for
     SetSizer(sizer);
 
     // Texts that follow the language.
@@ -185,6 +185,9 @@ void PaperExtensionsDialog::ConnectHandlers() {
 // Showing the state.
 // ---------------------------------------------------------------------------
 
+// The four buttons are one group in the layout, since this toolkit cannot
+// turn off a button that is alone in its group: turning one on turns the
+// others off.
 void PaperExtensionsDialog::ShowUnitButtons() {
     SetRadioIfChanged(mmRadio, memory.currentUnit == CustomPaperMillimetre);
     SetRadioIfChanged(cmRadio, memory.currentUnit == CustomPaperCentimetre);

@@ -21,7 +21,7 @@ namespace settings_test {
 
 // Shows dialog modally and runs step inside its loop once it is on screen;
 // a dialog still open ten seconds (or timeoutMs) later ends with wxID_ABORT.
-inline int RunModal(MainDialog& dialog, const std::function<void()>& step, int timeoutMs = 10000) {
+inline int RunModal(wxDialog& dialog, const std::function<void()>& step, int timeoutMs = 10000) {
     wxTimer act, giveUp;
     act.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { step(); });
     giveUp.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
