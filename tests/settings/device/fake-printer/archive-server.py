@@ -24,6 +24,11 @@ JOBS = ("30\tQuarterly report\t12\tA4\t600 dpi\r\n"
         "7\tOnly a name\r\n"
         "\t\t8\tLeading tabs\t4\tA3\t\t600 dpi\textra\r\n\r\n")
 
+FORMS = ("1\tLetterhead\t1\tA4\t600 dpi\r\n"
+         "2\tInvoice\t9\tA4\t1200 dpi\r\n"
+         "3\tBrochure\t25\tA3\t600 dpi\r\n"
+         "8\tManual\t100\tLetter\t1200 dpi\r\n")
+
 # Scenario: (body bytes, headers).
 JOB_LISTS = {
     "utf8": ((JOBS + "9\tB\u00fcro\t1\r\n").encode("utf-8"), {"Content-Type": "text/plain; charset=UTF-8"}),
@@ -33,6 +38,10 @@ JOB_LISTS = {
     "utf8-invalid": (b"1\tB\xfcro\t1\r\n2\tPlain\t2\r\n", {"Content-Type": "text/plain; charset=utf-8"}),
     "no-length": (JOBS.encode("ascii"), {"Content-Type": "text/plain", "Content-Length": None}),
     "oversized": (b"1\tBig\t1\r\n" * 600000, {"Content-Type": "text/plain"}),
+    # The forms page's jobs: pictures for 1 to 3, a body that is no picture for 8.
+    "forms": (FORMS.encode("utf-8"), {"Content-Type": "text/plain; charset=UTF-8"}),
+    "forms-without-invoice": (FORMS.replace("2\tInvoice\t9\tA4\t1200 dpi\r\n", "").encode("utf-8"),
+                              {"Content-Type": "text/plain; charset=UTF-8"}),
 }
 
 

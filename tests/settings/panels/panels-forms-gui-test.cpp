@@ -1,0 +1,598 @@
+// The forms page as a user meets it, in the real application and main
+// dialog under a virtual display, against the fake printer's job archive:
+// the job choices and what they store, the filter, the page slider, the
+// deletion and its password, and the page-specific forms list's colours
+// and commits.
+//
+// The dialog lives for the whole program: its windows stay registered as
+// listeners of the application. Each test brings the record, the
+// configuration, the filter and the archive's job list back to a start.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/scrolwin.h>
+#include <wx/settings.h>
+#include <wx/stattext.h>
+#include <wx/xrc/xmlres.h>
+
+#include "record/record-page-lists.h"
+#include "settings/app/app-main.h"
+#include "settings/app/app-window-utils.h"
+#include "settings/app/main-dialog.h"
+#include "settings/controls/controls-choice.h"
+#include "settings/controls/controls-list-ctrl.h"
+#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-tools-scroller.h"
+#include "settings/controls/controls-text.h"
+#include "settings/device/device-archive.h"
+#include "settings/panels/panels-forms-rules.h"
+#include "settings/panels/panels-forms.h"
+#include "settings/rules/rules-config.h"
+#include "wx-test-support.h"
+
+namespace {
+
+// ---- The fake printer's web server ------------------------------------------
+
+std::string HttpHost() {
+    const char* host = std::getenv("TAVEL_TEST_HTTP_HOST");
+    return host ? host : "";
+}
+
+std::string WebFile(const std::string& name) {
+    const char* dir = std::getenv("TAVEL_TEST_HTTP_DIR");
+    return std::string(dir ? dir : ".") + "/" + name;
+}
+
+// The job list the server answers next.
+void UseJobList(const char* scenario) { std::ofstream(WebFile("scenario")) << scenario; }
+
+// The request lines the server saw since the last call.
+std::vector<std::string> TakeRequests() {
+    std::vector<std::string> lines;
+    std::ifstream log(WebFile("requests.log"));
+    for (std::string line; std::getline(log, line);) lines.push_back(line);
+    std::ofstream(WebFile("requests.log"), std::ios::trunc);
+    return lines;
+}
+
+std::string Get(const std::string& path) { return "GET /" + path + " HTTP/1.0"; }
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// ---- Input through the X server ---------------------------------------------
+
+void ClickAt(wxWindow* window) {
+    const wxPoint at = window->GetScreenRect().GetPosition() + window->GetSize() / 2;
+    const std::string command =
+        "xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    Settle(300);
+}
+
+void PressKeys(const std::string& keys) {
+    const std::string command = "xdotool key --delay 40 " + keys;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    Settle(300);
+}
+
+void Type(const std::string& text) {
+    const std::string command = "xdotool type --delay 40 '" + text + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    Settle(300);
+}
+
+// ---- The record's page-specific forms ---------------------------------------
+
+struct FormEntry {
+    uint32_t job;
+    std::string pages;
+    bool operator==(const FormEntry& o) const { return job == o.job && pages == o.pages; }
+};
+
+std::ostream& operator<<(std::ostream& out, const FormEntry& e) { return out << e.job << ":" << e.pages; }
+
+void StoreEntries(const std::vector<FormEntry>& entries) {
+    PDFormsList list;
+    for (const FormEntry& e : entries) {
+        PDFormsEntry entry;
+        entry.Data = e.job;
+        PDValidatePagesString(e.pages, &entry.Pages, kPDNoPageLimit);
+        list.push_back(entry);
+    }
+    unsigned char field[tCDPageSpecificForms::kWidth] = {};
+    PDEncodeFromList(list, field, sizeof field, nullptr);
+    wxGetApp().SetFeature<tCDPageSpecificForms>(field);
+}
+
+std::vector<FormEntry> StoredEntries() {
+    PDFormsList list;
+    PDDecodeToList(wxGetApp().CoreData().PageSpecificForms.bytes, tCDPageSpecificForms::kWidth, list);
+    std::vector<FormEntry> entries;
+    for (const PDFormsEntry& entry : list) entries.push_back({entry.Data, PDRangesToString(entry.Pages, nullptr, nullptr)});
+    return entries;
+}
+
+// ---- The dialog ---------------------------------------------------------------
+
+// Every unit installed, stored so that no printer is asked for them.
+const PDInstallableOptions kEveryUnit{1, 4, 1, 1, 1, 1, 1, 1, 1};
+
+MainDialog& Dialog() {
+    static MainDialog* dialog = [] {
+        auto* made = new MainDialog(&wxGetApp(), nullptr);
+        wxGetApp().SetTopWindow(made);
+        made->SetClientSize(wxSize(kMainDialogWidth, kMainDialogHeight));
+        made->Move(0, 0);
+        made->Show();
+        return made;
+    }();
+    return *dialog;
+}
+
+FormsPanel* Page() {
+    for (const PanelTableEntry& row : Dialog().PanelTable())
+        if (auto* panel = dynamic_cast<FormsPanel*>(row.panel)) return panel;
+    return nullptr;
+}
+
+void ClickPageButton(const char* name) {
+    wxWindow* button = Dialog().GetToolBar()->FindWindow(name);
+    ASSERT_TRUE(button) << name;
+    wxCommandEvent click(wxEVT_BUTTON, wxXmlResource::GetXRCID(name));
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+    Settle();
+}
+
+// Leaves the page and comes back, as a user would: the archive is read.
+void ShowFormsPage() {
+    ClickPageButton("MAIN_BTN_LAYOUT");
+    ClickPageButton("MAIN_BTN_FORMS");
+}
+
+template <class W>
+W* Named(const char* name) {
+    auto* window = dynamic_cast<W*>(FindChildWindow(name, Page()));
+    EXPECT_TRUE(window) << name;
+    return window;
+}
+
+std::vector<wxString> Items(wxChoice* choice) {
+    std::vector<wxString> items;
+    for (unsigned i = 0; i < choice->GetCount(); ++i) items.push_back(choice->GetString(i));
+    return items;
+}
+
+// Picks the item called text as the user does.
+void Choose(PDVChoice* choice, const wxString& text) {
+    const int index = choice->FindString(text);
+    ASSERT_GE(index, 0) << text;
+    choice->SelectItem(index, true);
+    Settle(50);
+}
+
+
+// Row colours (read once the toolkit runs).
+enum RowTint { kNormal, kRed, kOrange };
+uint32_t Tint(RowTint tint) {
+    switch (tint) {
+        case kRed: return wxColour(255, 0, 0).GetRGB();
+        case kOrange: return wxColour(255, 128, 0).GetRGB();
+        default: return wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW).GetRGB();
+    }
+}
+
+// The tint of a row's colour; a colour of no tint reads as kNormal + 3.
+int RowColour(PDVListCtrlEx* list, int row) {
+    const uint32_t colour = list->Model().GetRowColour(row).value_or(0);
+    for (RowTint tint : {kNormal, kRed, kOrange})
+        if (Tint(tint) == colour) return tint;
+    return kNormal + 3;
+}
+
+struct FormsPage : ::testing::Test {
+    PrinterDriverApp& app = wxGetApp();
+    FormsPanel* panel = nullptr;
+    PDVChoice* form = nullptr;
+    PDVChoice* prepend = nullptr;
+    PDVChoice* append = nullptr;
+    PDVListCtrlEx* list = nullptr;
+
+    void SetUp() override {
+        ASSERT_FALSE(HttpHost().empty()) << "run under fake-printer.sh";
+        GetAppConfig()->DeleteAll();
+        StoreInstallableOptions(kEveryUnit, GetAppConfig());
+        app.SetLanguage(0);
+        Connect(HttpHost());
+        UseJobList("forms");
+        panel = Page();
+        ASSERT_TRUE(panel);
+        form = Named<PDVChoice>("FORMS_CH_JOBFORM");
+        prepend = Named<PDVChoice>("FORMS_CH_PREPEND");
+        append = Named<PDVChoice>("FORMS_CH_APPEND");
+        list = Named<PDVListCtrlEx>("FORMS_LIST_FORMSPERPAGESETTINGS");
+
+        // The defaults, all jobs offered, no password.
+        app.SetCoreData(PDCoreData(), true);
+        auto* all = Named<PDVRadioButton>("FORMS_RB_FILTER_ALL");
+        if (!all->GetValue()) {
+            all->SetValue(true);
+            wxCommandEvent selected(wxEVT_RADIOBUTTON, all->GetId());
+            selected.SetEventObject(all);
+            all->GetEventHandler()->ProcessEvent(selected);
+        }
+        Named<PDVTextCtrl>("FORMS_TXT_PASSWORD")->ChangeValue(wxString());
+        TakeRequests();
+    }
+
+    void Connect(const std::string& host) {
+        const wxString printer(host);
+        app.SetPrinter("corvane", &printer, nullptr);
+    }
+
+    wxString Label(const char* name) { return Named<wxStaticText>(name)->GetLabel(); }
+};
+
+}  // namespace
+
+// Runs first: the page has never read the archive yet.
+TEST_F(FormsPage, UnreachableControllerLeavesNoneOnlyAndTheRecordUntouched) {
+    ASSERT_FALSE(panel->JobsRead());
+    app.SetFeature<tCDJobForm>(2);
+    app.SetFeature<tCDJobFormPageCount>(9);
+    app.SetFeature<tCDPrepend>(3);
+    app.SetFeature<tCDAppend>(1);
+    StoreEntries({{2, "1-3"}, {3, "5"}});
+    Connect("127.0.0.1:1");
+    ShowFormsPage();
+
+    for (PDVChoice* choice : {form, prepend, append}) {
+        EXPECT_EQ(Items(choice), std::vector<wxString>{"None"});
+        EXPECT_EQ(choice->GetSelection(), 0);
+    }
+    EXPECT_EQ(list->GetRowCount(false), 0);
+    const PDCoreData& record = app.CoreData();
+    EXPECT_EQ(tCDJobForm::In(record).Get(), 2u);
+    EXPECT_EQ(tCDJobFormPageCount::In(record).Get(), 9u);
+    EXPECT_EQ(tCDPrepend::In(record).Get(), 3u);
+    EXPECT_EQ(tCDAppend::In(record).Get(), 1u);
+    EXPECT_EQ(StoredEntries(), (std::vector<FormEntry>{{2, "1-3"}, {3, "5"}}));
+
+    // Once the controller answers, the stored jobs show.
+    Connect(HttpHost());
+    ShowFormsPage();
+    EXPECT_EQ(form->GetStringSelection(), "Invoice");
+    EXPECT_EQ(prepend->GetStringSelection(), "Brochure");
+    EXPECT_EQ(append->GetStringSelection(), "Letterhead");
+    EXPECT_EQ(list->GetRowCount(false), 2);
+}
+
+TEST_F(FormsPage, JobChoicesStoreTheJobAndShowItsPages) {
+    ShowFormsPage();
+    EXPECT_EQ(TakeRequests(), std::vector<std::string>{Get(ArchiveJobListPath())});
+    const std::vector<wxString> offered = {"None", "Letterhead", "Invoice", "Brochure", "Manual"};
+    for (PDVChoice* choice : {form, prepend, append}) EXPECT_EQ(Items(choice), offered);
+
+    auto* slider = Named<PDVSlider>("FORMS_SLID_CURRENTPAGE");
+    auto* picture = Named<wxWindow>("FORMS_IMG_PREVIEW");
+    const struct {
+        const char* job;
+        uint32_t id;
+        int pages;
+        int step;
+        const char* size;
+        const char* resolution;
+        bool picture;
+    } cases[] = {
+        {"Letterhead", 1, 1, 1, "A4", "600dpi", true},   {"Invoice", 2, 9, 1, "A4", "1200 dpi", true},
+        {"Brochure", 3, 25, 2, "A3", "600dpi", true},    {"Manual", 8, 100, 10, "Letter", "1200 dpi", false},
+    };
+    for (const auto& c : cases) {
+        Choose(form, c.job);
+        EXPECT_EQ(tCDJobForm::In(app.CoreData()).Get(), c.id) << c.job;
+        EXPECT_EQ(tCDJobFormPageCount::In(app.CoreData()).Get(), static_cast<uint32_t>(c.pages)) << c.job;
+        EXPECT_EQ(Label("FORMS_LBL_CURRENTFORMNAME"), c.job);
+        EXPECT_EQ(Label("FORMS_LBL_CURRENTPAGENUMBERVALUE"), wxString::Format("1 / %d", c.pages)) << c.job;
+        EXPECT_EQ(slider->IsEnabled(), c.pages > 1) << c.job;
+        EXPECT_EQ(slider->GetPageSize(), c.step) << c.job;
+        EXPECT_EQ(Label("FORMS_LBL_CURRENTPAGESIZEVALUE"), c.size) << c.job;
+        EXPECT_EQ(Label("FORMS_LBL_CURRENTRESOLUTIONVALUE"), c.resolution) << c.job;
+        EXPECT_EQ(picture->IsShown(), c.picture) << c.job;
+        if (c.picture) {
+            EXPECT_EQ(picture->GetMinSize(), wxSize(40, 60)) << c.job;
+        }
+        EXPECT_TRUE(Named<wxButton>("FORMS_BTN_COPYTOCLIPBOARD")->IsEnabled()) << c.job;
+        EXPECT_EQ(TakeRequests(), std::vector<std::string>{Get(ArchiveBitmapPath(c.id, 1, false))}) << c.job;
+    }
+
+    // The same job from the same choice again fetches nothing.
+    Choose(form, "Manual");
+    EXPECT_TRUE(TakeRequests().empty());
+
+    // "None" stores no job and no pages, and empties the preview.
+    Choose(form, "None");
+    EXPECT_EQ(tCDJobForm::In(app.CoreData()).Get(), kNoArchiveJob);
+    EXPECT_EQ(tCDJobFormPageCount::In(app.CoreData()).Get(), 0u);
+    EXPECT_EQ(Label("FORMS_LBL_CURRENTFORMNAME"), "");
+    EXPECT_EQ(Label("FORMS_LBL_CURRENTPAGESIZEVALUE"), "");
+    EXPECT_EQ(Label("FORMS_LBL_CURRENTRESOLUTIONVALUE"), "");
+    EXPECT_EQ(Label("FORMS_LBL_CURRENTPAGENUMBERVALUE"), "1 / 1");
+    EXPECT_FALSE(slider->IsEnabled());
+    EXPECT_FALSE(picture->IsShown());
+    EXPECT_FALSE(Named<wxButton>("FORMS_BTN_COPYTOCLIPBOARD")->IsEnabled());
+
+    // Prepend and append store their own field only.
+    Choose(prepend, "Brochure");
+    Choose(append, "Invoice");
+    EXPECT_EQ(tCDPrepend::In(app.CoreData()).Get(), 3u);
+    EXPECT_EQ(tCDAppend::In(app.CoreData()).Get(), 2u);
+    EXPECT_EQ(tCDJobFormPageCount::In(app.CoreData()).Get(), 0u);
+    EXPECT_EQ(Label("FORMS_LBL_CURRENTFORMNAME"), "Invoice");
+}
+
+TEST_F(FormsPage, SliderFetchesEachPageAndLabelsIt) {
+    ShowFormsPage();
+    Choose(prepend, "Brochure");
+    TakeRequests();
+    auto* slider = Named<PDVSlider>("FORMS_SLID_CURRENTPAGE");
+    slider->SetValue(3, true);
+    EXPECT_EQ(Label("FORMS_LBL_CURRENTPAGENUMBERVALUE"), "3 / 25");
+    EXPECT_TRUE(Contains(TakeRequests(), Get(ArchiveBitmapPath(3, 3, false))));
+
+    // A key on the focused slider moves it one page.
+    slider->SetFocus();
+    Settle();
+    PressKeys("Right");
+    EXPECT_EQ(slider->GetValue(), 4);
+    EXPECT_EQ(Label("FORMS_LBL_CURRENTPAGENUMBERVALUE"), "4 / 25");
+    EXPECT_TRUE(Contains(TakeRequests(), Get(ArchiveBitmapPath(3, 4, false))));
+
+    // The copy fetches the small picture of the page shown.
+    wxCommandEvent copy(wxEVT_BUTTON, Named<wxButton>("FORMS_BTN_COPYTOCLIPBOARD")->GetId());
+    Named<wxButton>("FORMS_BTN_COPYTOCLIPBOARD")->GetEventHandler()->ProcessEvent(copy);
+    EXPECT_EQ(TakeRequests(), std::vector<std::string>{Get(ArchiveBitmapPath(3, 4, true))});
+}
+
+TEST_F(FormsPage, CurrentResolutionFilterOffersTheJobsOfTheResolutionAndDropsTheOthers) {
+    const struct {
+        uint8_t resolution;
+        std::vector<wxString> offered;
+        uint32_t jobForm;
+        std::vector<FormEntry> entries;
+    } cases[] = {
+        {1, {"None", "Invoice", "Manual"}, kNoArchiveJob, {{2, "5"}}},
+        {0, {"None", "Letterhead", "Brochure"}, 3, {{3, "1-2"}}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        app.SetFeature<tCDResolution>(c.resolution);
+        app.SetFeature<tCDJobForm>(3);
+        app.SetFeature<tCDJobFormPageCount>(25);
+        StoreEntries({{3, "1-2"}, {2, "5"}});
+        ShowFormsPage();
+        EXPECT_EQ(list->GetRowCount(false), 2);
+
+        ClickAt(Named<wxWindow>("FORMS_RB_FILTER_CURRENTRESOLUTION"));
+        EXPECT_EQ(panel->GetFilter(), kFormsFilterCurrentResolution);
+        for (PDVChoice* choice : {form, prepend, append}) EXPECT_EQ(Items(choice), c.offered);
+        EXPECT_EQ(tCDJobForm::In(app.CoreData()).Get(), c.jobForm) << int(c.resolution);
+        EXPECT_EQ(tCDJobFormPageCount::In(app.CoreData()).Get(), c.jobForm == kNoArchiveJob ? 0u : 25u);
+        EXPECT_EQ(StoredEntries(), c.entries) << int(c.resolution);
+        EXPECT_EQ(list->GetRowCount(false), 1);
+    }
+}
+
+TEST_F(FormsPage, ResolutionChangedElsewhereRefillsTheHiddenPageFromTheJobsInHand) {
+    ShowFormsPage();
+    ClickAt(Named<wxWindow>("FORMS_RB_FILTER_CURRENTRESOLUTION"));
+    ClickPageButton("MAIN_BTN_LAYOUT");
+    TakeRequests();
+
+    app.SetFeature<tCDResolution>(1);
+    EXPECT_EQ(Items(form), (std::vector<wxString>{"None", "Invoice", "Manual"}));
+    app.SetFeature<tCDResolution>(0);
+    EXPECT_EQ(Items(prepend), (std::vector<wxString>{"None", "Letterhead", "Brochure"}));
+    EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(FormsPage, DeletionNeedsAShownJobAndAPasswordAndGoesUnderEnhancedSecurity) {
+    ShowFormsPage();
+    auto* remove = Named<wxButton>("FORMS_BTN_DELETEFORM");
+    auto* password = Named<PDVTextCtrl>("FORMS_TXT_PASSWORD");
+    auto* label = Named<wxWindow>("FORMS_LBL_PASSWORD");
+    EXPECT_FALSE(remove->IsEnabled());
+    EXPECT_TRUE(password->HasFlag(wxTE_PASSWORD));
+
+    // A password alone, then a job too.
+    password->SetFocus();
+    Settle();
+    Type("Secret7");
+    EXPECT_EQ(password->GetValue(), "Secret7");
+    EXPECT_FALSE(remove->IsEnabled());
+    Choose(form, "Invoice");
+    EXPECT_TRUE(remove->IsEnabled());
+
+    // Enhanced security hides the deletion, and gives it back.
+    app.SetFeature<tCDEnhancedSecurity>(1);
+    for (wxWindow* window : {static_cast<wxWindow*>(remove), static_cast<wxWindow*>(password), label})
+        EXPECT_FALSE(window->IsShown()) << window->GetName();
+    app.SetFeature<tCDEnhancedSecurity>(0);
+    for (wxWindow* window : {static_cast<wxWindow*>(remove), static_cast<wxWindow*>(password), label})
+        EXPECT_TRUE(window->IsShown()) << window->GetName();
+
+    // The deletion sends the password in its request, then reads the
+    // archive again; the job is gone from the record, the password stays.
+    UseJobList("forms-without-invoice");
+    TakeRequests();
+    ClickAt(remove);
+    EXPECT_EQ(TakeRequests(),
+              (std::vector<std::string>{Get(ArchiveDeletePath(2, "Secret7")), Get(ArchiveJobListPath())}));
+    EXPECT_EQ(tCDJobForm::In(app.CoreData()).Get(), kNoArchiveJob);
+    EXPECT_EQ(Items(form), (std::vector<wxString>{"None", "Letterhead", "Brochure", "Manual"}));
+    EXPECT_EQ(password->GetValue(), "Secret7");
+    EXPECT_FALSE(remove->IsEnabled());
+}
+
+TEST_F(FormsPage, TypedPagesColourTheRowsThatLosePagesAndTakeThemOnCommit) {
+    const struct {
+        const char* what;
+        const char* otherPages;
+        const char* keys;  // typed into the second row's pages, then the end key
+        const char* end;
+        RowTint colourWhileTyping;
+        std::vector<FormEntry> stored;
+    } cases[] = {
+        {"some pages remain", "3-8", "1-5", "Return", kOrange, {{1, "6-8"}, {2, "1-5"}}},
+        {"nothing remains", "3-4", "1-5", "Return", kRed, {{2, "1-5"}}},
+        {"no shared page", "7-9", "1-5", "Return", kNormal, {{1, "7-9"}, {2, "1-5"}}},
+        {"cancelled", "3-8", "1-5", "Escape", kOrange, {{1, "3-8"}, {2, "10"}}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        StoreEntries({{1, c.otherPages}, {2, "10"}});
+        ShowFormsPage();
+        ASSERT_EQ(list->GetRowCount(false), 2) << c.what;
+
+        list->OpenTextEditor(1, panel->PagesColumn());
+        Settle();
+        ASSERT_TRUE(list->IsEditing()) << c.what;
+        Type(c.keys);
+        EXPECT_EQ(RowColour(list, 0), c.colourWhileTyping) << c.what;
+        PressKeys(c.end);
+        EXPECT_FALSE(list->IsEditing()) << c.what;
+        EXPECT_EQ(StoredEntries(), c.stored) << c.what;
+        EXPECT_EQ(list->GetRowCount(false), static_cast<int>(c.stored.size())) << c.what;
+        for (int row = 0; row < list->GetRowCount(false); ++row)
+            EXPECT_EQ(RowColour(list, row), kNormal) << c.what << ", row " << row;
+    }
+}
+
+TEST_F(FormsPage, FormEditorOffersFreeJobsAddsRowsAndDropsRowsForNone) {
+    StoreEntries({{1, "1-2"}});
+    ShowFormsPage();
+    ASSERT_EQ(list->GetRowCount(false), 1);
+
+    // The new-row line: the other row's job is unavailable; a job adds a
+    // row whose page editor opens at once.
+    std::vector<wxString> offered;
+    PDVListCtrlEx::SetPopupFunction([&](wxWindow&, const wxChoice& choice, const wxPoint&) {
+        offered.clear();
+        for (unsigned i = 0; i < choice.GetCount(); ++i) offered.push_back(choice.GetString(i));
+        return choice.FindString("Brochure");
+    });
+    list->OpenChoiceEditor(list->GetRowCount(false), -1);
+    Settle();
+    EXPECT_EQ(offered, (std::vector<wxString>{"None", UnavailableItemText("Letterhead"), "Invoice", "Brochure",
+                                              "Manual"}));
+    ASSERT_EQ(list->GetRowCount(false), 2);
+    EXPECT_EQ(list->GetCellText(1, panel->FormColumn()), "Brochure");
+    EXPECT_TRUE(list->IsEditing());
+    Type("4");
+    PressKeys("Return");
+    EXPECT_EQ(StoredEntries(), (std::vector<FormEntry>{{1, "1-2"}, {3, "4"}}));
+    EXPECT_EQ(Label("FORMS_LBL_CURRENTFORMNAME"), "Brochure");
+
+    // Picking the other row's job changes nothing; "None" drops the row.
+    PDVListCtrlEx::SetPopupFunction(
+        [](wxWindow&, const wxChoice& choice, const wxPoint&) { return choice.FindString(UnavailableItemText("Letterhead")); });
+    list->OpenChoiceEditor(1, panel->FormColumn());
+    Settle();
+    EXPECT_EQ(StoredEntries(), (std::vector<FormEntry>{{1, "1-2"}, {3, "4"}}));
+    PDVListCtrlEx::SetPopupFunction(
+        [](wxWindow&, const wxChoice& choice, const wxPoint&) { return choice.FindString("None"); });
+    list->OpenChoiceEditor(0, panel->FormColumn());
+    Settle();
+    PDVListCtrlEx::SetPopupFunction(nullptr);
+    EXPECT_EQ(StoredEntries(), (std::vector<FormEntry>{{3, "4"}}));
+    EXPECT_EQ(list->GetRowCount(false), 1);
+}
+
+TEST_F(FormsPage, DeleteKeyRemovesTheSelectedRowsAndStoresOnce) {
+    StoreEntries({{1, "1"}, {2, "2"}, {3, "3"}});
+    ShowFormsPage();
+    ASSERT_EQ(list->GetRowCount(false), 3);
+
+    int stores = 0;
+    struct Count : PDVCallbackData {
+        PDVCallbackData* Clone() const override { return new Count; }
+    };
+    const Count data;
+    static int* counter = nullptr;
+    counter = &stores;
+    app.AddFieldListener(&app.CoreData().PageSpecificForms,
+                         ListenerCallback{list, [](void*, PDVCallbackData*, uint32_t bits, uint32_t) {
+                                              if (counter && bits == kSettingChanged) ++*counter;
+                                          },
+                                          nullptr, &data});
+    list->SelectRow(0, kListSelect, true);
+    list->SelectRow(2, kListSelect, false);
+    list->SetFocus();
+    Settle();
+    PressKeys("Delete");
+    counter = nullptr;
+    EXPECT_EQ(stores, 1);
+    EXPECT_EQ(StoredEntries(), (std::vector<FormEntry>{{2, "2"}}));
+    EXPECT_EQ(list->GetRowCount(false), 1);
+}
+
+TEST_F(FormsPage, RowsAreRedWhileTheStoredListIsNotAcceptedAndNormalAfterAnEditMendsIt) {
+    std::string everyOtherPage;
+    for (int page = 1; page < 600; page += 2) everyOtherPage += std::to_string(page) + ",";
+    StoreEntries({{1, everyOtherPage}, {2, "700"}});
+    ShowFormsPage();
+    ASSERT_EQ(list->GetRowCount(false), 2);
+    EXPECT_EQ(RowColour(list, 0), kRed);
+    EXPECT_EQ(RowColour(list, 1), kRed);
+
+    list->OpenTextEditor(0, panel->PagesColumn());
+    Settle();
+    Type("1-5");
+    PressKeys("Return");
+    EXPECT_EQ(StoredEntries(), (std::vector<FormEntry>{{1, "1-5"}, {2, "700"}}));
+    EXPECT_EQ(RowColour(list, 0), kNormal);
+    EXPECT_EQ(RowColour(list, 1), kNormal);
+}
+
+TEST_F(FormsPage, APatternButtonSetsTheRecordAndThePictureAndChoicesFollowTheRecord) {
+    ShowFormsPage();
+    auto* pattern = Named<wxWindow>("FORMS_IMG_PRINTPATTERNPREVIEW");
+    const auto snapshot = [&] {
+        Settle();
+        wxClientDC screen(pattern);
+        wxBitmap bitmap(pattern->GetClientSize());
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, bitmap.GetWidth(), bitmap.GetHeight(), &screen, 0, 0);
+        memory.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    };
+    Choose(form, "Brochure");
+    const wxImage repeated = snapshot();
+
+    // The "Once" button, clicked.
+    wxWindowList buttons;
+    FindControlsByClass(Named<wxWindow>("FORMS_PNL_FORMPRINTPATTERN"), wxCLASSINFO(PDVRadioButton), buttons);
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0]->GetLabel(), "Repeated");
+    EXPECT_EQ(buttons[1]->GetLabel(), "Once");
+    ClickAt(buttons[1]);
+    EXPECT_EQ(tCDFormPrintPattern::In(app.CoreData()).Get(), 1u);
+    const wxImage once = snapshot();
+    ASSERT_EQ(once.GetSize(), repeated.GetSize());
+    EXPECT_NE(0, std::memcmp(once.GetData(), repeated.GetData(), once.GetWidth() * once.GetHeight() * 3));
+
+    // A job set elsewhere shows in its choice.
+    app.SetFeature<tCDPrepend>(1);
+    EXPECT_EQ(prepend->GetStringSelection(), "Letterhead");
+}
