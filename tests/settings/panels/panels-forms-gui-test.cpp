@@ -11,14 +11,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <wx/button.h>
-#include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
@@ -36,6 +33,7 @@
 #include "settings/device/device-archive.h"
 #include "settings/panels/panels-forms-rules.h"
 #include "settings/panels/panels-forms.h"
+#include "settings/preview/preview-cover.h"
 #include "settings/rules/rules-config.h"
 #include "wx-test-support.h"
 
@@ -567,18 +565,17 @@ TEST_F(FormsPage, RowsAreRedWhileTheStoredListIsNotAcceptedAndNormalAfterAnEditM
 
 TEST_F(FormsPage, APatternButtonSetsTheRecordAndThePictureAndChoicesFollowTheRecord) {
     ShowFormsPage();
+    // The pattern picture: what it shows, and its paintings.
     auto* pattern = Named<wxWindow>("FORMS_IMG_PRINTPATTERNPREVIEW");
-    const auto snapshot = [&] {
-        Settle();
-        wxClientDC screen(pattern);
-        wxBitmap bitmap(pattern->GetClientSize());
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, bitmap.GetWidth(), bitmap.GetHeight(), &screen, 0, 0);
-        memory.SelectObject(wxNullBitmap);
-        return bitmap.ConvertToImage();
+    int paints = 0;
+    const auto counting = [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
     };
-    Choose(form, "Brochure");
-    const wxImage repeated = snapshot();
+    pattern->Bind(wxEVT_PAINT, counting);
+    Choose(form, "Letterhead");  // a form of more than two pages is only laid over once
+    ASSERT_EQ(tCDFormPrintPattern::In(app.CoreData()).Get(), 0u);  // the default: repeated
+    const std::string repeated = PlanFormsPreview(app.CoreData());
 
     // The "Once" button, clicked.
     wxWindowList buttons;
@@ -586,11 +583,13 @@ TEST_F(FormsPage, APatternButtonSetsTheRecordAndThePictureAndChoicesFollowTheRec
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_EQ(buttons[0]->GetLabel(), "Repeated");
     EXPECT_EQ(buttons[1]->GetLabel(), "Once");
+    Settle();
+    paints = 0;
     ClickAt(buttons[1]);
+    pattern->Unbind(wxEVT_PAINT, counting);
     EXPECT_EQ(tCDFormPrintPattern::In(app.CoreData()).Get(), 1u);
-    const wxImage once = snapshot();
-    ASSERT_EQ(once.GetSize(), repeated.GetSize());
-    EXPECT_NE(0, std::memcmp(once.GetData(), repeated.GetData(), once.GetWidth() * once.GetHeight() * 3));
+    EXPECT_NE(PlanFormsPreview(app.CoreData()), repeated);
+    EXPECT_GT(paints, 0);
 
     // A job set elsewhere shows in its choice.
     app.SetFeature<tCDPrepend>(1);

@@ -104,7 +104,9 @@ TEST(FormsRules, TypedPagesAreTakenFromTheOtherRows) {
             EXPECT_EQ(FormRowLossOf(rows[i], rows[c.edited]), i == c.edited ? FormRowLossOf(rows[i], rows[i])
                                                                               : c.losses[i])
                 << c.what << ", row " << i;
-            if (c.losses[i] != FormRowLoss::kAll) EXPECT_EQ(Text(outcomes[i].pages), c.after[i]) << c.what;
+            if (c.losses[i] != FormRowLoss::kAll) {
+                EXPECT_EQ(Text(outcomes[i].pages), c.after[i]) << c.what;
+            }
         }
     }
 }
