@@ -69,21 +69,7 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-// ---- Input through the X server ---------------------------------------------
-
-void ClickAt(wxWindow* window) {
-    const wxPoint at = window->GetScreenRect().GetPosition() + window->GetSize() / 2;
-    const std::string command =
-        "xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    Settle(300);
-}
-
-void PressKeys(const std::string& keys) {
-    const std::string command = "xdotool key --delay 40 " + keys;
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    Settle(300);
-}
+// ---- Typing through the X server ----------------------------------------------
 
 void Type(const std::string& text) {
     const std::string command = "xdotool type --delay 40 '" + text + "'";
