@@ -13,7 +13,7 @@ namespace {
 using settings_test::FakePrinter;
 using settings_test::TestState;
 
-constexpr uint8_t k100Lpi = 18, k120Lpi = 20, k175Lpi = 23, k45Degrees = 3;
+constexpr uint8_t k100Lpi = 18, k120Lpi = 20, k171Lpi = 23, k45Degrees = 3;
 
 DeviceScreenEntry Entry(int32_t screening, int32_t frequency, int32_t angle, int32_t dot, const char* curve) {
     DeviceScreenEntry entry{};
@@ -75,7 +75,7 @@ TEST(FrequencyForResolution, TheOtherResolutionsStandardFrequencyMovesToTheNewOn
          k100Lpi},
         {"600 dpi with its own 100 lpi", ePDLResolution_600dpi, k100Lpi, false, 0, 0},
         {"1200 dpi with its own 120 lpi", ePDLResolution_1200dpi, k120Lpi, false, 0, 0},
-        {"any other frequency stays", ePDLResolution_600dpi, k175Lpi, false, 0, 0},
+        {"any other frequency stays", ePDLResolution_600dpi, k171Lpi, false, 0, 0},
     };
     for (const auto& c : cases) {
         PDCoreData record;
@@ -89,8 +89,8 @@ TEST(FrequencyForResolution, TheOtherResolutionsStandardFrequencyMovesToTheNewOn
 }
 
 TEST_F(ScreenSets, TheRecordMatchesWhenEveryReportedScreenEqualsTheSetOfItsResolution) {
-    const DeviceScreenEntry a = Entry(ePDLScreening_Dot, k175Lpi, k45Degrees, ePDLScreenDot_Ellipse, "Curve 01");
-    const DeviceScreenEntry b = Entry(ePDLScreening_Photo, k175Lpi, 0, ePDLScreenDot_Rhomboid, "Curve 02");
+    const DeviceScreenEntry a = Entry(ePDLScreening_Dot, k171Lpi, k45Degrees, ePDLScreenDot_Ellipse, "Curve 01");
+    const DeviceScreenEntry b = Entry(ePDLScreening_Photo, k171Lpi, 0, ePDLScreenDot_Rhomboid, "Curve 02");
     DeviceScreenEntry otherDot = a;
     otherDot.dot = ePDLScreenDot_Round;
     DeviceScreenEntry otherCurve = a;
@@ -142,7 +142,7 @@ TEST_F(ScreenSets, TheRecordMatchesWhenEveryReportedScreenEqualsTheSetOfItsResol
 
 TEST_F(ScreenSets, PrinterScreensGoIntoTheSetsOfTheirResolutionThroughTheSetters) {
     DeviceScreenSettings screens = InitialPrinterScreens();
-    screens.a = Entry(ePDLScreening_Dot, k175Lpi, k45Degrees, ePDLScreenDot_Ellipse, "Curve 01");
+    screens.a = Entry(ePDLScreening_Dot, k171Lpi, k45Degrees, ePDLScreenDot_Ellipse, "Curve 01");
     screens.b = Entry(ePDLScreening_Text, k120Lpi, 0, ePDLScreenDot_Rhomboid, "Curve 02");
     screens.aValid = screens.bValid = 1;
 
@@ -150,7 +150,7 @@ TEST_F(ScreenSets, PrinterScreensGoIntoTheSetsOfTheirResolutionThroughTheSetters
     state.SetFeature<tCDResolution>(ePDLResolution_600dpi);
     ApplyPrinterScreens(state, screens);
     EXPECT_EQ(r.Screening.Get(), ePDLScreening_Dot);
-    EXPECT_EQ(r.ScreenFreq.Get(), k175Lpi);
+    EXPECT_EQ(r.ScreenFreq.Get(), k171Lpi);
     EXPECT_EQ(r.ScreenDot.Get(), ePDLScreenDot_Ellipse);
     EXPECT_STREQ(r.ToneCurve.Get(), "Curve 01");
     EXPECT_EQ(r.OtherScreening.Get(), ePDLScreening_Text);
