@@ -124,12 +124,12 @@ void Base4Panels::RegisterRefreshListener(const std::vector<const void*>& fields
     RegisterPanelListener(fields, PanelCallbackData(windows), &ListenerMember<Base4Panels, &Base4Panels::OnRefresh>);
 }
 
-void Base4Panels::RegisterRefreshListenerForFields(void (*collector)(const PDCoreData&, std::vector<const void*>&),
+void Base4Panels::RegisterRefreshListenerForFields(void (*collector)(PDCoreData*, std::vector<const void*>&),
                                                    wxWindow* window) {
     PrinterDriverApp* app = GetApp();
     if (!app || !collector) return;
     std::vector<const void*> fields;
-    collector(app->CoreData(), fields);
+    collector(&app->CoreData(), fields);
     RegisterRefreshListener(fields, window);
 }
 

@@ -101,7 +101,7 @@ public:
     void RegisterRefreshListener(const std::vector<const void*>& fields, wxWindow* window);
     void RegisterRefreshListener(const std::vector<const void*>& fields, const wxWindowList& windows);
     // Collects the fields with collector, then as above.
-    void RegisterRefreshListenerForFields(void (*collector)(const PDCoreData&, std::vector<const void*>&),
+    void RegisterRefreshListenerForFields(void (*collector)(PDCoreData*, std::vector<const void*>&),
                                           wxWindow* window);
     // Enables, disables, shows and hides the windows as the group's bits say.
     void RegisterStateListener(const std::vector<const void*>& fields, wxWindow* window);

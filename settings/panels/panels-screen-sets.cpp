@@ -31,20 +31,21 @@ struct ScreenSetView {
 };
 
 ScreenSetView ChosenSet(const PDCoreData& r) {
-    return {r.Screening.Get(), r.ScreenFreq.Get(), r.ScreenAngle.Get(), r.ScreenDot.Get(), r.ToneCurve.text,
-            sizeof r.ToneCurve.text};
+    return {r.Screening.Get(), r.ScreenFreq.Get(), r.ScreenAngle.Get(),
+            r.ScreenDot.Get(), r.ToneCurve.text,   sizeof r.ToneCurve.text};
 }
 
 ScreenSetView TwinSet(const PDCoreData& r) {
-    return {r.OtherScreening.Get(), r.OtherScreenFreq.Get(), r.OtherScreenAngle.Get(), r.OtherScreenDot.Get(),
-            r.OtherToneCurve.text, sizeof r.OtherToneCurve.text};
+    return {r.OtherScreening.Get(), r.OtherScreenFreq.Get(), r.OtherScreenAngle.Get(),
+            r.OtherScreenDot.Get(), r.OtherToneCurve.text,   sizeof r.OtherToneCurve.text};
 }
 
 bool Matches(const DeviceScreenEntry& entry, const ScreenSetView& set) {
     if (set.toneCurve[set.toneCurveSize - 1] != '\0') return false;
     return entry.screening == static_cast<int32_t>(set.screening) &&
-           entry.frequency == static_cast<int32_t>(set.frequency) && entry.angle == static_cast<int32_t>(set.angle) &&
-           entry.dot == static_cast<int32_t>(set.dot) && std::strcmp(entry.toneCurve, set.toneCurve) == 0;
+           entry.frequency == static_cast<int32_t>(set.frequency) &&
+           entry.angle == static_cast<int32_t>(set.angle) && entry.dot == static_cast<int32_t>(set.dot) &&
+           std::strcmp(entry.toneCurve, set.toneCurve) == 0;
 }
 
 // The five fields of an entry, each through its setter, in the order
@@ -63,8 +64,8 @@ void SetChosenSet(PrinterDriverState& app, const DeviceScreenEntry& entry) {
 }
 
 void SetTwinSet(PrinterDriverState& app, const DeviceScreenEntry& entry) {
-    SetScreenSet<tCDOtherScreening, tCDOtherScreenFreq, tCDOtherScreenAngle, tCDOtherScreenDot, tCDOtherToneCurve>(
-        app, entry);
+    SetScreenSet<tCDOtherScreening, tCDOtherScreenFreq, tCDOtherScreenAngle, tCDOtherScreenDot,
+                 tCDOtherToneCurve>(app, entry);
 }
 
 }  // namespace
@@ -96,12 +97,14 @@ ScreenDefaultsState CompareWithPrinterScreens(const PDCoreData& record, const De
                                               bool gathered) {
     if (!gathered || (!screens.aValid && !screens.bValid)) return ScreenDefaultsState::kHidden;
     const uint8_t resolution = record.Resolution.Get();
-    if (resolution != ePDLResolution_600dpi && resolution != ePDLResolution_1200dpi) return ScreenDefaultsState::kMatch;
+    if (resolution != ePDLResolution_600dpi && resolution != ePDLResolution_1200dpi)
+        return ScreenDefaultsState::kMatch;
 
     const bool aIsChosen = resolution == ePDLResolution_600dpi;
     const ScreenSetView setOfA = aIsChosen ? ChosenSet(record) : TwinSet(record);
     const ScreenSetView setOfB = aIsChosen ? TwinSet(record) : ChosenSet(record);
-    const bool match = (!screens.aValid || Matches(screens.a, setOfA)) && (!screens.bValid || Matches(screens.b, setOfB));
+    const bool match =
+        (!screens.aValid || Matches(screens.a, setOfA)) && (!screens.bValid || Matches(screens.b, setOfB));
     return match ? ScreenDefaultsState::kMatch : ScreenDefaultsState::kDifferent;
 }
 

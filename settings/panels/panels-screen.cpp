@@ -1,8 +1,8 @@
 #include "settings/panels/panels-screen.h"
 
-#include <string>
-
 #include <wx/utils.h>
+
+#include <string>
 
 #include "settings/app/app-main.h"
 #include "settings/app/app-window-utils.h"
@@ -64,7 +64,8 @@ void ScreenPanel::BindControls(PrinterDriverApp& app) {
 
     // The printer's tone curves after the descriptor's "Off".
     PDCoreData& record = app.CoreData();
-    BindToneCurveChoice(&app, toneCurve, &record.ToneCurve, &tCDToneCurve::Descriptor(), record.ToneCurve.Get());
+    BindToneCurveChoice(&app, toneCurve, &record.ToneCurve, &tCDToneCurve::Descriptor(),
+                        record.ToneCurve.Get());
 
     // The page's handlers run after each control's setter, so they see the
     // record as the rules left it.
@@ -89,9 +90,10 @@ void ScreenPanel::BindControls(PrinterDriverApp& app) {
     }
 
     // The two state labels, bold.
-    result_ = static_cast<wxStaticText*>(FindChildWindow("SCREEN_LBL_RESULT", this, wxCLASSINFO(wxStaticText)));
-    defaultsState_ =
-        static_cast<wxStaticText*>(FindChildWindow("SCREEN_LBL_DEFAULTSSTATE", this, wxCLASSINFO(wxStaticText)));
+    result_ =
+        static_cast<wxStaticText*>(FindChildWindow("SCREEN_LBL_RESULT", this, wxCLASSINFO(wxStaticText)));
+    defaultsState_ = static_cast<wxStaticText*>(
+        FindChildWindow("SCREEN_LBL_DEFAULTSSTATE", this, wxCLASSINFO(wxStaticText)));
     SetWindowFontBold(result_, true);
     SetWindowFontBold(defaultsState_, true);
 }
@@ -133,7 +135,8 @@ void ScreenPanel::OnGather(wxCommandEvent& /*event*/) {
 void ScreenPanel::UpdateDefaultsState() {
     PrinterDriverApp* app = GetApp();
     if (!defaultsState_ || !app) return;
-    const ScreenDefaultsState state = CompareWithPrinterScreens(app->CoreData(), printerDefaults_, defaultsGathered_);
+    const ScreenDefaultsState state =
+        CompareWithPrinterScreens(app->CoreData(), printerDefaults_, defaultsGathered_);
     const bool visible = state != ScreenDefaultsState::kHidden;
     if (defaultsState_->IsShown() != visible) {
         defaultsState_->Show(visible);

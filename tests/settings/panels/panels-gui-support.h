@@ -5,22 +5,22 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/log.h>
+#include <wx/stattext.h>
+#include <wx/xrc/xmlres.h>
 
 #include <cstdlib>
 #include <string>
 
-#include <wx/choice.h>
-#include <wx/log.h>
-#include <wx/xrc/xmlres.h>
-
+#include "main-dialog-support.h"
 #include "settings/app/app-main.h"
-#include "settings/app/main-dialog.h"
 #include "settings/app/app-window-utils.h"
+#include "settings/app/main-dialog.h"
 #include "settings/controls/controls-check-box.h"
 #include "settings/controls/controls-choice.h"
 #include "settings/controls/controls-small.h"
 #include "settings/controls/controls-spin.h"
-#include "main-dialog-support.h"
 #include "settings/rules/rules-config.h"
 #include "wx-test-support.h"
 
@@ -35,7 +35,8 @@ inline MainDialog& Dialog() {
         wxLog::SetActiveTarget(new wxLogStderr);
         wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
                               const wxString& msg) {
-            ADD_FAILURE() << "toolkit assertion " << file << ":" << line << " " << func << ": " << cond << " " << msg;
+            ADD_FAILURE() << "toolkit assertion " << file << ":" << line << " " << func << ": " << cond << " "
+                          << msg;
         });
         auto* made = new MainDialog(&wxGetApp(), nullptr);
         wxGetApp().SetTopWindow(made);
@@ -50,8 +51,8 @@ inline MainDialog& Dialog() {
 // Clicks the page button of the panel class, as a user picks the page, and
 // returns the page shown (null when it is not of class P).
 template <class P>
-P* ShowPage(const char* className) {
-    return dynamic_cast<P*>(settings_test::ShowPage(Dialog(), className));
+P* ShowPage() {
+    return dynamic_cast<P*>(settings_test::ShowPage(Dialog(), wxCLASSINFO(P)->GetClassName()));
 }
 
 // The window called name on page, of class W; a failure when missing.
@@ -133,6 +134,26 @@ struct PageFixture : ::testing::Test {
         app.SetMeasuringUnit(0);
         app.SetCoreData(PDCoreData(), true);
         Settle();
+    }
+};
+
+// The same with page P shown through its button, and its windows by name.
+template <class P>
+struct PageTest : PageFixture {
+    P* page = nullptr;
+
+    void SetUp() override {
+        PageFixture::SetUp();
+        page = ShowPage<P>();
+        ASSERT_TRUE(page);
+    }
+    template <class W>
+    W* Get(const std::string& name) {
+        return Find<W>(page, name);
+    }
+    wxString Text(const std::string& name) {
+        auto* label = Get<wxStaticText>(name);
+        return label ? label->GetLabel() : wxString();
     }
 };
 

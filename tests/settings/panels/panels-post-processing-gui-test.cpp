@@ -2,12 +2,11 @@
 // features' titles and values, a user's changes reach the record through
 // the setters, and the rules' results come back to the controls.
 #include <gtest/gtest.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
 
 #include <string>
 #include <vector>
-
-#include <wx/statbox.h>
-#include <wx/stattext.h>
 
 #include "panels-gui-support.h"
 #include "settings/panels/panels-post-processing.h"
@@ -16,20 +15,13 @@ namespace {
 
 using namespace panels_test;
 
-struct PostProcessingPage : PageFixture {
-    PostProcessingPanel* page = nullptr;
-
-    void SetUp() override {
-        PageFixture::SetUp();
-        page = ShowPage<PostProcessingPanel>("PostProcessingPanel");
-        ASSERT_TRUE(page);
+struct PostProcessingPage : PageTest<PostProcessingPanel> {
+    PDVSpinCtrl* Spin(const char* feature) {
+        return Get<PDVSpinCtrl>(std::string("POSTPROCESSING_SPIN_") + feature);
     }
-    template <class W>
-    W* Get(const char* name) {
-        return Find<W>(page, name);
+    PDVChoice* Choice(const char* feature) {
+        return Get<PDVChoice>(std::string("POSTPROCESSING_CH_") + feature);
     }
-    PDVSpinCtrl* Spin(const char* feature) { return Get<PDVSpinCtrl>((std::string("POSTPROCESSING_SPIN_") + feature).c_str()); }
-    PDVChoice* Choice(const char* feature) { return Get<PDVChoice>((std::string("POSTPROCESSING_CH_") + feature).c_str()); }
 };
 
 std::vector<wxString> ItemsOf(const PDVChoice* choice) {
@@ -52,13 +44,14 @@ TEST_F(PostProcessingPage, EachControlShowsItsTitleAndItsFeaturesValues) {
         {"PAGENUMBERINGMODE", "Mode", {"Off", "All Pages", "Other 1st Page", "Other 1st/Last Page"}},
         {"PAGENUMBERINGSTARTPAGE", "Starting Page", {}},
         {"PAGENUMBERINGSTARTINGNUMBER", "Starting Page Number", {}},
-        {"SETNUMBERINGMODE", "Mode",
+        {"SETNUMBERINGMODE",
+         "Mode",
          {"Off", "Stamp for All Pages", "Stamp for 1st Page Only", "Watermark for All Pages"}},
         {"SETNUMBERINGSTARTINGNUMBER", "Starting Number", {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.feature);
-        auto* label = Get<wxStaticText>((std::string("POSTPROCESSING_LBL_") + row.feature).c_str());
+        auto* label = Get<wxStaticText>(std::string("POSTPROCESSING_LBL_") + row.feature);
         ASSERT_TRUE(label);
         EXPECT_EQ(label->GetLabel(), row.title);
         if (!row.items.empty()) {
@@ -66,7 +59,8 @@ TEST_F(PostProcessingPage, EachControlShowsItsTitleAndItsFeaturesValues) {
             EXPECT_EQ(Choice(row.feature)->GetSelection(), 0);
         }
     }
-    for (const char* feature : {"PAGENUMBERINGSTARTPAGE", "PAGENUMBERINGSTARTINGNUMBER", "SETNUMBERINGSTARTINGNUMBER"}) {
+    for (const char* feature :
+         {"PAGENUMBERINGSTARTPAGE", "PAGENUMBERINGSTARTINGNUMBER", "SETNUMBERINGSTARTINGNUMBER"}) {
         EXPECT_EQ(Spin(feature)->GetValue(), 1) << feature;
         EXPECT_EQ(Spin(feature)->GetText()->GetValue(), "1") << feature;
     }
@@ -83,10 +77,10 @@ TEST_F(PostProcessingPage, EachControlShowsItsTitleAndItsFeaturesValues) {
 
 TEST_F(PostProcessingPage, ControlsOffAndOnWithTheirModes) {
     // At the defaults every mode is off: what depends on it is greyed.
-    for (const char* name : {"POSTPROCESSING_CH_BACKPATTERN", "POSTPROCESSING_CH_PATTERNINDEX",
-                             "POSTPROCESSING_SPIN_PAGENUMBERINGSTARTPAGE",
-                             "POSTPROCESSING_SPIN_PAGENUMBERINGSTARTINGNUMBER",
-                             "POSTPROCESSING_SPIN_SETNUMBERINGSTARTINGNUMBER"})
+    for (const char* name :
+         {"POSTPROCESSING_CH_BACKPATTERN", "POSTPROCESSING_CH_PATTERNINDEX",
+          "POSTPROCESSING_SPIN_PAGENUMBERINGSTARTPAGE", "POSTPROCESSING_SPIN_PAGENUMBERINGSTARTINGNUMBER",
+          "POSTPROCESSING_SPIN_SETNUMBERINGSTARTINGNUMBER"})
         EXPECT_FALSE(Get<wxWindow>(name)->IsEnabled()) << name;
 
     // Copy protection needs 1200 dpi: ticking it at 600 dpi switches.
@@ -155,7 +149,8 @@ TEST_F(PostProcessingPage, TypedCountersStayBetweenOneAnd9999) {
     for (const Case& c : cases) {
         TypeInto(Spin("SETNUMBERINGSTARTINGNUMBER"), c.typed);
         EXPECT_EQ(record.SetNumberingStartingNumber.Get(), c.stored) << c.typed;
-        EXPECT_EQ(Spin("SETNUMBERINGSTARTINGNUMBER")->GetText()->GetValue(), std::to_string(c.stored)) << c.typed;
+        EXPECT_EQ(Spin("SETNUMBERINGSTARTINGNUMBER")->GetText()->GetValue(), std::to_string(c.stored))
+            << c.typed;
     }
 }
 

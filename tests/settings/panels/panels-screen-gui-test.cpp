@@ -4,15 +4,15 @@
 // frequency that moves with the resolution, the record's rules reaching the
 // page, and a fetch with its result and the comparison it enables.
 #include <gtest/gtest.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include <wx/statbox.h>
-#include <wx/stattext.h>
-
 #include "panels-gui-support.h"
+#include "settings/panels/panels-post-processing.h"
 #include "settings/panels/panels-screen.h"
 
 namespace {
@@ -24,16 +24,12 @@ const wxColour kGreen(0, 211, 0), kRed(255, 0, 0), kOrange(255, 128, 0);
 
 // The screen page shown, nothing fetched, the application asking the fake
 // printer (its full recording) unless a test says otherwise.
-struct ScreenPage : PageFixture {
-    ScreenPanel* page = nullptr;
-
+struct ScreenPage : PageTest<ScreenPanel> {
     void SetUp() override {
-        PageFixture::SetUp();
+        PageTest::SetUp();
         const char* host = std::getenv("TAVEL_TEST_SNMP_HOST");
         ASSERT_TRUE(host) << "run under fake-printer.sh";
         UsePrinter(host, "lantor");
-        page = ShowPage<ScreenPanel>("ScreenPanel");
-        ASSERT_TRUE(page);
         page->RefreshControls();
     }
     void UsePrinter(const wxString& host, const char* community) {
@@ -42,14 +38,9 @@ struct ScreenPage : PageFixture {
         app.SetCoreData(PDCoreData(), true);
     }
 
-    template <class W>
-    W* Get(const std::string& name) {
-        return Find<W>(page, name);
-    }
     PDVChoice* Choice(const char* feature) { return Get<PDVChoice>(std::string("SCREEN_CH_") + feature); }
     PDVSlider* Slider(const char* feature) { return Get<PDVSlider>(std::string("SCREEN_SLID_") + feature); }
     wxWindow* Radios(const char* feature) { return Get<wxWindow>(std::string("SCREEN_PNL_") + feature); }
-    wxString Text(const char* name) { return Get<wxStaticText>(name)->GetLabel(); }
     void Gather() {
         auto* button = Get<wxButton>("SCREEN_BTN_GATHER");
         ASSERT_TRUE(button);
@@ -62,13 +53,15 @@ struct ScreenPage : PageFixture {
 
 TEST_F(ScreenPage, EachControlShowsItsTitleAndItsValue) {
     const std::pair<const char*, const char*> titles[] = {
-        {"RESOLUTION", "Resolution"},       {"SCREENING", "Screening Method"}, {"SCREENFREQ", "Screen Frequency"},
-        {"SCREENANGLE", "Screen Angle"},    {"SCREENDOT", "Dot Shape"},        {"PRINTQUALITY", "Print Quality"},
-        {"IMAGEPROCESSING", "Density"},     {"TONECURVE", "Tone Curve"},       {"SMOOTHING", "Smoothing"},
-        {"THINNING", "Fine Line Precision"}, {"THINOBJECT", "Object"},         {"USECIECOLOR", "Use CIE Color"},
+        {"RESOLUTION", "Resolution"},       {"SCREENING", "Screening Method"},
+        {"SCREENFREQ", "Screen Frequency"}, {"SCREENANGLE", "Screen Angle"},
+        {"SCREENDOT", "Dot Shape"},         {"PRINTQUALITY", "Print Quality"},
+        {"IMAGEPROCESSING", "Density"},     {"TONECURVE", "Tone Curve"},
+        {"SMOOTHING", "Smoothing"},         {"THINNING", "Fine Line Precision"},
+        {"THINOBJECT", "Object"},           {"USECIECOLOR", "Use CIE Color"},
     };
     for (const auto& [feature, title] : titles)
-        EXPECT_EQ(Text((std::string("SCREEN_LBL_") + feature).c_str()), title) << feature;
+        EXPECT_EQ(Text(std::string("SCREEN_LBL_") + feature), title) << feature;
     const std::pair<const char*, const char*> values[] = {
         {"SCREEN_LBL_SCREENFREQUNIT", "120 lpi"},
         {"SCREEN_LBL_SCREENANGLEUNIT", "45\u00b0"},
@@ -187,7 +180,8 @@ TEST_F(ScreenPage, TheRecordsRulesReachThePagesControls) {
              EXPECT_EQ(t.record.ScreenAngle.Get(), k45Degrees);
              EXPECT_EQ(t.Slider("SCREENANGLE")->GetValue(), k45Degrees);
              EXPECT_EQ(t.Text("SCREEN_LBL_SCREENANGLEUNIT"), wxString::FromUTF8("45\u00b0"));
-             EXPECT_TRUE(t.Radios("THINOBJECT")->IsEnabled() && RadioButton(t.Radios("THINOBJECT"), 1)->IsEnabled());
+             EXPECT_TRUE(t.Radios("THINOBJECT")->IsEnabled() &&
+                         RadioButton(t.Radios("THINOBJECT"), 1)->IsEnabled());
          }},
         {"moving the angle away from 45 degrees ends fine-line precision",
          [](ScreenPage& t) {
@@ -268,8 +262,8 @@ TEST_F(ScreenPage, AFetchFillsBothSetsAndTheLabelSaysWhetherTheRecordStillMatche
     EXPECT_EQ(state->GetForegroundColour(), kOrange);
 
     // Another page and back: the result is gone, the comparison stays.
-    ASSERT_TRUE(ShowPage<Base4Panels>("PostProcessingPanel"));
-    ASSERT_EQ(ShowPage<ScreenPanel>("ScreenPanel"), page);
+    ASSERT_TRUE(ShowPage<PostProcessingPanel>());
+    ASSERT_EQ(ShowPage<ScreenPanel>(), page);
     EXPECT_EQ(Text("SCREEN_LBL_RESULT"), "");
     EXPECT_TRUE(state->IsShown());
     EXPECT_EQ(state->GetLabel(), "The current settings do not match the printer defaults.");

@@ -1,12 +1,13 @@
 // The screen page's two screen sets without a display: the printer's
 // screens before a fetch, the frequency that moves with the resolution,
 // the comparison with the printer's screens and their way into the record.
+#include "settings/panels/panels-screen-sets.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "settings-support.h"
-#include "settings/panels/panels-screen-sets.h"
 
 namespace {
 
@@ -69,10 +70,10 @@ TEST(FrequencyForResolution, TheOtherResolutionsStandardFrequencyMovesToTheNewOn
         bool applies;
         uint8_t chosen, twin;
     } cases[] = {
-        {"600 dpi with 120 lpi takes 100 and keeps 120 for 1200", ePDLResolution_600dpi, k120Lpi, true, k100Lpi,
-         k120Lpi},
-        {"1200 dpi with 100 lpi takes 120 and keeps 100 for 600", ePDLResolution_1200dpi, k100Lpi, true, k120Lpi,
-         k100Lpi},
+        {"600 dpi with 120 lpi takes 100 and keeps 120 for 1200", ePDLResolution_600dpi, k120Lpi, true,
+         k100Lpi, k120Lpi},
+        {"1200 dpi with 100 lpi takes 120 and keeps 100 for 600", ePDLResolution_1200dpi, k100Lpi, true,
+         k120Lpi, k100Lpi},
         {"600 dpi with its own 100 lpi", ePDLResolution_600dpi, k100Lpi, false, 0, 0},
         {"1200 dpi with its own 120 lpi", ePDLResolution_1200dpi, k120Lpi, false, 0, 0},
         {"any other frequency stays", ePDLResolution_600dpi, k171Lpi, false, 0, 0},
@@ -89,7 +90,8 @@ TEST(FrequencyForResolution, TheOtherResolutionsStandardFrequencyMovesToTheNewOn
 }
 
 TEST_F(ScreenSets, TheRecordMatchesWhenEveryReportedScreenEqualsTheSetOfItsResolution) {
-    const DeviceScreenEntry a = Entry(ePDLScreening_Dot, k171Lpi, k45Degrees, ePDLScreenDot_Ellipse, "Curve 01");
+    const DeviceScreenEntry a =
+        Entry(ePDLScreening_Dot, k171Lpi, k45Degrees, ePDLScreenDot_Ellipse, "Curve 01");
     const DeviceScreenEntry b = Entry(ePDLScreening_Photo, k171Lpi, 0, ePDLScreenDot_Rhomboid, "Curve 02");
     DeviceScreenEntry otherDot = a;
     otherDot.dot = ePDLScreenDot_Round;
@@ -104,12 +106,14 @@ TEST_F(ScreenSets, TheRecordMatchesWhenEveryReportedScreenEqualsTheSetOfItsResol
     } cases[] = {
         {"nothing fetched", ePDLResolution_600dpi, a, b, false, true, true, ScreenDefaultsState::kHidden},
         {"no screen reported", ePDLResolution_600dpi, a, b, true, false, false, ScreenDefaultsState::kHidden},
-        {"600 dpi: A is the chosen set", ePDLResolution_600dpi, a, b, true, true, true, ScreenDefaultsState::kMatch},
+        {"600 dpi: A is the chosen set", ePDLResolution_600dpi, a, b, true, true, true,
+         ScreenDefaultsState::kMatch},
         {"1200 dpi: B is the chosen set", ePDLResolution_1200dpi, b, a, true, true, true,
          ScreenDefaultsState::kMatch},
         {"the sets the wrong way round", ePDLResolution_1200dpi, a, b, true, true, true,
          ScreenDefaultsState::kDifferent},
-        {"another dot shape", ePDLResolution_600dpi, otherDot, b, true, true, true, ScreenDefaultsState::kDifferent},
+        {"another dot shape", ePDLResolution_600dpi, otherDot, b, true, true, true,
+         ScreenDefaultsState::kDifferent},
         {"another tone curve", ePDLResolution_600dpi, otherCurve, b, true, true, true,
          ScreenDefaultsState::kDifferent},
         {"an entry not reported is not compared", ePDLResolution_600dpi, a, otherDot, true, true, false,
