@@ -581,3 +581,42 @@ TEST_F(FormsPage, APatternButtonSetsTheRecordAndThePictureAndChoicesFollowTheRec
     app.SetFeature<tCDPrepend>(1);
     EXPECT_EQ(prepend->GetStringSelection(), "Letterhead");
 }
+
+// This toolkit's choice does not report the input focus it gets (the
+// focus lands on a button inside it), so the focus event is sent as the
+// toolkit would send it.
+TEST_F(FormsPage, FocusOnAJobChoiceShowsItsJob) {
+    ShowFormsPage();
+    Choose(prepend, "Brochure");
+    Choose(append, "Letterhead");
+    const struct {
+        PDVChoice* choice;
+        const char* shown;
+    } cases[] = {{prepend, "Brochure"}, {form, ""}, {append, "Letterhead"}};
+    for (const auto& c : cases) {
+        wxFocusEvent focus(wxEVT_SET_FOCUS, c.choice->GetId());
+        focus.SetEventObject(c.choice);
+        c.choice->GetEventHandler()->ProcessEvent(focus);
+        EXPECT_EQ(Label("FORMS_LBL_CURRENTFORMNAME"), c.shown) << c.choice->GetName();
+    }
+}
+
+// With TAVEL_SHOT_DIR set: the page with jobs, rows and a page shown, as
+// page-forms.png there. The README's picture comes from
+//   TAVEL_SHOT_DIR=$PWD/resources/screenshots ctest --test-dir build/debug -R settings_forms_panel_gui
+TEST_F(FormsPage, Screenshot) {
+    const char* shots = std::getenv("TAVEL_SHOT_DIR");
+    if (!shots) GTEST_SKIP() << "TAVEL_SHOT_DIR not set";
+    StoreEntries({{1, "1-3,7"}, {3, "10-12"}});
+    app.SetFeature<tCDAppend>(1);
+    ShowFormsPage();
+    Choose(form, "Invoice");
+    Named<PDVSlider>("FORMS_SLID_CURRENTPAGE")->SetValue(3, true);
+    Named<PDVTextCtrl>("FORMS_TXT_PASSWORD")->SetValue("Secret7", true);
+    Settle(400);
+    const wxRect r = Dialog().GetScreenRect();
+    const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
+                                std::to_string(r.height) + "+" + std::to_string(r.x) + "+" + std::to_string(r.y) +
+                                " +repage " + shots + "/page-forms.png";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
