@@ -26,6 +26,7 @@
 #include "settings/rules/rules-installed-units.h"
 
 wxFORCE_LINK_MODULE(controls_containers);
+wxFORCE_LINK_MODULE(controls_paper_choices);
 
 wxIMPLEMENT_APP_NO_MAIN(PrinterDriverApp);
 

@@ -2,8 +2,15 @@
 
 #include <cstring>
 
+#include <wx/link.h>
+
 #include "record/record-paper.h"
 #include "settings/controls/controls-binders.h"
+
+// The layout names the tray choice only as a subclass, which no code may
+// refer to: programs that link the controls statically pull this file in
+// by name.
+wxFORCE_LINK_THIS_MODULE(controls_paper_choices);
 
 wxIMPLEMENT_DYNAMIC_CLASS(PDVPageSizeChoice, PDVChoice);
 wxIMPLEMENT_DYNAMIC_CLASS(PDVTargetPaperSizeChoice, PDVChoice);

@@ -8,6 +8,9 @@
 // Each paper item carries a pointer to its paper in the application's list
 // (which lives as long as the application) and the paper's size as its
 // description. The target choice leads with an Auto item without a paper.
+//
+// A program whose layouts name these classes says
+// wxFORCE_LINK_MODULE(controls_paper_choices) in one of its files (wx/link.h).
 #pragma once
 
 #include "settings/controls/controls-choice.h"

@@ -1,0 +1,68 @@
+// Beside panels-gui-support.h, what the window tests of the pages with
+// finishing units share: installing a unit configuration and a count of
+// the paints each picture receives.
+#pragma once
+
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "panels-gui-support.h"
+#include "record-support.h"
+
+namespace panels_test {
+
+// Unit configurations that the printer accepts: paper sources, multi
+// folder, stacker, saddle stitcher, binder, stapler, multi-hole punch, post
+// inserter.
+struct Units {
+    uint8_t paperSources, folder, stacker, saddleStitcher, binder, stapler, punch, postInserter;
+};
+constexpr Units kNoUnits{0, 0, 0, 0, 0, 0, 0, 0};
+constexpr Units kFolderAndSaddleStitcher{4, 1, 0, 1, 0, 1, 0, 1};
+constexpr Units kFolderWithoutSaddleStitcher{4, 1, 0, 0, 0, 1, 0, 1};
+
+// Installs the units one by one through the application's setters, as the
+// options page does; a failure when the printer's combination check moved
+// any of them.
+inline void InstallUnits(PrinterDriverApp& app, const Units& u) {
+    app.SetInstallablePaperSources(u.paperSources);
+    app.SetInstallableMultiFolder(u.folder);
+    app.SetInstallableStacker(u.stacker);
+    app.SetInstallableSaddleStitcher(u.saddleStitcher);
+    app.SetInstallableBinder(u.binder);
+    app.SetInstallableStapler(u.stapler);
+    app.SetInstallableMultiHolePunch(u.punch);
+    app.SetInstallablePostInserter(u.postInserter);
+    const PDInstallableOptions& got = app.InstalledUnits();
+    const Units installed{got.PaperSources, got.MultiFolder, got.Stacker, got.SaddleStitcher,
+                          got.Binder,       got.Stapler,     got.MultiHolePunch, got.PostInserter};
+    ASSERT_EQ(std::memcmp(&installed, &u, sizeof u), 0) << "a combination the printer refuses";
+}
+
+// Counts the paints of windows; each paint goes on to the page's handler.
+class PaintCounter {
+public:
+    void Watch(wxWindow* window, const std::string& name) {
+        ASSERT_TRUE(window) << name;
+        window->Bind(wxEVT_PAINT, [this, name](wxPaintEvent& e) {
+            ++counts_[name];
+            e.Skip();
+        });
+        counts_[name] = 0;
+    }
+    // Lets pending paints arrive, then the counts since the last Reset.
+    std::map<std::string, int> Counts() {
+        Settle(300);
+        return counts_;
+    }
+    void Reset() {
+        Settle(300);
+        for (auto& entry : counts_) entry.second = 0;
+    }
+
+private:
+    std::map<std::string, int> counts_;
+};
+
+}  // namespace panels_test
