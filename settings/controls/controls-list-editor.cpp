@@ -10,6 +10,9 @@
 
 #include "settings/controls/controls-list-ctrl.h"
 
+#include "settings/controls/controls-choice.h"
+#include "settings/controls/controls-text.h"
+
 namespace {
 
 constexpr int kFirstMenuId = wxID_HIGHEST + 1;
@@ -74,8 +77,8 @@ void PDVListCtrlEx::OpenTextEditor(int row, int column) {
     if (!FitEditorRect(row, column, rect)) return;
     EndEdit(kListEndDefault);
 
-    auto* text = new wxTextCtrl(this, wxID_ANY, GetCellText(row, column), rect.GetPosition(), rect.GetSize(),
-                                wxTE_PROCESS_ENTER, wxDefaultValidator, "text");
+    auto* text = new PDVTextCtrl(this, wxID_ANY, GetCellText(row, column), rect.GetPosition(), rect.GetSize(),
+                                 wxTE_PROCESS_ENTER, wxDefaultValidator, "text");
     text->SetSize(rect.width, text->GetBestSize().y);
     text->SelectAll();
     if (SendListEvent(wxEVT_PDVLISTCTRLEX_TEXT_EDIT_BEGIN, row, column, nullptr, text)) {
@@ -93,7 +96,7 @@ void PDVListCtrlEx::OpenChoiceEditor(int row, int column) {
     if (!FitEditorRect(row, column, rect)) return;
     EndEdit(kListEndDefault);
 
-    auto* choice = new wxChoice;
+    auto* choice = new PDVChoice;
     choice->Hide();
     choice->Create(this, wxID_ANY, rect.GetPosition(), rect.GetSize(), 0, nullptr, 0, wxDefaultValidator, "choice");
     choice->SetSize(rect.width, choice->GetBestSize().y);

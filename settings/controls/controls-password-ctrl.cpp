@@ -115,6 +115,10 @@ void PDVPasswordCtrl::ConnectChanged(std::function<void(wxCommandEvent&)> handle
     if (handler) Bind(wxEVT_PDVPASSWORDCTRL_COMMITTED, std::move(handler));
 }
 
+void PDVPasswordCtrl::ConnectChanged(BindingEventFunction handler, PDVCallbackData* data, wxEvtHandler* sink) {
+    ConnectEvent(wxEVT_PDVPASSWORDCTRL_COMMITTED, handler, data, sink);
+}
+
 bool PDVPasswordCtrl::ChangePassword(const wxString& password) {
     if (GetPassword() == password) return false;
     SetPassword(password);

@@ -14,6 +14,8 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
+#include "settings/controls/controls-binding.h"
+
 // Style bits of PDVPasswordCtrl::Create.
 constexpr long PDV_PASSWORDCTRL_VERTICAL = 0x80000000L;
 constexpr long PDV_PASSWORDCTRL_SHOWALWAYS = 0x40000000L;
@@ -48,9 +50,12 @@ private:
     int maxLength_ = 0;
 };
 
-class PDVPasswordCtrl : public wxPanel {
+// Bound to a text field of the record, its change event is the commit.
+class PDVPasswordCtrl : public wxPanel, public PDVBindingImpl<PDVPasswordCtrl> {
 public:
     PDVPasswordCtrl() = default;
+    // The toolkit's Bind; the record's binding is PDVBinding::Bind.
+    using wxPanel::Bind;
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, const wxString& name = "PDVPasswordCtrl", long style = 0);
 
@@ -61,6 +66,8 @@ public:
     virtual void SetPassword(const wxString& password);
     // Calls handler after every commit.
     virtual void ConnectChanged(std::function<void(wxCommandEvent&)> handler);
+    // The binding's handler after every commit, after those connected before.
+    void ConnectChanged(BindingEventFunction handler, PDVCallbackData* data, wxEvtHandler* sink) override;
 
     // False when GetPassword already answers password.
     bool ChangePassword(const wxString& password);
@@ -78,6 +85,7 @@ public:
     int GetMinimumLength() const { return minimumLength_; }
     // A window that follows the control's enabling and showing.
     void SetCompanion(wxWindow* companion) { companion_ = companion; }
+    using PDVBinding::GetCompanion;
     wxStaticText* GetConfirmationLabel() const { return label_; }
     PDVPasswordCtrlField* GetPasswordField() const { return password_; }
     PDVPasswordCtrlField* GetConfirmationField() const { return confirmation_; }
@@ -89,7 +97,6 @@ private:
     void OnFieldChanged(bool commit);
     void SendCommand(wxEventType type);
 
-    wxWindow* companion_ = nullptr;
     wxStaticText* label_ = nullptr;
     int minimumLength_ = 0;
     wxString stored_;

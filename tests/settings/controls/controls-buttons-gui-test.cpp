@@ -194,7 +194,7 @@ TEST(ToolsScroller, WheelMovesOneUnitSidewaysAndNoBarIsShown) {
 
 TEST(Containers, CreatableByNameAndFoundWithTheirClass) {
     for (const char* name : {"PDVNotebook", "PDVParentDrawnPanel", "PDVToolsScroller", "PDVBitmapButton",
-                             "PDVKeyChainButton", "PDVPasswordCtrl", "PDVListCtrlEx"}) {
+                             "PDVKeyChainButton", "PDVPasswordCtrl"}) {
         const wxClassInfo* info = wxClassInfo::FindClass(name);
         ASSERT_TRUE(info) << name;
         EXPECT_TRUE(info->IsDynamic()) << name;

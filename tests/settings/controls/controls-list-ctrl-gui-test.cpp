@@ -9,7 +9,9 @@
 
 #include <wx/dialog.h>
 
+#include "settings/controls/controls-choice.h"
 #include "settings/controls/controls-list-ctrl.h"
+#include "settings/controls/controls-text.h"
 #include "wx-test-support.h"
 
 namespace {
@@ -94,14 +96,17 @@ struct ListWindowFixture : ::testing::Test {
             events.push_back(std::string(name) + " " + std::to_string(e.GetRow()) + "," +
                              std::to_string(e.GetColumn()));
             if (e.GetEventType() == wxEVT_PDVLISTCTRLEX_CHOICE_EDIT_BEGIN) {
-                e.GetChoice()->Append("Tray 1");
-                e.GetChoice()->Append("Tray 2");
-                e.GetChoice()->Append("Tray 3");
-                e.GetChoice()->SetSelection(0);
+                // The editor is the settings' own choice: items carry values.
+                auto* choice = dynamic_cast<PDVChoice*>(e.GetChoice());
+                ASSERT_TRUE(choice);
+                for (int tray = 1; tray <= 3; ++tray)
+                    choice->AppendItem(wxString::Format("Tray %d", tray), CreatePDVChoiceItemData(tray, static_cast<const char*>(nullptr), nullptr));
+                choice->SetSelection(0);
             }
             if (e.GetEventType() == wxEVT_PDVLISTCTRLEX_CHOICE_EDIT_DONE)
                 events.back() += " picked " + std::to_string(e.GetChoice()->GetSelection());
             if (e.GetEventType() == wxEVT_PDVLISTCTRLEX_TEXT_EDIT_BEGIN) {
+                EXPECT_TRUE(dynamic_cast<PDVTextCtrl*>(e.GetTextCtrl())) << "the settings' own text field";
                 textEditorRect = e.GetTextCtrl()->GetRect();
                 if (vetoText) e.Veto();
             }
@@ -136,6 +141,12 @@ struct ListWindowFixture : ::testing::Test {
         Settle(50);
     }
 };
+
+TEST(ListWindow, CreatableByNameForTheLayouts) {
+    const wxClassInfo* info = wxClassInfo::FindClass("PDVListCtrlEx");
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->IsDynamic());
+}
 
 TEST_F(ListWindowFixture, ClicksWithModifiersSelectAsTheUserExpects) {
     ClickAt(list, CellCentre(2, kName));

@@ -2,6 +2,7 @@
 // colours, what is stored and the events in their order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -149,3 +150,32 @@ TEST(PasswordState, ChangedLayoutReportsMinusOne) {
 }
 
 }  // namespace
+
+// The record's binding connects to the commit, after the handlers connected
+// before it, with its binder as the handler's data.
+TEST_F(PasswordFixture, TheBindingsHandlerRunsOnEveryCommitWithItsBinder) {
+    Make(0);
+    struct Binder : PDVCallbackData {
+        PDVCallbackData* Clone() const override { return new Binder(*this); }
+        std::vector<std::string>* log = nullptr;
+    };
+    auto* binder = new Binder;
+    binder->log = &events;
+    static_cast<PDVBinding&>(*control)
+        .Bind(nullptr, nullptr, control, nullptr,
+              [](wxEvtHandler*, wxEvent& event, PDVCallbackData* data) {
+                  event.Skip();
+                  auto* mine = dynamic_cast<Binder*>(data);
+                  if (mine) mine->log->push_back("bound");
+              },
+              binder);
+    EXPECT_EQ(control->HandlerCount(wxEVT_PDVPASSWORDCTRL_COMMITTED), 1u);
+
+    TypeInto(First(), "wxyz5");
+    TypeInto(Second(), "wxyz5");
+    events.clear();
+    Leave();
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_NE(std::find(events.begin(), events.end(), "bound"), events.end());
+    EXPECT_EQ(control->GetPassword(), "wxyz5");
+}
