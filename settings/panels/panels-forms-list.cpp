@@ -197,6 +197,10 @@ void FormsPanel::OnFormEditBegin(PDVListCtrlExEvent& event) {
         for (unsigned i = 0; i < editor->GetCount(); ++i) {
             auto* data = dynamic_cast<PDVChoiceItemData*>(editor->GetClientObject(i));
             if (!data || data->data != used) continue;
+            if (auto* bound = dynamic_cast<PDVChoice*>(editor)) {
+                bound->DisableValue(data->value);
+                continue;
+            }
             editorUnavailable_.push_back(data->value);
             editor->SetString(i, UnavailableItemText(data->text));
         }
