@@ -20,8 +20,9 @@
 namespace settings_test {
 
 // Shows dialog modally and runs step inside its loop once it is on screen;
-// a dialog still open ten seconds (or timeoutMs) later ends with wxID_ABORT.
-inline int RunModal(wxDialog& dialog, const std::function<void()>& step, int timeoutMs = 10000) {
+// a dialog still open a minute (or timeoutMs) later ends with wxID_ABORT: a
+// loaded machine types slowly, and only a hang should end a test this way.
+inline int RunModal(wxDialog& dialog, const std::function<void()>& step, int timeoutMs = 60000) {
     wxTimer act, giveUp;
     act.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { step(); });
     giveUp.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
