@@ -620,3 +620,22 @@ TEST_F(FormsPage, Screenshot) {
                                 " +repage " + shots + "/page-forms.png";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
+
+TEST_F(FormsPage, LanguageSwitchRetranslatesTheTextsAndTheNextRefillTheNoneItems) {
+    StoreEntries({{1, "1"}});
+    ShowFormsPage();
+    app.SetLanguage(1);
+    for (const auto& [name, textId] : {std::pair<const char*, int32_t>{"FORMS_LBL_FILTER", 447},
+                                       {"FORMS_RB_FILTER_ALL", 448},
+                                       {"FORMS_LBL_JOBFORM", 427},
+                                       {"FORMS_BTN_DELETEFORM", 444},
+                                       {"FORMS_LBL_PASSWORD", 467}})
+        EXPECT_EQ(Named<wxWindow>(name)->GetLabel(), app.GetText(textId)) << name;
+    ASSERT_TRUE(list->Model().GetColumn(panel->FormColumn()));
+    EXPECT_EQ(list->Model().GetColumn(panel->FormColumn())->title, std::string(app.GetText(327).utf8_str()));
+    EXPECT_NE(app.GetText(428), "None");
+    EXPECT_EQ(form->GetString(0), "None");
+    ShowFormsPage();
+    EXPECT_EQ(form->GetString(0), app.GetText(428));
+    app.SetLanguage(0);
+}
