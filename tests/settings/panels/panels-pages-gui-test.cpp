@@ -71,7 +71,7 @@ TEST(Pages, EveryPageShowsThroughItsButtonAndIsBoundInsideTheDialog) {
                                   page->GetSize());
                 EXPECT_TRUE(client.Contains(area)) << row.className << " lies outside the dialog";
                 if (!shots) continue;
-                if (only && wxString(only).Find(row.className) == wxNOT_FOUND) continue;
+                if (only && *only && wxString(only).Find(row.className) == wxNOT_FOUND) continue;
                 Settle(400);
                 Capture(*dialog, shots, row.className);
             }
