@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
-#include <wx/log.h>
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
@@ -26,13 +25,13 @@
 
 namespace panels_test {
 
-// The main dialog, shown at the size it takes as the program runs it. Bound controls stay registered with the
-// application for its whole life, so the dialog is never destroyed.
+// The main dialog, shown at the size it takes as the program runs it. Bound
+// controls stay registered with the application for its whole life, so the
+// dialog is never destroyed.
 inline MainDialog& Dialog() {
     static MainDialog* dialog = [] {
-        // Messages and toolkit assertions go to the test output, never to a
-        // message box.
-        wxLog::SetActiveTarget(new wxLogStderr);
+        // Toolkit assertions go to the test output, never to a message box
+        // (the application sends its messages to standard error already).
         wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
                               const wxString& msg) {
             ADD_FAILURE() << "toolkit assertion " << file << ":" << line << " " << func << ": " << cond << " "
