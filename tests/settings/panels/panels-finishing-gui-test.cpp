@@ -16,23 +16,7 @@ namespace {
 
 using namespace panels_test;
 
-struct FinishingPage : PageFixture {
-    FinishingPanel* page = nullptr;
-
-    // The units installed and the record as given, then the page shown
-    // through its button (bound at its first showing).
-    void Open(const Units& units, const PDCoreData& settings = MetricDefaults()) {
-        ASSERT_NO_FATAL_FAILURE(InstallUnits(app, units));
-        record = settings;  // as given, unverified: a case may hold an out-of-range value
-        page = ShowPage<FinishingPanel>();
-        ASSERT_TRUE(page);
-        Settle(300);
-    }
-    template <class W = wxWindow>
-    W* Get(const char* name) {
-        return Find<W>(page, name);
-    }
-
+struct FinishingPage : UnitsPageTest<FinishingPanel> {
     // The value indices of the radio panel's checked buttons.
     std::vector<int> CheckedButtons(const char* panel) {
         std::vector<int> checked;

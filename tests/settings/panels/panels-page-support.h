@@ -1,6 +1,6 @@
 // Beside panels-gui-support.h, what the window tests of the pages with
-// finishing units share: installing a unit configuration and a count of
-// the paints each picture receives.
+// finishing units share: a page opened under a unit configuration and a
+// count of the paints each picture receives.
 #pragma once
 
 #include <cstring>
@@ -35,10 +35,30 @@ inline void InstallUnits(PrinterDriverApp& app, const Units& u) {
     app.SetInstallableMultiHolePunch(u.punch);
     app.SetInstallablePostInserter(u.postInserter);
     const PDInstallableOptions& got = app.InstalledUnits();
-    const Units installed{got.PaperSources, got.MultiFolder, got.Stacker, got.SaddleStitcher,
+    const Units installed{got.PaperSources, got.MultiFolder, got.Stacker,        got.SaddleStitcher,
                           got.Binder,       got.Stapler,     got.MultiHolePunch, got.PostInserter};
     ASSERT_EQ(std::memcmp(&installed, &u, sizeof u), 0) << "a combination the printer refuses";
 }
+
+// Page P shown through its button after the units were installed and the
+// record set as a case gives it (bound at the page's first showing), and
+// its windows by name.
+template <class P>
+struct UnitsPageTest : PageFixture {
+    P* page = nullptr;
+
+    void Open(const Units& units, const PDCoreData& settings = MetricDefaults()) {
+        ASSERT_NO_FATAL_FAILURE(InstallUnits(app, units));
+        record = settings;  // as given, unverified: a case may hold an out-of-range value
+        page = ShowPage<P>();
+        ASSERT_TRUE(page);
+        Settle(300);
+    }
+    template <class W = wxWindow>
+    W* Get(const char* name) {
+        return Find<W>(page, name);
+    }
+};
 
 // Counts the paints of windows; each paint goes on to the page's handler.
 class PaintCounter {
