@@ -28,17 +28,18 @@ cmake --build "$build" --target tavel_fuzz
 
 # Each target with the longest input it reads (a whole record's text form,
 # base64 or job options, a list field, a short job, a few frames of the
-# settings connection, a printer's answer, a trays list with its units)
+# settings connection, a printer's answer, a trays list with its units,
+# a configuration file's entries)
 # and its dictionary.
 declare -A max_len=([record_text_fuzz]=65536 [record_jobcode_fuzz]=40000 [page_lists_fuzz]=24576
                     [constrained_set_fuzz]=40000 [rules_fuzz]=40000 [filter_options_fuzz]=40000 [filter_stream_fuzz]=16384
                     [connection_frames_fuzz]=65536 [pde_ticket_fuzz]=65536 [device_answers_fuzz]=65536
-                    [trays_entry_rules_fuzz]=16384)
+                    [trays_entry_rules_fuzz]=16384 [settings_config_fuzz]=65536)
 declare -A dict=([record_text_fuzz]=record-text [filter_options_fuzz]=options [filter_stream_fuzz]=dsc
                  [pde_ticket_fuzz]=options)
 targets=(record_text_fuzz record_jobcode_fuzz page_lists_fuzz constrained_set_fuzz rules_fuzz
          filter_options_fuzz filter_stream_fuzz connection_frames_fuzz pde_ticket_fuzz device_answers_fuzz
-         trays_entry_rules_fuzz)
+         trays_entry_rules_fuzz settings_config_fuzz)
 if (($# > 0)); then targets=("$@"); fi
 for target in "${targets[@]}"; do
   [[ -n "${max_len[$target]:-}" ]] || { echo "unknown fuzz target: $target" >&2; exit 2; }

@@ -15,6 +15,7 @@
 #include "settings/app/app-state.h"
 #include "record/record-checksum.h"
 #include "record/record-numbers.h"
+#include "record/record-utf8.h"
 #include "settings/rules/rules-config.h"
 
 namespace {
@@ -65,14 +66,22 @@ bool ReadEntry(const wxString& key, std::string& text) {
     return true;
 }
 
-// text cut to the field's capacity in bytes (its terminator not counted).
-std::string Cut(const std::string& text, std::size_t capacity) { return text.substr(0, capacity); }
+// text cut to the field's capacity in bytes (its terminator not counted),
+// between whole characters, as a typed text is.
+std::string Cut(const std::string& text, std::size_t capacity) {
+    std::vector<char> field(capacity + 1);
+    PDutf8cpy_s(field.data(), text.c_str(), static_cast<unsigned long>(field.size()));
+    return field.data();
+}
 
 void ReadGlobalSettings(PrinterDriverState& app, SecretStore& secrets) {
     std::string text;
     if (ReadEntry(kEnhancedSecurityKey, text)) {
+        // A number that is no value of the feature (a damaged file) leaves
+        // the record as it is.
         const auto number = PDFromStringU(text);
-        app.SetFeature<tCDEnhancedSecurity>(static_cast<uint8_t>(number.second ? number.first & 0xFF : 0));
+        const unsigned value = number.second ? number.first : 0;
+        if (value < sPDLEnhancedSecurity.count) app.SetFeature<tCDEnhancedSecurity>(static_cast<uint8_t>(value));
     }
     for (const GlobalTextSetting& setting : kGlobalTexts) {
         if (ReadEntry(setting.key, text)) setting.setName(app, Cut(text, setting.capacity).c_str());

@@ -2,6 +2,7 @@
 // the record, and the keys of saved settings.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
@@ -77,6 +78,34 @@ TEST(TransferGlobalSettings, NamesBeyondAsciiSurviveTheRoundTrip) {
     TestState next(printer);
     TransferGlobalSettings(TransferDirection::Read, &next, store);
     EXPECT_STREQ(next.CoreData().UserAuthentificationUserName.Get(), "Jürgen 山田");
+}
+
+// A damaged or edited file: values the features do not have leave the
+// record alone, and a text cut to its field ends on a whole character.
+TEST(TransferGlobalSettings, DamagedEntriesLeaveTheRecordValid) {
+    struct Case {
+        const char* meaning;
+        const char* security;
+        uint8_t expected;
+    };
+    const Case cases[] = {{"a value beyond the feature's", "2", 0}, {"a byte's worth more", "257", 0},
+                          {"the last value", "1", 1}};
+    for (const Case& c : cases) {
+        wxConfigBase* config = settings_test::FreshConfig();
+        config->Write("GLOBAL1", c.security);
+        // Seven ASCII letters and a three-byte character into eight bytes.
+        config->Write("GLOBAL4", wxString::FromUTF8("Abteilu山"));
+        MemorySecretStore store;
+        FakePrinter printer;
+        TestState state(printer);
+        TransferGlobalSettings(TransferDirection::Read, &state, store);
+        const PDCoreData& r = state.CoreData();
+        EXPECT_EQ(r.EnhancedSecurity.Get(), c.expected) << c.meaning;
+        EXPECT_STREQ(r.AccountTrackDepartmentName.Get(), "Abteilu") << "no piece of a character is kept";
+        PDCoreData verified = r;
+        PDVerifyCoreData(verified);
+        EXPECT_EQ(std::memcmp(verified.Bytes(), r.Bytes(), kPDCoreDataSize), 0) << c.meaning;
+    }
 }
 
 TEST(TransferGlobalSettings, NothingWithoutAnApplication) {

@@ -1,0 +1,121 @@
+// The configuration the settings application reads at start-up, as a user
+// (or anyone who can write the user's file) may have left it: the interface
+// settings, the installed units, the remembered paper names and tone curves,
+// the global job settings with their password entries, and the saved
+// settings. Whatever the entries hold, reading them keeps the record valid,
+// every byte setting within its table, and everything shown from them
+// (texts, weights, the page-size caption) is computed without a fault.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include <wx/init.h>
+
+#include "fuzz-support.h"
+#include "settings/app/app-config.h"
+#include "settings/app/app-language.h"
+#include "settings/app/app-state.h"
+#include "settings/rules/rules-config.h"
+#include "settings/rules/rules-installed-units.h"
+
+namespace {
+
+// A printer that never answers: start-up reads only what is stored.
+class SilentPrinter : public PrinterQueries {
+public:
+    bool QueryInstallableOptions(const wxString&, int, const wxString&, PDInstallableOptions&) override {
+        return false;
+    }
+    bool QueryToneCurveNames(const wxString&, std::vector<ToneCurveName>&) override { return false; }
+    bool QueryDevicePaperTable(const wxString&, std::vector<DevicePaperName>&) override { return false; }
+};
+
+// The state as the application constructs it: reading its interface
+// settings first.
+class StartedState : public PrinterDriverState {
+public:
+    explicit StartedState(PrinterQueries& queries) : PrinterDriverState(queries) { ReadUserInterfaceSettings(); }
+};
+
+// Every key start-up reads.
+const char* const kKeys[] = {
+    "Language", "Metric",  "Weight",  "KeyChain", "InstallableOptions", "LastPaperNames", "LastToneCurves",
+    "GLOBAL1",  "GLOBAL2", "GLOBAL3", "GLOBAL4",  "GLOBAL5",            "GLOBAL6",        "GLOBAL7",
+};
+
+// A fresh home folder for the configuration file, so nothing of the
+// fuzzing machine's own is read or written.
+bool UseScratchHome() {
+    char folder[] = "/tmp/tavel-config-fuzz-XXXXXX";
+    if (!mkdtemp(folder)) return false;
+    return setenv("HOME", folder, 1) == 0;
+}
+
+// The entries the input gives: a key of the table (or a saved-settings key)
+// and a value as text or as a number.
+void WriteEntries(FuzzedDataProvider& input, wxConfigBase& config) {
+    constexpr std::size_t kKeyCount = sizeof kKeys / sizeof kKeys[0];
+    while (input.remaining_bytes() > 0) {
+        const std::size_t which = input.ConsumeIntegralInRange<std::size_t>(0, kKeyCount + 1);
+        wxString key;
+        if (which < kKeyCount)
+            key = kKeys[which];
+        else
+            key = MakeSettingsConfigPath(which == kKeyCount ? "PData" : "CData", input.ConsumeIntegralInRange(0, 3));
+        if (input.ConsumeBool())
+            config.Write(key, input.ConsumeIntegral<long>());
+        else
+            config.Write(key, wxString::FromUTF8(input.ConsumeRandomLengthString(40000)));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    static const bool ready = UseScratchHome();
+    static wxInitializer wx;
+    if (!ready || !wx.IsOk()) return 0;
+
+    FuzzedDataProvider input(data, size);
+    wxConfigBase& config = *GetAppConfig();
+    config.DeleteAll();
+    WriteEntries(input, config);
+
+    SilentPrinter printer;
+    StartedState state(printer);
+    TAVEL_FUZZ_CHECK(state.Language <= 8, "language outside the table");
+    // The installed units as the application loads them for a printer.
+    const PDInstallableOptions units = GetInstallableOptions(nullptr, wxString(), "fuzz", printer);
+    TAVEL_FUZZ_CHECK(units.PaperSources <= 4 && units.MultiFolder <= 2 && units.Stacker <= 2 &&
+                         units.SaddleStitcher <= 1 && units.Binder <= 1 && units.Stapler <= 1 &&
+                         units.MultiHolePunch <= 1 && units.PostInserter <= 1,
+                     "an installed unit outside its range");
+    PDCoreData applied = state.CoreData();
+    ApplyInstallableOptions(units, applied, nullptr);
+    state.SetCoreData(applied, false);
+    (void)state.GetToneCurves();
+    for (const DevicePaperName& paper : state.GetPaperNames())
+        TAVEL_FUZZ_CHECK(paper.name[sizeof paper.name - 1] == 0, "paper name without its end");
+    MemorySecretStore secrets;
+    TransferGlobalSettings(TransferDirection::Read, &state, secrets);
+
+    PDCoreData checked = state.CoreData();
+    PDVerifyCoreData(checked);
+    TAVEL_FUZZ_CHECK(FuzzSameRecord(checked, state.CoreData()), "start-up left the record invalid");
+    for (int n = 0; n < 4; ++n) {
+        PDCoreData saved;
+        PDPlatformData pageSetup;
+        if (!ReadSavedSetting(n, saved, pageSetup)) continue;
+        checked = saved;
+        PDVerifyCoreData(checked);
+        TAVEL_FUZZ_CHECK(FuzzSameRecord(checked, saved), "a saved setting read as an invalid record");
+    }
+
+    // What is shown from the interface settings.
+    (void)state.GetText(140);
+    (void)ConvertWeightTextId(636, state.Weight);
+    (void)state.GetPageSizeText(nullptr, 0);
+    return 0;
+}
