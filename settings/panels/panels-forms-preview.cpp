@@ -2,13 +2,13 @@
 // from the archive as the page slider moves, drawn over a grid in a
 // scrolled area; the copy of a page to the clipboard; the deletion of the
 // shown job; and the print-pattern picture.
+#include <algorithm>
 #include <memory>
 
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/scrolwin.h>
-#include <wx/settings.h>
 #include <wx/stattext.h>
 
 #include "settings/app/app-main.h"
