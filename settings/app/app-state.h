@@ -155,6 +155,11 @@ public:
     const wxString& PrinterName() const { return printerName_; }
     const wxString& PrinterHost() const { return printerHost_; }
     bool IsConnected() const { return connected_; }
+    // The read-only flag: the panels then disable what would change the
+    // settings and ask the printer nothing. No operation sets it.
+    bool IsReadOnly() const { return readOnly_ != 0; }
+    // The printer queries' mode, 0 from construction and never changed.
+    int QueryMode() const { return queryMode_; }
     std::size_t FieldListenerCount() const { return fieldListeners_.size(); }
     std::size_t UnitControlCount() const { return unitControls_.size(); }
 
@@ -194,6 +199,8 @@ protected:
     virtual void ReadUserCustomPapers(std::list<PDPageSizeData>& papers);
 
     bool connected_ = false;
+    uint8_t readOnly_ = 0;
+    int queryMode_ = 0;
     PDCoreData record_;
     PDPlatformData pageSetup_;
     PDInstallableOptions units_{};

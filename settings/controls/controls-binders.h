@@ -64,50 +64,56 @@ int FindItemOfField(const PDVChoice& choice, const T& field) {
         return choice.FindItemByValue(static_cast<int>(field.Get()));
 }
 
-template <class T>
-void OnChoiceNotify(void* target, PDVCallbackData* data, uint32_t bits, uint32_t value) {
-    PDVChoice* choice = ListenerControl<PDVChoice>(target);
-    if (!choice) return;
-    auto* binder = dynamic_cast<SettingBinder<T>*>(data);
-    const bool manual = choice->IsManual();
-    const int v = static_cast<int>(value);
+// Follows every bit but the value change on choice: values and the whole
+// feature disabled, enabled, shown and hidden (a choice in manual mode
+// ignores the enabling bits).
+inline void ApplyChoiceStateBit(PDVChoice& choice, uint32_t bits, int value) {
+    const bool manual = choice.IsManual();
     switch (bits) {
-        case kSettingChanged: {
-            if (!binder) return;
-            const int item = FindItemOfField(*choice, *binder->field);
-            if (item >= 0) choice->SetSelection(item);
-            return;
-        }
         case kSettingValueDisabled:
-            if (!manual) choice->DisableValue(v);
+            if (!manual) choice.DisableValue(value);
             return;
         case kSettingValueEnabled:
-            if (!manual) choice->EnableValue(v);
+            if (!manual) choice.EnableValue(value);
             return;
         case kSettingFeatureDisabled:
-            if (!manual) choice->Enable(false);
+            if (!manual) choice.Enable(false);
             return;
         case kSettingFeatureEnabled:
             if (manual) return;
-            choice->EnableAllValues();
-            choice->Enable(true);
+            choice.EnableAllValues();
+            choice.Enable(true);
             return;
         case kSettingValueShown:
-            choice->RestoreValue(v);
+            choice.RestoreValue(value);
             return;
         case kSettingValueHidden:
-            choice->RemoveValue(v);
+            choice.RemoveValue(value);
             return;
         case kSettingFeatureShown:
-            choice->RestoreAllValues();
-            ShowAndRelayout(choice, true, {choice->GetCompanion()});
+            choice.RestoreAllValues();
+            ShowAndRelayout(&choice, true, {choice.GetCompanion()});
             return;
         case kSettingFeatureHidden:
-            ShowAndRelayout(choice, false, {choice->GetCompanion()});
+            ShowAndRelayout(&choice, false, {choice.GetCompanion()});
             return;
         default:
             return;
     }
+}
+
+template <class T>
+void OnChoiceNotify(void* target, PDVCallbackData* data, uint32_t bits, uint32_t value) {
+    PDVChoice* choice = ListenerControl<PDVChoice>(target);
+    if (!choice) return;
+    if (bits != kSettingChanged) {
+        ApplyChoiceStateBit(*choice, bits, static_cast<int>(value));
+        return;
+    }
+    auto* binder = dynamic_cast<SettingBinder<T>*>(data);
+    if (!binder) return;
+    const int item = FindItemOfField(*choice, *binder->field);
+    if (item >= 0) choice->SetSelection(item);
 }
 
 template <class T>
@@ -148,32 +154,39 @@ void BindChoiceToSetting(PDVChoice& choice, T& field, const PDLFeature& descript
 // Check box.
 // ---------------------------------------------------------------------------
 
-template <class T>
-void OnCheckBoxNotify(void* target, PDVCallbackData* data, uint32_t bits, uint32_t /*value*/) {
-    PDVCheckBox* box = ListenerControl<PDVCheckBox>(target);
-    if (!box) return;
-    auto* binder = dynamic_cast<CheckBoxSettingBinder<T>*>(data);
+// Follows every bit but the value change on box: enabled, disabled, shown
+// and hidden.
+inline void ApplyCheckBoxStateBit(PDVCheckBox& box, uint32_t bits) {
     switch (bits) {
-        case kSettingChanged:
-            if (binder) box->SetValueAndNotify(box->IsCheckedValue(binder->field->Get(), binder->feature), false);
-            return;
         case kSettingValueDisabled:
         case kSettingFeatureDisabled:
-            box->Enable(false);
+            box.Enable(false);
             return;
         case kSettingValueEnabled:
         case kSettingFeatureEnabled:
-            box->Enable(true);
+            box.Enable(true);
             return;
         case kSettingFeatureShown:
-            ShowAndRelayout(box, true, {box->GetCompanion()});
+            ShowAndRelayout(&box, true, {box.GetCompanion()});
             return;
         case kSettingFeatureHidden:
-            ShowAndRelayout(box, false, {box->GetCompanion()});
+            ShowAndRelayout(&box, false, {box.GetCompanion()});
             return;
         default:
             return;
     }
+}
+
+template <class T>
+void OnCheckBoxNotify(void* target, PDVCallbackData* data, uint32_t bits, uint32_t /*value*/) {
+    PDVCheckBox* box = ListenerControl<PDVCheckBox>(target);
+    if (!box) return;
+    if (bits != kSettingChanged) {
+        ApplyCheckBoxStateBit(*box, bits);
+        return;
+    }
+    if (auto* binder = dynamic_cast<CheckBoxSettingBinder<T>*>(data))
+        box->SetValueAndNotify(box->IsCheckedValue(binder->field->Get(), binder->feature), false);
 }
 
 template <class T>

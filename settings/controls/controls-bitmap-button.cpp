@@ -1,5 +1,10 @@
 #include "settings/controls/controls-bitmap-button.h"
 
+#include <algorithm>
+
+#include <wx/dcmemory.h>
+#include <wx/settings.h>
+
 wxIMPLEMENT_DYNAMIC_CLASS(PDVBitmapButton, wxBitmapButton);
 
 wxDirection PictureSideForStyle(long style) {
@@ -37,12 +42,60 @@ void PDVBitmapButton::SetOverlayText(int flags, const wxString& text) {
     if (flags == overlayFlags_ && text == overlayText_) return;
     overlayFlags_ = flags;
     overlayText_ = text;
+    ComposePicture();
     Refresh();
 }
 
 void PDVBitmapButton::SetSelected(bool selected) {
+    const bool changed = selected != selected_;
     selected_ = selected;
+    if (changed) ComposePicture();
     Refresh();
+}
+
+void PDVBitmapButton::SetPicture(const wxImage& picture) {
+    picture_ = picture;
+    ComposePicture();
+    ApplyTextPlacement();
+    Refresh();
+}
+
+void PDVBitmapButton::ComposePicture() {
+    if (!picture_.IsOk() || picture_.GetWidth() <= 0 || picture_.GetHeight() <= 0) return;
+
+    // The picture on the button's face colour, so text and frame draw on
+    // opaque pixels.
+    wxBitmap shown(picture_.GetWidth(), picture_.GetHeight(), 24);
+    {
+        wxMemoryDC dc(shown);
+        dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
+        dc.Clear();
+        dc.DrawBitmap(wxBitmap(picture_), 0, 0, true);
+
+        // The overlay text, one point smaller than the button's font.
+        if (!overlayText_.empty()) {
+            wxFont font = GetFont();
+            if (font.IsOk()) {
+                font.SetPointSize(std::max(1, font.GetPointSize() - 1));
+                dc.SetFont(font);
+            }
+            dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
+            dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+            const wxRect area(2, 2, shown.GetWidth() - 4, shown.GetHeight() - 4);
+            dc.DrawLabel(overlayText_, area, overlayFlags_);
+        }
+
+        // The selected look.
+        if (selected_) {
+            dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT), 3));
+            dc.DrawRectangle(1, 1, shown.GetWidth() - 2, shown.GetHeight() - 2);
+        }
+    }
+    SetBitmapLabel(shown);
+    SetBitmapCurrent(shown);
+    SetBitmapFocus(shown);
+    SetBitmapPressed(shown);
 }
 
 void PDVBitmapButton::ShowSelectedBitmaps() {

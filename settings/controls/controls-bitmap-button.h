@@ -26,6 +26,14 @@ public:
 
     // Stores both; the button is refreshed when either changed.
     virtual void SetOverlayText(int flags, const wxString& text);
+    const wxString& GetOverlayText() const { return overlayText_; }
+    int GetOverlayFlags() const { return overlayFlags_; }
+
+    // A picture drawn by the button's owner: the button shows it on its own
+    // background with the overlay text at its alignment (wxALIGN_* flags)
+    // and, while selected, framed in the highlight colour. The toolkit's
+    // buttons draw no text over their picture, so both go into the bitmap.
+    void SetPicture(const wxImage& picture);
 
     void SetSelected(bool selected);
     bool IsSelected() const { return selected_; }
@@ -40,6 +48,8 @@ public:
 
 private:
     void ApplyTextPlacement();
+    // Makes the shown bitmap from the owner's picture, when there is one.
+    void ComposePicture();
 
     bool hasLabel_ = false;
     bool selected_ = false;
@@ -50,6 +60,7 @@ private:
     wxBitmap savedHover_;
     int overlayFlags_ = 0;
     wxString overlayText_;
+    wxImage picture_;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PDVBitmapButton);
 };
