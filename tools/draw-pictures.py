@@ -611,8 +611,8 @@ def draw_page_arrow(right, enabled):
 def draw_about():
     image = Image.new("RGB", (700, 470), (255, 255, 255))
     d = ImageDraw.Draw(image)
-    d.rectangle((0, 0, 699, 90), fill=(40, 90, 200))
-    text_centred(d, (0, 0, 700, 90), "corvane VRT 4400", 44, fill=(255, 255, 255), bold=True)
+    # No words: the About page sets its title, legal lines and version as
+    # labels over the picture, in the user's language.
     # A production printer: the engine, the feeder trays and a finisher.
     d.rectangle((150, 200, 430, 400), fill=(225, 225, 230), outline=(60, 60, 70), width=3)
     d.rectangle((170, 220, 410, 250), fill=(90, 90, 110))
@@ -621,7 +621,7 @@ def draw_about():
     d.rectangle((430, 240, 560, 400), fill=(200, 205, 215), outline=(60, 60, 70), width=3)
     d.rectangle((560, 280, 610, 300), fill=(255, 255, 255), outline=(60, 60, 70))
     d.rectangle((70, 300, 150, 400), fill=(200, 205, 215), outline=(60, 60, 70), width=3)
-    text_centred(d, (0, 415, 700, 460), "Production printer driver 2.0.272", 20, fill=(60, 60, 70))
+    d.line((40, 404, 660, 404), fill=(170, 170, 180), width=2)
     return image
 
 

@@ -1,12 +1,67 @@
-// The about page: the logo, the legal lines with their links and the version.
+// The about page: the logo at the bottom left (enlarged to the page's width
+// when the page is wider), the product title over it, the two legal lines
+// with their links and the version, on a white band.
 #pragma once
 
+#include <wx/cursor.h>
+#include <wx/image.h>
+
 #include "settings/controls/controls-panel-base.h"
+
+class wxDC;
 
 class AboutPanel : public Base4Panels {
 public:
     AboutPanel() = default;
 
+    const wxString& GetPrefix() const override;
+    void BindControls(PrinterDriverApp& app) override { InitAboutControls(app); }
+    void InitAboutControls(PrinterDriverApp& app);
+
+    // The version label's text for the text table's mark.
+    void MakeVersionText(const wxString& mark);
+
+    // The logo for a picture width wide: the logo itself when it is at least
+    // as wide, else the logo enlarged (kept until another width is asked).
+    const wxImage& GetScaledLogo(int width, int height);
+
+    // The top of the white band behind the bottom lines, in the picture
+    // panel's coordinates; -1 when a bottom label is missing.
+    int GetBandTop() const;
+
+    // The whole picture: white, the logo at the bottom left, the band and
+    // the texts of the labels.
+    void DrawPicture(wxDC& dc);
+
+    // Handlers.
+    void OnPictureEraseBackground(wxEraseEvent& event);
+    void OnPicturePaint(wxPaintEvent& event);
+    void OnLabelPaint(wxPaintEvent& event);
+    void OnLinkEnter(wxMouseEvent& event);
+    void OnLinkLeave(wxMouseEvent& event);
+    void OnCopyrightLinkClick(wxMouseEvent& event);
+    void OnCopyright2LinkClick(wxMouseEvent& event);
+    // A move over the picture: the pointer left the links.
+    void OnPictureMotion(wxMouseEvent& event);
+
+    // The link of a copyright label in the current language; empty for a
+    // label without text or another window.
+    wxString LinkOf(const wxWindow* label) const;
+    // The pointer over a link.
+    static const wxCursor& LinkCursor();
+
 private:
+    void DrawLabelText(wxDC& dc, const wxWindow* label, const wxPoint& at) const;
+
+    wxWindow* picture_ = nullptr;
+    wxWindow* version_ = nullptr;
+    wxWindow* productName_ = nullptr;
+    wxWindow* copyright_ = nullptr;
+    wxWindow* copyright2_ = nullptr;
+    wxImage logo_;
+    int scaledWidth_ = 0;
+    int scaledHeight_ = 0;
+    wxImage scaledLogo_;
+
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(AboutPanel);
 };

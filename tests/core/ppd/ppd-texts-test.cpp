@@ -19,7 +19,9 @@ std::wstring Cell(std::size_t row, std::size_t column) {
 
 ePDLLanguage Language(unsigned value) { return static_cast<ePDLLanguage>(value); }
 
-bool IsEmptyRow(std::size_t row) { return row == 343 || row == 528 || row == 592; }
+// The second maker's legal line and link are empty: this build names no
+// maker but its own.
+bool IsEmptyRow(std::size_t row) { return row == 345 || row == 347 || row == 528 || row == 592; }
 
 constexpr std::size_t kNullRow = 863;
 
@@ -207,7 +209,7 @@ TEST(LocalizePDLFeature, ReturnsTheTablesOwnText) {
 }
 
 TEST(LocalizePDLFeature, IdsWithoutTextGiveTheEmptyText) {
-    const unsigned long ids[] = {343, 528, 592, 863, 864, 1000, kPDLNoText, ULONG_MAX};
+    const unsigned long ids[] = {345, 347, 528, 592, 863, 864, 1000, kPDLNoText, ULONG_MAX};
     const unsigned languages[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, ePDLLanguage_AutoDetect, 255};
     for (const unsigned long id : ids) {
         for (const unsigned language : languages) {
