@@ -148,7 +148,8 @@ TEST_F(GenericPage, PicturesFollowStaplingAndSizeButNotCollation) {
 
         const auto* withStaple = picture();
         dialog->SetSize(dialog->GetSize() + wxSize(40, 0));
-        Settle(300);
+        // The window system resizes when it gets to it.
+        for (int waited = 0; waited < 5000 && picture() == withStaple; waited += 100) Settle(100);
         EXPECT_NE(picture(), withStaple) << "a new size, a new picture";
         EndDialog();
     });
