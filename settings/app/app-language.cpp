@@ -53,6 +53,11 @@ int32_t ConvertWeightTextId(int32_t textId, int column) {
     return -1;
 }
 
+int32_t WeightTextIdInUnit(int32_t textId, int column) {
+    const int32_t converted = ConvertWeightTextId(textId, column);
+    return converted == -1 ? textId : converted;
+}
+
 wxString PrinterDriverState::GetText(int32_t textId) const { return GetLocalizedText(Language, textId); }
 
 void PrinterDriverState::SetLocale(uint8_t language) {

@@ -18,3 +18,6 @@ const char* LocaleNameOfLanguage(uint8_t language);
 // (0 to 10), found by textId's place in column 0, else column 1; -1 when
 // textId is in neither or column is outside the table.
 int32_t ConvertWeightTextId(int32_t textId, int column);
+
+// As ConvertWeightTextId, with textId itself where that finds no text.
+int32_t WeightTextIdInUnit(int32_t textId, int column);

@@ -41,4 +41,11 @@ bool PrinterDriverState::FetchPrintDialogPapers(std::list<PDPageSizeData>& paper
     return FetchPaperList(papers);
 }
 
-void PrinterDriverState::ReadUserCustomPapers(std::list<PDPageSizeData>& papers) { ReadCustomPaperSizes(papers); }
+void PrinterDriverState::ReadUserCustomPapers(std::list<PDPageSizeData>& papers) {
+    ReadCustomPaperSizes(GetCustomPaperFiles().user, papers);
+}
+
+const CustomPaperFiles& PrinterDriverState::GetCustomPaperFiles() {
+    if (!customPaperFiles_) customPaperFiles_ = UserCustomPaperFiles();
+    return *customPaperFiles_;
+}

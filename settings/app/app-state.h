@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -18,6 +19,7 @@
 
 #include <wx/string.h>
 
+#include "settings/app/app-custom-papers.h"
 #include "settings/app/app-listeners.h"
 #include "constraints/constraints-page-setup.h"
 #include "constraints/constraints-setters.h"
@@ -140,6 +142,12 @@ public:
     wxString GetPageSizeText(const PDCoreData* record, int kind);
     static void GetPageSizeFeatures(const PDCoreData& record, std::vector<const void*>& fields);
 
+    // The files of the user's custom papers that the paper list reads and
+    // the paper page writes: the user's list in the home folder unless set
+    // (tests keep theirs in a scratch folder).
+    const CustomPaperFiles& GetCustomPaperFiles();
+    void SetCustomPaperFiles(const CustomPaperFiles& files) { customPaperFiles_ = files; }
+
     const std::vector<ToneCurveName>& GetToneCurves();
     bool QueryToneCurves();
     const std::vector<DevicePaperName>& GetPaperNames();
@@ -224,6 +232,7 @@ private:
     std::vector<SettingListener> groupListeners_;
     std::vector<UnitControlEntry> unitControls_;
     std::list<PDPageSizeData> paperList_;
+    std::optional<CustomPaperFiles> customPaperFiles_;
     std::vector<DevicePaperName> devicePaperNames_;
     std::vector<ToneCurveName> toneCurves_;
 };

@@ -1,6 +1,7 @@
 #include "settings/controls/controls-choice.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <wx/tooltip.h>
 
@@ -172,23 +173,31 @@ void PDVChoice::ShowItemText(int index) {
     SetItemStringIfChanged(this, index, shown);
 }
 
-wxString PDVChoice::RegisterItemText(PrinterDriverApp& app, int value, uint32_t textId) {
-    itemTexts_.emplace_back(value);
+wxString PDVChoice::RegisterItemText(PrinterDriverApp& app, int value, uint32_t textId, bool deliverNow) {
+    // One registration per value: registering a value again gives its
+    // registration the new text id instead of adding a second one.
+    auto known = std::find_if(itemTexts_.begin(), itemTexts_.end(),
+                              [value](const IndexCallbackData& data) { return data.index == value; });
+    if (known == itemTexts_.end()) {
+        itemTexts_.emplace_back(value);
+        known = std::prev(itemTexts_.end());
+    }
     TranslationEntry entry;
     entry.kind = TranslationEntry::kCallback;
     // The first registration watches the choice's destruction, which takes
     // all of its registrations along; watching again for every item would
     // rebind the choice's destroy handler each time.
-    entry.window = translationsWatched_ ? nullptr : this;
-    translationsWatched_ = true;
+    entry.window = &*known == &itemTexts_.front() ? this : nullptr;
     entry.callback.target = static_cast<wxWindow*>(this);
     entry.callback.member = [](void* target, const wxString& text, PDVCallbackData* data) {
         if (auto* choice = ListenerControl<PDVChoice>(target)) choice->OnItemText(text, data);
     };
-    entry.callback.data = &itemTexts_.back();
+    entry.callback.data = &*known;
     entry.textId = static_cast<int32_t>(textId);
     app.AddTranslation(entry);
-    return app.GetText(static_cast<int32_t>(textId));
+    const wxString text = app.GetText(static_cast<int32_t>(textId));
+    if (deliverNow) OnItemText(text, &*known);
+    return text;
 }
 
 bool PDVChoice::BeginFill(bool clear) {

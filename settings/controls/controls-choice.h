@@ -118,8 +118,9 @@ protected:
     wxSize DoGetBestSize() const override;
     void DoClear() override;
 
-    // Registers the text of id for item value and returns it.
-    wxString RegisterItemText(PrinterDriverApp& app, int value, uint32_t textId);
+    // Registers the text of id for item value (again: with the new id) and
+    // returns it; with deliverNow the item shows it at once.
+    wxString RegisterItemText(PrinterDriverApp& app, int value, uint32_t textId, bool deliverNow = false);
 
 private:
     struct RemovedItem {
@@ -137,7 +138,6 @@ private:
     std::map<int, RemovedItem> removed_;
     std::vector<int> disabled_;
     bool manual_ = false;
-    bool translationsWatched_ = false;
     std::deque<IndexCallbackData> itemTexts_;  // stable addresses for the text registrations
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PDVChoice);
