@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <wx/app.h>
@@ -84,6 +85,8 @@ public:
     void OnTranslatedWindowDestroy(wxWindowDestroyEvent& event);
     // A registered length control's window goes: its entries go with it.
     void OnUnitControlDestroy(wxWindowDestroyEvent& event);
+    // A listener's window goes: its listeners with it.
+    void OnListenerTargetDestroy(wxWindowDestroyEvent& event);
     std::size_t TranslationCount() const { return translations_.size(); }
 
 protected:
@@ -94,6 +97,7 @@ protected:
     void RetranslateRegistered() override;
     void EndLanguageSwitch() override;
     void WatchUnitControl(UnitControl* control) override;
+    void WatchListenerTarget(void* target) override;
 
 private:
     static bool IsValid(const TranslationEntry& entry);
@@ -102,6 +106,7 @@ private:
     MainDialog* mainDialog_ = nullptr;
     SnmpPrinterQueries printerQueries_;
     std::vector<TranslationEntry> translations_;
+    std::set<const wxWindow*> listenerWindows_;  // watched for their destruction
 };
 
 wxDECLARE_APP(PrinterDriverApp);

@@ -23,12 +23,20 @@ void PrinterDriverState::AddListener(SettingListener&& listener, const ListenerC
     listener.function = callback.function;
     listener.member = callback.member;
     if (callback.data) listener.data.reset(callback.data->Clone());
+    WatchListenerTarget(callback.target);
     if (listener.group) {
         groupListeners_.push_back(std::move(listener));
         return;
     }
     fieldListenerIndex_[listener.field].push_back(fieldListeners_.size());
     fieldListeners_.push_back(std::move(listener));
+}
+
+void PrinterDriverState::ForgetListenerTarget(const void* target) {
+    if (!target) return;
+    for (std::vector<SettingListener>* listeners : {&fieldListeners_, &groupListeners_})
+        for (SettingListener& listener : *listeners)
+            if (listener.target == target) listener.target = nullptr;
 }
 
 void PrinterDriverState::AddFieldListener(const void* field, const ListenerCallback& callback) {

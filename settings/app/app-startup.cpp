@@ -147,6 +147,22 @@ void PrinterDriverApp::OnUnitControlDestroy(wxWindowDestroyEvent& event) {
     RemoveUnitControl(dynamic_cast<UnitControl*>(event.GetWindow()));
 }
 
+// Bound once per window: binding again, even after an unbind, leaves holes
+// in the window's event table.
+void PrinterDriverApp::WatchListenerTarget(void* target) {
+    auto* window = static_cast<wxWindow*>(target);
+    if (!window || !listenerWindows_.insert(window).second) return;
+    window->Bind(wxEVT_DESTROY, &PrinterDriverApp::OnListenerTargetDestroy, this);
+}
+
+// The event also reaches the parents of the window that goes.
+void PrinterDriverApp::OnListenerTargetDestroy(wxWindowDestroyEvent& event) {
+    event.Skip();
+    const wxWindow* gone = event.GetWindow();
+    if (!listenerWindows_.erase(gone)) return;
+    ForgetListenerTarget(gone);
+}
+
 bool PrinterDriverApp::IsTargetGoing(void* target) const {
     return static_cast<wxWindow*>(target)->IsBeingDeleted();
 }

@@ -178,6 +178,10 @@ public:
     uint8_t Weight = 0;
     uint8_t KeyChain = 0;
 
+    // The read-only flag: 0 from construction, and nothing sets it. While it
+    // is set the panels offer no edits of their page lists.
+    uint8_t ReadOnly = 0;
+
 protected:
     // Reads "Language", "Metric", "Weight" and "KeyChain" and sets the
     // locale of the language (the application's construction).
@@ -201,6 +205,12 @@ protected:
     virtual void EndLanguageSwitch() {}
     // A length control was registered: forget it when its window goes.
     virtual void WatchUnitControl(UnitControl* /*control*/) {}
+    // A listener of target was registered: the owner of target calls
+    // ForgetListenerTarget when target goes.
+    virtual void WatchListenerTarget(void* /*target*/) {}
+    // Every listener of target stops being called; its entries stay, so the
+    // indices of the others hold.
+    void ForgetListenerTarget(const void* target);
     // The print-dialog side's paper list (true when it answered).
     virtual bool FetchPrintDialogPapers(std::list<PDPageSizeData>& papers);
     // The user's custom papers, appended.
