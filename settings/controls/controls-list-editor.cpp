@@ -21,7 +21,9 @@ constexpr int kFirstMenuId = wxID_HIGHEST + 1;
 int ShowChoiceMenu(wxWindow& owner, const wxChoice& choice, const wxPoint& pos) {
     wxMenu menu;
     for (unsigned i = 0; i < choice.GetCount(); ++i) {
-        wxMenuItem* item = menu.AppendCheckItem(kFirstMenuId + static_cast<int>(i), choice.GetString(i));
+        // A menu entry needs a label: an empty item text shows as a blank.
+        const wxString label = choice.GetString(i).empty() ? wxString(" ") : choice.GetString(i);
+        wxMenuItem* item = menu.AppendCheckItem(kFirstMenuId + static_cast<int>(i), label);
         if (static_cast<int>(i) == choice.GetSelection()) item->Check();
     }
     const int id = owner.GetPopupMenuSelectionFromUser(menu, pos);

@@ -1,0 +1,362 @@
+// The page-specific trays page in the real application and main dialog,
+// under a virtual display: the choice editors of the list and what they
+// store, page edits that take pages from other rows, deleting, the rows'
+// colours, the columns the installed units allow and the chapter pages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/settings.h>
+#include <wx/xrc/xmlres.h>
+
+#include "record/record-defaults.h"
+#include "settings-support.h"
+#include "settings/app/app-main.h"
+#include "settings/app/main-dialog.h"
+#include "settings/controls/controls-check-box.h"
+#include "settings/controls/controls-choice.h"
+#include "settings/controls/controls-list-ctrl.h"
+#include "settings/controls/controls-text.h"
+#include "settings/controls/controls-tools-scroller.h"
+#include "settings/panels/panels-trays-pps.h"
+#include "wx-test-support.h"
+
+namespace {
+
+const wxColour kOrange(255, 128, 0);
+const wxColour kRed(255, 0, 0);
+
+void RunCommand(const std::string& command) {
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    Settle(250);
+}
+
+// A real click (or double click) at a point of window.
+void ClickAt(wxWindow* window, const wxPoint& point, int repeat = 1) {
+    const wxPoint screen = window->ClientToScreen(point);
+    RunCommand("xdotool mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) +
+               " click --repeat " + std::to_string(repeat) + " --delay 80 1");
+    Settle(450);
+}
+
+PDTraysEntry Entry(uint8_t type, std::initializer_list<PDPageRange> pages, uint8_t tray = 0, uint8_t sheets = 0) {
+    PDTraysEntry entry;
+    entry.Data.PrintType = type;
+    entry.Data.Source = tray;
+    entry.Data.MultipleInsertions = sheets;
+    entry.Pages = pages;
+    return entry;
+}
+
+struct TraysPage : ::testing::Test {
+    PrinterDriverApp& app = wxGetApp();
+    MainDialog* dialog = nullptr;
+    TraysPPSPanel* page = nullptr;
+    PDVListCtrlEx* list = nullptr;
+    std::vector<std::string> offered;  // the items of the last choice editor
+
+    void SetUp() override {
+        GetAppConfig()->DeleteAll();
+        app.SetLanguage(0);
+        app.ReadOnly = 0;
+        PDCoreData defaults;
+        PDGetCoreDefaults(defaults);
+        app.SetCoreData(defaults, false);
+        app.InstalledUnits() = PDInstallableOptions{1, 4, 2, 0, 1, 1, 1, 1, 1};
+        PDVListCtrlEx::SetPopupFunction(nullptr);
+    }
+    void TearDown() override {
+        PDVListCtrlEx::SetPopupFunction(nullptr);
+        app.SetTopWindow(nullptr);
+        delete dialog;
+        app.ReadOnly = 0;
+    }
+
+    // The dialog on screen with this page shown, the record holding list.
+    void Open(const PDTraysList& stored = {}) {
+        Store(stored);
+        dialog = new MainDialog(&app, nullptr);
+        app.SetTopWindow(dialog);
+        dialog->SetClientSize(kMainDialogWidth, kMainDialogHeight);
+        dialog->Show();
+        wxCommandEvent click(wxEVT_BUTTON, wxXmlResource::GetXRCID("MAIN_BTN_TRAYSPPS"));
+        dialog->GetToolBar()->FindWindow("MAIN_BTN_TRAYSPPS")->GetEventHandler()->ProcessEvent(click);
+        page = dynamic_cast<TraysPPSPanel*>(dialog->GetActivePanel());
+        ASSERT_TRUE(page);
+        list = page->GetList();
+        ASSERT_TRUE(list);
+        Settle(300);
+    }
+    void Store(const PDTraysList& stored) {
+        std::vector<unsigned char> bytes(tCDPageSpecificTrays::kWidth, 0);
+        ASSERT_TRUE(PDEncodeFromList(stored, bytes.data(), tCDPageSpecificTrays::kWidth, nullptr));
+        app.SetFeature<tCDPageSpecificTrays>(bytes.data());
+    }
+    PDTraysList Stored() const { return DecodeStoredList(app.CoreData()); }
+
+    // The next choice editor picks the item reading text (none: dismissed).
+    void Pick(const wxString& text) {
+        PDVListCtrlEx::SetPopupFunction([this, text](wxWindow&, const wxChoice& choice, const wxPoint&) {
+            offered.clear();
+            for (unsigned i = 0; i < choice.GetCount(); ++i) offered.push_back(std::string(choice.GetString(i).utf8_str()));
+            return choice.FindString(text, true);
+        });
+    }
+    wxPoint CellCentre(int row, int column) {
+        wxRect rect;
+        EXPECT_TRUE(list->GetCellRect(row, column, rect));
+        return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
+    }
+    // Selects row with a click, then opens the cell's editor with another.
+    void Edit(int row, int column) {
+        ClickAt(list, CellCentre(row, column));
+        if (!list->IsEditing()) ClickAt(list, CellCentre(row, column));
+    }
+    std::string Cell(int row, int column) const { return std::string(list->GetCellText(row, column).utf8_str()); }
+    wxColour Colour(int row) const {
+        const auto colour = list->Model().GetRowColour(row);
+        return colour ? wxColour(*colour) : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    }
+    bool Offered(const std::string& text) const {
+        return std::find(offered.begin(), offered.end(), text) != offered.end();
+    }
+};
+
+TEST_F(TraysPage, NewRowLineInsertsABlankSheetAndStoresIt) {
+    Open();
+    EXPECT_EQ(list->GetRowCount(), 0);
+    EXPECT_FALSE(page->GetDeleteAllButton()->IsEnabled());
+    EXPECT_EQ(list->GetCellText(0, 0), "") << "the new-row line";
+    EXPECT_EQ(list->Model().GetNewRowText(), "Please double-click here to add a page-specific setting");
+
+    Pick("Insert Blank Sheet");
+    ClickAt(list, CellCentre(0, page->PageColumn()), 2);
+    EXPECT_FALSE(Offered("Tab")) << "tab entries are made on the tabs page";
+    EXPECT_TRUE(Offered("Print (2-Sided)"));
+    ASSERT_EQ(list->GetRowCount(), 1);
+    EXPECT_EQ(Cell(0, page->TypeColumn()), "Insert Blank Sheet");
+    EXPECT_EQ(Cell(0, page->TrayColumn()), "Auto");
+    EXPECT_EQ(Cell(0, page->SheetsColumn()), "1");
+    EXPECT_EQ(Cell(0, page->PageColumn()), "");
+    EXPECT_EQ(Colour(0), kOrange) << "a row without pages";
+    EXPECT_TRUE(list->IsRowSelected(0));
+    EXPECT_TRUE(page->GetDeleteAllButton()->IsEnabled());
+
+    const PDTraysList stored = Stored();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front().Data.PrintType, ePDLPPSPrintType_InsertBlankSheet);
+    EXPECT_EQ(stored.front().Data.MultipleInsertions, 1);
+}
+
+TEST_F(TraysPage, TypedPagesTakePagesFromOtherRows) {
+    Open({Entry(ePDLPPSPrintType_PrintDoubleSided, {PDPageRange(1, 3)}),
+          Entry(ePDLPPSPrintType_PrintDoubleSided, {PDPageRange(6, 8)})});
+    ASSERT_EQ(list->GetRowCount(), 2);
+    const int pages = page->PageColumn();
+
+    // While typing the other row shows what it would lose; Escape restores it
+    Edit(1, pages);
+    ASSERT_TRUE(list->IsEditing());
+    RunCommand("xdotool type --delay 60 '3-4'");
+    EXPECT_EQ(Colour(0), kOrange) << "some of its pages remain";
+    RunCommand("xdotool key ctrl+a");
+    RunCommand("xdotool type --delay 60 '1-9'");
+    EXPECT_EQ(Colour(0), kRed) << "none of its pages remain";
+    RunCommand("xdotool key Escape");
+    EXPECT_EQ(Colour(0), wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+
+    // Committed, the other row keeps what is left or goes
+    Edit(1, pages);
+    RunCommand("xdotool key ctrl+a");
+    RunCommand("xdotool type --delay 60 '3-8'");
+    RunCommand("xdotool key Return");
+    ASSERT_EQ(list->GetRowCount(), 2);
+    EXPECT_EQ(Stored().front().Pages.size(), 1u);
+    EXPECT_EQ(PDRangesToString(Stored().front().Pages, nullptr, nullptr), "1-2");
+    Edit(1, pages);
+    RunCommand("xdotool key ctrl+a");
+    RunCommand("xdotool type --delay 60 '1-8'");
+    RunCommand("xdotool key Return");
+    EXPECT_EQ(list->GetRowCount(), 1);
+    ASSERT_EQ(Stored().size(), 1u);
+    EXPECT_EQ(PDRangesToString(Stored().front().Pages, nullptr, nullptr), "1-8");
+}
+
+TEST_F(TraysPage, TabRowsShowTheirTabTrayAndTakeOnePage) {
+    app.SetFeature<tCDTab2Tray>(ePDLTabTray_Tray3);
+    PDTraysEntry tab = Entry(ePDLPPSPrintType_Tab, {PDPageRange(6, 6)});
+    tab.Data.TabSub.TabType = ePDLTPPSTabType_Tab2;
+    Open({tab});
+    ASSERT_EQ(list->GetRowCount(), 1);
+    EXPECT_EQ(Cell(0, page->TypeColumn()), "Tab");
+    EXPECT_EQ(Cell(0, page->TrayColumn()), "Tray 3");
+    EXPECT_EQ(Cell(0, page->SheetsColumn()), "");
+    for (int column : {page->TypeColumn(), page->TrayColumn(), page->SheetsColumn()})
+        EXPECT_FALSE(list->IsCellEditable(0, column)) << column;
+
+    Edit(0, page->PageColumn());
+    RunCommand("xdotool key ctrl+a");
+    RunCommand("xdotool type --delay 60 '2-4'");
+    RunCommand("xdotool key Return");
+    ASSERT_EQ(Stored().size(), 1u);
+    EXPECT_EQ(PDRangesToString(Stored().front().Pages, nullptr, nullptr), "4") << "a tab stands at one page";
+}
+
+TEST_F(TraysPage, OneRowAtMostInsertsBeforeTheFirstPage) {
+    Open({Entry(ePDLPPSPrintType_InsertBlankBeforeFstPage, {}),
+          Entry(ePDLPPSPrintType_PrintSingleSided, {PDPageRange(3, 3)})});
+    ASSERT_EQ(list->GetRowCount(), 2);
+    EXPECT_FALSE(list->IsCellEditable(0, page->PageColumn()));
+    Pick(UnavailableItemText("Insert Blank Sheet before 1st page"));
+    Edit(1, page->TypeColumn());
+    EXPECT_TRUE(Offered(std::string(UnavailableItemText("Insert Blank Sheet before 1st page").utf8_str())));
+    EXPECT_EQ(Cell(1, page->TypeColumn()), "Print (1-Sided)") << "the refused value changes nothing";
+    EXPECT_EQ(Stored().back().Data.PrintType, ePDLPPSPrintType_PrintSingleSided);
+}
+
+TEST_F(TraysPage, APunchKindChosenForOneRowGoesToEveryPunchingRow) {
+    PDTraysEntry a = Entry(ePDLPPSPrintType_PrintSingleSided, {PDPageRange(1, 1)});
+    PDTraysEntry b = Entry(ePDLPPSPrintType_PrintSingleSided, {PDPageRange(2, 2)});
+    PDTraysEntry c = Entry(ePDLPPSPrintType_PrintSingleSided, {PDPageRange(3, 3)});
+    a.Data.Punch = ePDLPPSPunch_2holes;
+    b.Data.Punch = ePDLPPSPunch_GBCStreampunch;
+    c.Data.Punch = ePDLPPSPunch_None;
+    Open({a, b, c});
+    Pick("4-Hole");
+    Edit(0, page->PunchColumn());
+    EXPECT_EQ(Cell(0, page->PunchColumn()), "4-Hole");
+    EXPECT_EQ(Cell(1, page->PunchColumn()), "4-Hole");
+    EXPECT_EQ(Cell(2, page->PunchColumn()), "None");
+    std::vector<int> punches;
+    for (const PDTraysEntry& entry : Stored()) punches.push_back(entry.Data.Punch);
+    EXPECT_EQ(punches, (std::vector<int>{ePDLPPSPunch_4holes, ePDLPPSPunch_4holes, ePDLPPSPunch_None}));
+}
+
+TEST_F(TraysPage, DeleteKeyButtonsAndClearAllStoreTheRest) {
+    Open({Entry(ePDLPPSPrintType_PrintSingleSided, {PDPageRange(1, 1)}),
+          Entry(ePDLPPSPrintType_PrintSingleSided, {PDPageRange(2, 2)}),
+          Entry(ePDLPPSPrintType_PrintSingleSided, {PDPageRange(3, 3)})});
+    EXPECT_FALSE(page->GetDeleteSelectedButton()->IsEnabled()) << "nothing selected";
+    EXPECT_TRUE(page->GetDeleteAllButton()->IsEnabled());
+
+    ClickAt(list, CellCentre(0, page->TypeColumn()));
+    EXPECT_TRUE(page->GetDeleteSelectedButton()->IsEnabled());
+    RunCommand("xdotool key Delete");
+    ASSERT_EQ(list->GetRowCount(), 2);
+    EXPECT_EQ(Stored().size(), 2u);
+    EXPECT_EQ(Cell(0, page->PageColumn()), "2");
+
+    ClickAt(list, CellCentre(1, page->TypeColumn()));
+    ClickAt(page->GetDeleteSelectedButton(), wxPoint(5, 5));
+    EXPECT_EQ(list->GetRowCount(), 1);
+    EXPECT_EQ(Stored().size(), 1u);
+
+    ClickAt(page->GetDeleteAllButton(), wxPoint(5, 5));
+    EXPECT_EQ(list->GetRowCount(), 0);
+    EXPECT_TRUE(Stored().empty());
+    EXPECT_FALSE(page->GetDeleteAllButton()->IsEnabled());
+    EXPECT_FALSE(page->GetDeleteSelectedButton()->IsEnabled());
+}
+
+TEST_F(TraysPage, ReadOnlyOffersNoEdits) {
+    app.ReadOnly = 1;
+    Open({Entry(ePDLPPSPrintType_PrintSingleSided, {PDPageRange(1, 1)})});
+    list->SelectRow(0, kListSelect, true);
+    page->UpdateDeleteButtons();
+    EXPECT_FALSE(page->GetDeleteSelectedButton()->IsEnabled());
+    EXPECT_FALSE(page->GetDeleteAllButton()->IsEnabled());
+    EXPECT_EQ(list->Model().GetNewRowMode(), kListNoNewRow);
+    for (int column = 0; column < list->GetColumnCount(); ++column) EXPECT_FALSE(list->IsCellEditable(0, column));
+}
+
+TEST_F(TraysPage, CollateGroupMarksEveryRowRedAndKeepsThem) {
+    Open({Entry(ePDLPPSPrintType_PrintSingleSided, {PDPageRange(1, 1)}),
+          Entry(ePDLPPSPrintType_InsertBlankSheet, {PDPageRange(2, 2)}, ePDLPPSSource_Tray2, 1)});
+    app.SetFeature<tCDCollate>(ePDLCollate_Group);
+    Settle();
+    ASSERT_EQ(list->GetRowCount(), 2);
+    EXPECT_EQ(Colour(0), kRed);
+    EXPECT_EQ(Colour(1), kRed);
+    EXPECT_EQ(Stored().size(), 2u) << "nothing is removed";
+
+    app.SetFeature<tCDCollate>(ePDLCollate_Sort);
+    EXPECT_EQ(Colour(0), wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+}
+
+TEST_F(TraysPage, UnitsThatAreMissingHideTheirColumnsAndReset) {
+    PDTraysEntry stapled = Entry(ePDLPPSPrintType_PrintSingleSided, {PDPageRange(1, 1)});
+    stapled.Data.Staple = ePDLPPSStaple_2Staple;
+    stapled.Data.Punch = ePDLPPSPunch_2holes;
+    Open({stapled});
+    for (int column : {page->PunchColumn(), page->StapleColumn(), page->FinishStaplingColumn(), page->SheetsColumn()})
+        EXPECT_FALSE(list->Model().IsColumnHidden(column)) << column;
+
+    app.SetInstallableStapler(0);
+    EXPECT_TRUE(list->Model().IsColumnHidden(page->StapleColumn()));
+    EXPECT_TRUE(list->Model().IsColumnHidden(page->FinishStaplingColumn()));
+    EXPECT_FALSE(list->Model().IsColumnHidden(page->PunchColumn()));
+    ASSERT_EQ(Stored().size(), 1u);
+    EXPECT_EQ(Stored().front().Data.Staple, ePDLPPSStaple_SameAsBody) << "the stored entry no longer staples";
+    EXPECT_EQ(Stored().front().Data.Punch, ePDLPPSPunch_2holes);
+
+    app.SetInstallableMultiHolePunch(0);
+    app.SetInstallablePostInserter(0);
+    app.SetInstallableMultiFolder(0);
+    for (int column : {page->PunchColumn(), page->SheetsColumn()})
+        EXPECT_TRUE(list->Model().IsColumnHidden(column)) << column;
+    EXPECT_EQ(Stored().front().Data.Punch, ePDLPPSPunch_SameAsBody);
+}
+
+TEST_F(TraysPage, ChapterPagesKeepTheLastThirtyAndFollowTheRecord) {
+    Open();
+    PDVTextCtrl* chapters = page->GetChapterPagesText();
+    auto* box = dynamic_cast<PDVCheckBox*>(page->FindWindow("TRAYSPPS_CHK_CHAPTERMODE"));
+    ASSERT_TRUE(chapters);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->GetLabel(), "Chapter");
+
+    // Chapters need two-sided printing; the box stores its feature and
+    // wakes the pages
+    app.SetFeature<tCDDuplex>(ePDLDuplex_True);
+    ClickAt(box, wxPoint(8, box->GetSize().y / 2));
+    EXPECT_EQ(app.CoreData().ChapterMode.Get(), ePDLChapterMode_True);
+    EXPECT_TRUE(chapters->IsEnabled());
+
+    ClickAt(chapters, wxPoint(10, chapters->GetSize().y / 2));
+    RunCommand("xdotool type --delay 40 '1-40,x'");
+    EXPECT_EQ(chapters->GetValue(), "1-40,") << "the field is not rewritten while it has the focus";
+    PDPageRangeList pages;
+    unsigned long position = 0;
+    PDReadRangeFromBuffer(app.CoreData().ChapterPages.bytes, tCDChapterPages::kWidth, position, pages);
+    EXPECT_EQ(PDRangesToString(pages, nullptr, nullptr), "11-40");
+
+    // Focus elsewhere: a change of the record shows in the field
+    ClickAt(list, wxPoint(10, 40));
+    unsigned char bytes[tCDChapterPages::kWidth] = {};
+    position = 0;
+    PDWriteRangeToBuffer(PDPageRangeList{PDPageRange(5, 5), PDPageRange(9, 12)}, bytes, tCDChapterPages::kWidth,
+                         position);
+    app.SetFeature<tCDChapterPages>(bytes);
+    EXPECT_EQ(chapters->GetValue(), "5,9-12");
+
+    // Without chapters the pages are disabled
+    ClickAt(box, wxPoint(8, box->GetSize().y / 2));
+    EXPECT_FALSE(chapters->IsEnabled());
+}
+
+TEST_F(TraysPage, LanguageSwitchRewritesTheCells) {
+    Open({Entry(ePDLPPSPrintType_PrintSingleSided, {PDPageRange(1, 1)})});
+    const std::string english = Cell(0, page->TypeColumn());
+    const wxString title = list->Model().GetColumn(page->TypeColumn())->title;
+    app.SetLanguage(1);
+    EXPECT_NE(Cell(0, page->TypeColumn()), english);
+    EXPECT_EQ(Cell(0, page->TypeColumn()), std::string(app.GetText(551).utf8_str()));
+    EXPECT_NE(wxString::FromUTF8(list->Model().GetColumn(page->TypeColumn())->title), title);
+    app.SetLanguage(0);
+}
+
+}  // namespace
