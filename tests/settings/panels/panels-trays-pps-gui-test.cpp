@@ -59,7 +59,13 @@ struct TraysPage : ::testing::Test {
     PDVListCtrlEx* list = nullptr;
     std::vector<std::string> offered;  // the items of the last choice editor
 
+    // Each test has a dialog of its own: a page destroyed with its dialog
+    // must leave no listener behind for the next one.
     void SetUp() override {
+        wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
+                              const wxString& msg) {
+            ADD_FAILURE() << "toolkit assertion " << file << ":" << line << " " << func << ": " << cond << " " << msg;
+        });
         GetAppConfig()->DeleteAll();
         app.SetLanguage(0);
         app.ReadOnly = 0;
