@@ -142,6 +142,14 @@ int PDVTabListBox::NumberColumnWidth(wxDC& dc) {
     return width;
 }
 
+// A layout may put the list inside a box or a panel of its page: the page
+// that answers is the nearest ancestor that is a source.
+const PDVTabTreeSource* PDVTabListBox::FindTabTreeSource(const wxWindow* window) {
+    for (; window; window = window->GetParent())
+        if (const auto* source = dynamic_cast<const PDVTabTreeSource*>(window)) return source;
+    return nullptr;
+}
+
 wxCoord PDVTabListBox::OnMeasureItem(size_t) const { return kRowHeight; }
 
 void PDVTabListBox::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t row) const {
@@ -151,7 +159,7 @@ void PDVTabListBox::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t row) c
 }
 
 void PDVTabListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const {
-    const auto* source = dynamic_cast<const PDVTabTreeSource*>(GetParent());
+    const PDVTabTreeSource* source = FindTabTreeSource(GetParent());
     if (!source) return;
     const bool selected = IsSelected(row);
     const wxColour textBefore = dc.GetTextForeground();

@@ -2,7 +2,8 @@
 // virtual list box whose rows draw a small picture of the job's tab plan:
 // one row per page entry (its first page number and its sheet) and one per
 // tab sheet of the entry, joined by tree lines. It owns no data: every row
-// is read from its parent, which answers as a PDVTabTreeSource.
+// is read from its parent (or the nearest ancestor) that answers as a
+// PDVTabTreeSource.
 #pragma once
 
 #include <cstdint>
@@ -63,6 +64,9 @@ public:
     // Width of the page-number column: "9999" or "8888" in the first font
     // drawn with, plus 3, kept from then on.
     static int NumberColumnWidth(wxDC& dc);
+    // window or its nearest ancestor that answers as a source; null when
+    // none does.
+    static const PDVTabTreeSource* FindTabTreeSource(const wxWindow* window);
 
 protected:
     wxCoord OnMeasureItem(size_t row) const override;
