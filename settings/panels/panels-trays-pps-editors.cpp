@@ -28,21 +28,17 @@ bool Contains(const std::vector<T>& values, int value) {
 }
 
 // Fills editor with one item per value of descriptor but the removed ones,
-// each carrying its value and option key; a refused value is offered
-// marked and added to refusedOut. The item of current is selected.
-void FillEditor(wxChoice& editor, const PrinterDriverApp& app, const PDLFeature& descriptor, uint32_t current,
-                const std::vector<uint8_t>& removed, const std::vector<uint8_t>& refused,
-                std::vector<int>& refusedOut) {
+// each carrying its value and option key; a refused value is offered as
+// unavailable. The item of current is selected.
+void FillEditor(PDVChoice& editor, const PrinterDriverApp& app, const PDLFeature& descriptor, uint32_t current,
+                const std::vector<uint8_t>& removed, const std::vector<uint8_t>& refused) {
     editor.Clear();
     for (uint32_t value = 0; value < descriptor.count; ++value) {
         if (Contains(removed, static_cast<int>(value))) continue;
-        wxString text = app.GetText(static_cast<int32_t>(descriptor.ValueText(value)));
-        if (Contains(refused, static_cast<int>(value))) {
-            text = UnavailableItemText(text);
-            refusedOut.push_back(static_cast<int>(value));
-        }
+        const wxString text = app.GetText(static_cast<int32_t>(descriptor.ValueText(value)));
         const int item =
-            editor.Append(text, CreatePDVChoiceItemData(static_cast<int>(value), descriptor.Option(value), nullptr));
+            editor.AppendItem(text, CreatePDVChoiceItemData(static_cast<int>(value), descriptor.Option(value), nullptr));
+        if (Contains(refused, static_cast<int>(value))) editor.DisableValue(static_cast<int>(value));
         if (value == current) editor.SetSelection(item);
     }
 }
@@ -108,7 +104,7 @@ int TraysPPSPanel::ApplyEntryToOtherRows(int row) {
 
 // ---- Choice editors -------------------------------------------------------------------
 
-void TraysPPSPanel::FillTypeChoice(int row, const PDTraysEntry& entry, wxChoice& editor) {
+void TraysPPSPanel::FillTypeChoice(int row, const PDTraysEntry& entry, PDVChoice& editor) {
     const PrinterDriverApp* app = GetApp();
     if (!app || entry.Data.PrintType == ePDLPPSPrintType_Tab) return;
 
@@ -119,63 +115,62 @@ void TraysPPSPanel::FillTypeChoice(int row, const PDTraysEntry& entry, wxChoice&
         if (otherEntry && otherEntry->Data.PrintType == ePDLPPSPrintType_InsertBlankBeforeFstPage)
             refused = {ePDLPPSPrintType_InsertBlankBeforeFstPage};
     }
-    FillEditor(editor, *app, sPDLPPSPrintType, entry.Data.PrintType, {ePDLPPSPrintType_Tab}, refused,
-               editorDisabled_);
+    FillEditor(editor, *app, sPDLPPSPrintType, entry.Data.PrintType, {ePDLPPSPrintType_Tab}, refused);
 }
 
-void TraysPPSPanel::FillTrayChoice(const PDTraysEntry& entry, wxChoice& editor) {
+void TraysPPSPanel::FillTrayChoice(const PDTraysEntry& entry, PDVChoice& editor) {
     PrinterDriverApp* app = GetApp();
     if (!app || entry.Data.PrintType == ePDLPPSPrintType_Tab) return;
     std::vector<uint8_t> removed;
     ::GetDisallowedTrays(app->InstalledUnits(), removed);
     ::GetDisallowedInserterTrays(app->InstalledUnits(), &removed);
-    FillEditor(editor, *app, sPDLPPSSource, entry.Data.Source, removed, {}, editorDisabled_);
+    FillEditor(editor, *app, sPDLPPSSource, entry.Data.Source, removed, {});
 }
 
-void TraysPPSPanel::FillSheetsChoice(const PDTraysEntry& entry, wxChoice& editor) {
+void TraysPPSPanel::FillSheetsChoice(const PDTraysEntry& entry, PDVChoice& editor) {
     const PrinterDriverApp* app = GetApp();
     if (!app || entry.Data.PrintType == ePDLPPSPrintType_Tab) return;
-    FillEditor(editor, *app, sPDLPPSMultipleInsertions, entry.Data.MultipleInsertions, {}, {}, editorDisabled_);
+    FillEditor(editor, *app, sPDLPPSMultipleInsertions, entry.Data.MultipleInsertions, {}, {});
 }
 
-void TraysPPSPanel::FillPunchChoice(const PDTraysEntry& entry, wxChoice& editor) {
+void TraysPPSPanel::FillPunchChoice(const PDTraysEntry& entry, PDVChoice& editor) {
     PrinterDriverApp* app = GetApp();
     if (!app) return;
     std::vector<uint8_t> removed;
     ::GetDisallowedPunches(app->InstalledUnits(), removed);
-    FillEditor(editor, *app, sPDLPPSPunch, entry.Data.Punch, removed, {}, editorDisabled_);
+    FillEditor(editor, *app, sPDLPPSPunch, entry.Data.Punch, removed, {});
 }
 
-void TraysPPSPanel::FillStapleChoice(const PDTraysEntry& entry, wxChoice& editor) {
+void TraysPPSPanel::FillStapleChoice(const PDTraysEntry& entry, PDVChoice& editor) {
     PrinterDriverApp* app = GetApp();
     if (!app) return;
     std::vector<uint8_t> removed;
     ::GetDisallowedStaples(app->CoreData(), app->InstalledUnits(), removed);
-    FillEditor(editor, *app, sPDLPPSStaple, entry.Data.Staple, removed, {}, editorDisabled_);
+    FillEditor(editor, *app, sPDLPPSStaple, entry.Data.Staple, removed, {});
 }
 
 // "No Setting", then the printer's paper names the user shows; the last
 // item of the entry's name is selected.
-void TraysPPSPanel::FillPaperNameChoice(const PDTraysEntry& entry, wxChoice& editor) {
+void TraysPPSPanel::FillPaperNameChoice(const PDTraysEntry& entry, PDVChoice& editor) {
     PrinterDriverApp* app = GetApp();
     if (!app) return;
     editor.Clear();
-    editor.Append(app->GetText(static_cast<int32_t>(sPDLPPSPaperName.ValueText(0))),
-                  CreatePDVChoiceItemData(0, sPDLPPSPaperName.Option(0), nullptr));
+    editor.AppendItem(app->GetText(static_cast<int32_t>(sPDLPPSPaperName.ValueText(0))),
+                      CreatePDVChoiceItemData(0, sPDLPPSPaperName.Option(0), nullptr));
     editor.SetSelection(0);
     for (const DevicePaperName& paper : app->GetPaperNames()) {
         if (paper.hidden) continue;
         const wxString description = FormatPaperNameDescription(&paper, app);
         const int value = static_cast<int>(editor.GetCount());
-        const int item = editor.Append(wxString::FromUTF8(paper.name),
-                                       CreatePDVChoiceItemData(value, paper.name, &description));
+        const int item = editor.AppendItem(wxString::FromUTF8(paper.name),
+                                           CreatePDVChoiceItemData(value, paper.name, &description));
         if (entry.Data.PaperName == paper.name) editor.SetSelection(item);
     }
 }
 
 void TraysPPSPanel::OnChoiceEdit(PDVListCtrlExEvent& event) {
     event.Skip();
-    wxChoice* editor = event.GetChoice();
+    auto* editor = dynamic_cast<PDVChoice*>(event.GetChoice());
     if (!list_ || event.GetEventObject() != list_ || !editor) return;
     if (event.GetEventType() != wxEVT_PDVLISTCTRLEX_CHOICE_EDIT_BEGIN) {
         ApplyChoiceEdit(event);
@@ -183,7 +178,6 @@ void TraysPPSPanel::OnChoiceEdit(PDVListCtrlExEvent& event) {
     }
 
     // Fill the editor for the row's entry, or a new one on the new-row line
-    editorDisabled_.clear();
     const int row = event.GetRow();
     const int column = event.GetColumn();
     const bool newRow = list_->IsNewRow(row);
@@ -205,12 +199,9 @@ void TraysPPSPanel::OnChoiceEdit(PDVListCtrlExEvent& event) {
 }
 
 void TraysPPSPanel::ApplyChoiceEdit(PDVListCtrlExEvent& event) {
-    wxChoice* editor = event.GetChoice();
-    const int selected = editor->GetSelection();
-    const auto* item =
-        selected >= 0 ? dynamic_cast<PDVChoiceItemData*>(editor->GetClientObject(static_cast<unsigned>(selected)))
-                      : nullptr;
-    if (!item || Contains(editorDisabled_, item->value)) return;
+    auto* editor = dynamic_cast<PDVChoice*>(event.GetChoice());
+    const PDVChoiceItemData* item = editor ? editor->ItemData(editor->GetSelection()) : nullptr;
+    if (!item || editor->IsValueDisabled(item->value)) return;
 
     // The new-row line makes a row; a row without an entry gets one
     int row = event.GetRow();

@@ -22,7 +22,7 @@ class PDVListCtrlEx;
 class PDVListCtrlExEvent;
 class PDVTextCtrl;
 class wxButton;
-class wxChoice;
+class PDVChoice;
 
 class TraysPPSPanel : public Base4Panels {
 public:
@@ -74,12 +74,12 @@ public:
 
     // The in-place choice editors, filled for entry (the new-row line's new
     // entry, or row's).
-    void FillTypeChoice(int row, const PDTraysEntry& entry, wxChoice& editor);
-    void FillTrayChoice(const PDTraysEntry& entry, wxChoice& editor);
-    void FillPaperNameChoice(const PDTraysEntry& entry, wxChoice& editor);
-    void FillSheetsChoice(const PDTraysEntry& entry, wxChoice& editor);
-    void FillPunchChoice(const PDTraysEntry& entry, wxChoice& editor);
-    void FillStapleChoice(const PDTraysEntry& entry, wxChoice& editor);
+    void FillTypeChoice(int row, const PDTraysEntry& entry, PDVChoice& editor);
+    void FillTrayChoice(const PDTraysEntry& entry, PDVChoice& editor);
+    void FillPaperNameChoice(const PDTraysEntry& entry, PDVChoice& editor);
+    void FillSheetsChoice(const PDTraysEntry& entry, PDVChoice& editor);
+    void FillPunchChoice(const PDTraysEntry& entry, PDVChoice& editor);
+    void FillStapleChoice(const PDTraysEntry& entry, PDVChoice& editor);
 
     // ---- For the tests ------------------------------------------------------------
     PDVListCtrlEx* GetList() const { return list_; }
@@ -151,7 +151,6 @@ private:
     int finishStaplingColumn_ = -1;
     wxButton* deleteSelected_ = nullptr;
     wxButton* deleteAll_ = nullptr;
-    std::vector<int> editorDisabled_;  // values the open choice editor offers but refuses
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(TraysPPSPanel);
 };
