@@ -178,10 +178,6 @@ public:
     uint8_t Weight = 0;
     uint8_t KeyChain = 0;
 
-    // The read-only flag: 0 from construction, and nothing sets it. While it
-    // is set the panels offer no edits of their page lists.
-    uint8_t ReadOnly = 0;
-
 protected:
     // Reads "Language", "Metric", "Weight" and "KeyChain" and sets the
     // locale of the language (the application's construction).

@@ -75,7 +75,7 @@ const wxString& TabsPPSPanel::GetPrefix() const {
 
 bool TabsPPSPanel::IsReadOnly() const {
     const PrinterDriverApp* app = GetApp();
-    return app && app->ReadOnly != 0;
+    return app && app->IsReadOnly();
 }
 
 template <void (TabsPPSPanel::*Handler)()>

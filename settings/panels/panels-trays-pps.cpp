@@ -93,7 +93,7 @@ const wxString& TraysPPSPanel::GetPrefix() const {
 
 bool TraysPPSPanel::IsReadOnly() const {
     const PrinterDriverApp* app = GetApp();
-    return app && app->ReadOnly != 0;
+    return app && app->IsReadOnly();
 }
 
 void TraysPPSPanel::BindControls(PrinterDriverApp& app) {

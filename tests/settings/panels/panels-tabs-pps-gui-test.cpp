@@ -52,7 +52,6 @@ struct TabsPage : ::testing::Test {
         });
         GetAppConfig()->DeleteAll();
         app.SetLanguage(0);
-        app.ReadOnly = 0;
         PDCoreData defaults;
         PDGetCoreDefaults(defaults);
         app.SetCoreData(defaults, false);

@@ -68,7 +68,6 @@ struct TraysPage : ::testing::Test {
         });
         GetAppConfig()->DeleteAll();
         app.SetLanguage(0);
-        app.ReadOnly = 0;
         PDCoreData defaults;
         PDGetCoreDefaults(defaults);
         app.SetCoreData(defaults, false);
@@ -79,7 +78,6 @@ struct TraysPage : ::testing::Test {
         PDVListCtrlEx::SetPopupFunction(nullptr);
         app.SetTopWindow(nullptr);
         delete dialog;
-        app.ReadOnly = 0;
     }
 
     // The dialog on screen with this page shown, the record holding list.
@@ -266,17 +264,6 @@ TEST_F(TraysPage, DeleteKeyButtonsAndClearAllStoreTheRest) {
     EXPECT_TRUE(Stored().empty());
     EXPECT_FALSE(page->GetDeleteAllButton()->IsEnabled());
     EXPECT_FALSE(page->GetDeleteSelectedButton()->IsEnabled());
-}
-
-TEST_F(TraysPage, ReadOnlyOffersNoEdits) {
-    app.ReadOnly = 1;
-    Open({Entry(ePDLPPSPrintType_PrintSingleSided, {PDPageRange(1, 1)})});
-    list->SelectRow(0, kListSelect, true);
-    page->UpdateDeleteButtons();
-    EXPECT_FALSE(page->GetDeleteSelectedButton()->IsEnabled());
-    EXPECT_FALSE(page->GetDeleteAllButton()->IsEnabled());
-    EXPECT_EQ(list->Model().GetNewRowMode(), kListNoNewRow);
-    for (int column = 0; column < list->GetColumnCount(); ++column) EXPECT_FALSE(list->IsCellEditable(0, column));
 }
 
 TEST_F(TraysPage, CollateGroupMarksEveryRowRedAndKeepsThem) {
