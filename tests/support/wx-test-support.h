@@ -37,3 +37,13 @@ inline void PressKeys(const std::string& keys) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     Settle(300);
 }
+
+// Captures the window's area of the screen into file (a PNG), through the
+// X server.
+inline void CaptureWindow(const wxWindow& window, const std::string& file) {
+    const wxRect r = window.GetScreenRect();
+    const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
+                                std::to_string(r.height) + "+" + std::to_string(r.x) + "+" + std::to_string(r.y) +
+                                " +repage " + file;
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}

@@ -315,11 +315,7 @@ TEST_F(CustomPaperDialogTest, Screenshot) {
     RunModal(dialog, [&] {
         TypeInto(Find<PDVTextCtrl>(dialog, "CUSTOMPAPER_TXT_PAPERNAME"), "Banner 90");
         Settle(400);
-        const wxRect r = dialog.GetScreenRect();
-        const std::string command = "import -window root -crop " + std::to_string(r.width) + "x" +
-                                    std::to_string(r.height) + "+" + std::to_string(r.x) + "+" +
-                                    std::to_string(r.y) + " +repage " + shots + "/dialog-custom-paper.png";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        CaptureWindow(dialog, std::string(shots) + "/dialog-custom-paper.png");
         dialog.EndModal(wxID_CANCEL);
     });
 }
