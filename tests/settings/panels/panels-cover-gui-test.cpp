@@ -46,27 +46,20 @@ struct PaintCounter {
     }
 };
 
-struct CoverPage : PageFixture {
-    CoverPanel* page = nullptr;
+struct CoverPage : PageTest<CoverPanel> {
     static PaintCounter counter;
 
     void SetUp() override {
-        PageFixture::SetUp();
+        PageTest<CoverPanel>::SetUp();
         // Every tray, the folder, a post inserter and a perfect binder, so
         // every row and value shows.
         app.SetInstallablePaperSources(4);
         app.SetInstallableMultiFolder(1);
         app.SetInstallablePostInserter(1);
         app.SetInstallableBinder(1);
-        page = ShowPage<CoverPanel>("CoverPanel");
-        ASSERT_TRUE(page);
         counter.Watch(Picture("COVER_IMG_COVERPREVIEW"));
         counter.Watch(Picture("COVER_IMG_PERFECTBINDINGPREVIEW"));
         Settle();
-    }
-    template <class W>
-    W* Get(const std::string& name) {
-        return Find<W>(page, name);
     }
     PDVChoice* Choice(const char* feature) { return Get<PDVChoice>(std::string("COVER_CH_") + feature); }
     PDVCheckBox* Check(const char* feature) { return Get<PDVCheckBox>(std::string("COVER_CHK_") + feature); }
