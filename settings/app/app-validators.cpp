@@ -281,6 +281,18 @@ wxString ApplyValidatorFilterUtf8(const char* text, const wxValidator* validator
     return ApplyValidatorFilter(wxString::FromUTF8(text ? text : ""), validator);
 }
 
+// Characters come off the end until the UTF-8 form fits; a code point
+// takes one to four bytes, so this runs at most a few times per character.
+FittedText FitTextToField(const wxString& text, const wxValidator* validator, std::size_t maxChars,
+                          std::size_t fieldBytes) {
+    FittedText fitted{ApplyValidatorFilter(text, validator), false};
+    if (fitted.text.length() > maxChars) fitted.text.Truncate(maxChars);
+    const std::size_t room = fieldBytes ? fieldBytes - 1 : 0;
+    while (!fitted.text.empty() && fitted.text.utf8_str().length() > room) fitted.text.RemoveLast();
+    fitted.changed = fitted.text != text;
+    return fitted;
+}
+
 char AsciiForCodePoint(uint32_t codePoint) {
     const char fullWidth = Lookup(kFullWidthTable, codePoint);
     return fullWidth ? fullWidth : Lookup(kDigitSignTable, codePoint);

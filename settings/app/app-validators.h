@@ -7,6 +7,7 @@
 #include <wx/string.h>
 #include <wx/validate.h>
 
+#include <cstddef>
 #include <cstdint>
 
 class wxKeyEvent;
@@ -115,6 +116,18 @@ wxString ApplyValidatorFilter(const wxString& text, const wxValidator* validator
 
 // The same for a UTF-8 text (null counts as empty).
 wxString ApplyValidatorFilterUtf8(const char* text, const wxValidator* validator);
+
+// A text made fit for a record field: filtered by validator, then cut to at
+// most maxChars characters and to as many whole characters as fit in
+// fieldBytes - 1 bytes of UTF-8 (the field keeps its terminator). Typed,
+// pasted and looked-up texts all pass here, so none reaches a field cut
+// inside a character or holding a character the field refuses.
+struct FittedText {
+    wxString text;
+    bool changed = false;  // filtering or cutting changed the text
+};
+FittedText FitTextToField(const wxString& text, const wxValidator* validator, std::size_t maxChars,
+                          std::size_t fieldBytes);
 
 // text with every full-width form, ideographic space, other script's digit,
 // enclosed or Roman numeral, CJK numeral one to nine and look-alike sign of

@@ -12,20 +12,25 @@
 // templates over the feature type.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "settings/app/app-main.h"
+#include "settings/app/app-validators.h"
 #include "settings/app/app-window-utils.h"
 #include "settings/controls/controls-check-box.h"
 #include "settings/controls/controls-choice.h"
 #include "settings/controls/controls-panel-base.h"
 #include "settings/controls/controls-numbers.h"
+#include "settings/controls/controls-password-ctrl.h"
 #include "settings/controls/controls-small.h"
 #include "settings/controls/controls-spin.h"
+#include "settings/controls/controls-text.h"
 
 // The field of feature T and the application whose setter it goes through.
 template <class T>
@@ -230,6 +235,187 @@ inline void FollowFeatureState(wxWindow* control, uint32_t bits, std::initialize
         default:
             return;
     }
+}
+
+// ---------------------------------------------------------------------------
+// Text control: a text feature shown through its control's validator.
+// ---------------------------------------------------------------------------
+
+// The field's text as the control shows it: filtered by its validator.
+template <class T>
+wxString TextOfField(const T& field, wxWindow& control) {
+    return ApplyValidatorFilterUtf8(field.Get(), control.GetValidator());
+}
+
+// Whether the UTF-8 form of text differs from the field, compared over the
+// field's width.
+template <class T>
+bool DiffersFromField(const T& field, const wxString& text) {
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return ::strncmp(utf8.data(), field.Get(), T::kWidth) != 0;
+}
+
+template <class T>
+void OnTextCtrlNotify(void* target, PDVCallbackData* data, uint32_t bits, uint32_t /*value*/) {
+    PDVTextCtrl* text = ListenerControl<PDVTextCtrl>(target);
+    if (!text) return;
+    auto* binder = dynamic_cast<SettingBinder<T>*>(data);
+    switch (bits) {
+        case kSettingChanged:
+        case kSettingValueDisabled:
+        case kSettingFeatureDisabled:
+            if (binder) text->ChangeValueChecked(TextOfField(*binder->field, *text), false);
+            if (bits != kSettingChanged) text->Enable(false);
+            return;
+        case kSettingValueEnabled:
+        case kSettingFeatureEnabled:
+            text->Enable(true);
+            return;
+        case kSettingValueShown:
+        case kSettingFeatureShown:
+            ShowAndRelayout(text, true, {text->GetCompanion()});
+            return;
+        case kSettingValueHidden:
+        case kSettingFeatureHidden:
+            ShowAndRelayout(text, false, {text->GetCompanion()});
+            return;
+        default:
+            return;
+    }
+}
+
+// Every edit, Return and loss of focus: the text is filtered and cut (with
+// the beep when that changed it) and, when long enough, stored; a shorter
+// text stays only on screen and the field keeps its last value.
+template <class T>
+void OnTextCtrlChanged(wxEvtHandler* /*receiver*/, wxEvent& event, PDVCallbackData* data) {
+    event.Skip();
+    auto* text = dynamic_cast<PDVTextCtrl*>(event.GetEventObject());
+    auto* binder = dynamic_cast<SettingBinder<T>*>(data);
+    if (!text || !binder || !binder->app) return;
+    const FittedText fitted = FitTextToField(text->GetValue(), text->GetValidator(), text->GetMaxLength(), T::kWidth);
+    if (fitted.changed) {
+        wxBell();
+        const long at = text->GetInsertionPoint();
+        text->ChangeValue(fitted.text);
+        text->SetInsertionPoint(std::min<long>(at, static_cast<long>(fitted.text.length())));
+    }
+    text->Show(text->IsShown());  // the colour of a text too short
+    if (fitted.text.length() < text->GetMinLength()) return;
+    if (DiffersFromField(*binder->field, fitted.text))
+        binder->app->template SetFeature<T>(fitted.text.utf8_str().data());
+}
+
+// Companion, limits (the descriptor's, within the field), validator, the
+// field's text and the binding.
+template <class T>
+void BindTextCtrl(PDVTextCtrl& text, T& field, const PDLString& descriptor, PrinterDriverApp* app,
+                  wxWindow* label, const wxValidator& validator) {
+    text.SetCompanion(label);
+    const uint32_t maximum = std::min<uint32_t>(descriptor.maxLength, static_cast<uint32_t>(T::kWidth - 1));
+    text.SetMinLength(0);
+    text.SetMaxLength(maximum);
+    text.SetMinLength(std::min(maximum, descriptor.flag));
+    text.SetValidator(validator);
+    text.SetValue(TextOfField(field, text), false);
+    text.Show(text.IsShown());
+    if (app && label && descriptor.title != kPDLNoText) app->RegisterLabel(label, static_cast<int32_t>(descriptor.title));
+    static_cast<PDVBinding&>(text).Bind(app, &field, &text, &OnTextCtrlNotify<T>, &OnTextCtrlChanged<T>,
+                                        new SettingBinder<T>(&field, app));
+}
+
+// ---------------------------------------------------------------------------
+// Password control: a password feature, entered twice.
+// ---------------------------------------------------------------------------
+
+// The validator of the password's entry fields (null without them).
+inline wxValidator* PasswordValidator(PDVPasswordCtrl& password) {
+    PDVPasswordCtrlField* entry = password.GetPasswordField();
+    return entry ? entry->GetValidator() : nullptr;
+}
+
+// A password made fit for feature T's field as a typed one is: the
+// entry fields' validator, at most the field width less one characters,
+// whole characters only.
+template <class T>
+FittedText FitPasswordToField(PDVPasswordCtrl& password, const wxString& text) {
+    return FitTextToField(text, PasswordValidator(password), T::kWidth - 1, T::kWidth);
+}
+
+template <class T>
+void OnPasswordCtrlNotify(void* target, PDVCallbackData* data, uint32_t bits, uint32_t /*value*/) {
+    PDVPasswordCtrl* password = ListenerControl<PDVPasswordCtrl>(target);
+    if (!password) return;
+    auto* binder = dynamic_cast<SettingBinder<T>*>(data);
+    switch (bits) {
+        case kSettingChanged: {
+            if (!binder) return;
+            const wxString stored = ApplyValidatorFilterUtf8(binder->field->Get(), PasswordValidator(*password));
+            if (password->GetPassword() != stored) password->SetPassword(stored);
+            return;
+        }
+        case kSettingFeatureDisabled:
+        case kSettingFeatureEnabled:
+            password->Enable(bits == kSettingFeatureEnabled);
+            return;
+        case kSettingFeatureShown:
+            ShowAndRelayout(password, true, {});
+            return;
+        case kSettingFeatureHidden:
+            ShowAndRelayout(password, false, {});
+            return;
+        default:
+            return;
+    }
+}
+
+// The accepted password, made fit for the field as a typed text is, is
+// stored when it differs from the field.
+template <class T>
+void OnPasswordCtrlChanged(wxEvtHandler* /*receiver*/, wxEvent& event, PDVCallbackData* data) {
+    event.Skip();
+    auto* password = dynamic_cast<PDVPasswordCtrl*>(event.GetEventObject());
+    auto* binder = dynamic_cast<SettingBinder<T>*>(data);
+    if (!password || !binder || !binder->app) return;
+    const FittedText fitted = FitPasswordToField<T>(*password, password->GetPassword());
+    if (static_cast<int>(fitted.text.length()) < password->GetMinimumLength()) return;
+    if (DiffersFromField(*binder->field, fitted.text))
+        binder->app->template SetFeature<T>(fitted.text.utf8_str().data());
+}
+
+template <class T>
+void BindPasswordToSetting(PDVPasswordCtrl& password, T& field, PrinterDriverApp* app) {
+    const SettingBinder<T> binder(&field, app);
+    if (app) app->AddFieldListener(&field, ListenerCallback{&password, &OnPasswordCtrlNotify<T>, nullptr, &binder});
+    password.ConnectChanged([binder](wxCommandEvent& event) {
+        SettingBinder<T> data(binder);
+        OnPasswordCtrlChanged<T>(nullptr, event, &data);
+    });
+}
+
+// Both fields: the field width as maximum, the validator; the field's text
+// as the stored password; the title and the confirmation caption; the
+// binding.
+template <class T>
+void BindPasswordCtrl(PDVPasswordCtrl& password, T& field, const PDLString& descriptor, PrinterDriverApp* app,
+                      wxWindow* label, int32_t confirmationTextId, const wxValidator& validator) {
+    const int maximum = static_cast<int>(T::kWidth - 1);
+    const int minimum = std::min(static_cast<int>(descriptor.flag), maximum);
+    password.SetCompanion(label);
+    password.SetMinimumLength(minimum);
+    for (PDVPasswordCtrlField* entry : {password.GetPasswordField(), password.GetConfirmationField()}) {
+        if (!entry) continue;
+        entry->SetLengthLimits(minimum, maximum);
+        entry->SetMaxLength(static_cast<unsigned long>(maximum));
+        entry->SetValidator(validator);
+    }
+    password.SetPassword(ApplyValidatorFilterUtf8(field.Get(), &validator));
+    password.Show(password.IsShown());
+    if (app) {
+        if (label && descriptor.title != kPDLNoText) app->RegisterLabel(label, static_cast<int32_t>(descriptor.title));
+        app->RegisterLabel(password.GetConfirmationLabel(), confirmationTextId);
+    }
+    BindPasswordToSetting<T>(password, field, app);
 }
 
 // ---------------------------------------------------------------------------
@@ -469,6 +655,30 @@ PDVChoice* Base4Panels::FindAndBindChoice(const wxString& feature) {
     if (!choice || !app) return nullptr;
     BindChoiceToSetting<T>(*choice, T::In(app->CoreData()), T::Descriptor(), app, FindLabel(name));
     return choice;
+}
+
+template <class T>
+PDVTextCtrl* Base4Panels::FindAndBindTextCtrl(const wxValidator& validator, const wxString& feature) {
+    const wxString name = feature.empty() ? FeatureControlName(T::kName) : feature;
+    auto* text =
+        static_cast<PDVTextCtrl*>(FindChildWindow(MakeControlName(name, "TXT"), this, wxCLASSINFO(PDVTextCtrl)));
+    PrinterDriverApp* app = GetApp();
+    if (!text || !app) return nullptr;
+    BindTextCtrl<T>(*text, T::In(app->CoreData()), T::Descriptor(), app, FindLabel(name), validator);
+    return text;
+}
+
+template <class T>
+PDVPasswordCtrl* Base4Panels::FindAndBindPasswordCtrl(int32_t confirmationTextId, const wxValidator& validator,
+                                                      const wxString& feature) {
+    const wxString name = feature.empty() ? FeatureControlName(T::kName) : feature;
+    auto* password = static_cast<PDVPasswordCtrl*>(
+        FindChildWindow(MakeControlName(name, "PW"), this, wxCLASSINFO(PDVPasswordCtrl)));
+    PrinterDriverApp* app = GetApp();
+    if (!password || !app) return nullptr;
+    BindPasswordCtrl<T>(*password, T::In(app->CoreData()), T::Descriptor(), app, FindLabel(name),
+                        confirmationTextId, validator);
+    return password;
 }
 
 template <class T>

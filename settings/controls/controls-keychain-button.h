@@ -23,6 +23,13 @@ public:
     void Init(wxTextCtrl* user, PDVPasswordCtrl* password, const wxString& itemName, const wxString& pictureName);
     void SetState(int state);
     int GetState() const { return state_; }
+    // What Init gave: null for a window gone or never given.
+    wxTextCtrl* GetUserWindow() const { return user_; }
+    PDVPasswordCtrl* GetPasswordCtrl() const { return password_; }
+    const wxString& GetItemName() const { return itemName_; }
+    // Shows the picture called name (a pressed look) without changing the
+    // state.
+    void ShowPicture(const wxString& name);
     // The name of the picture shown (the base picture's for states 0 and
     // others).
     const wxString& GetPictureName() const { return pictureName_; }
@@ -35,7 +42,6 @@ public:
     void SetUserNameCheck(std::function<bool(const wxString&)> check) { userNameOk_ = std::move(check); }
 
 private:
-    void ShowPicture(const wxString& name);
     void OnUserChanged(wxEvent& event);
     void OnPasswordChanged(wxCommandEvent& event);
 

@@ -26,8 +26,11 @@ class PDVChoice;
 class PDVCheckBox;
 class PDVRadioPanel;
 class PDVSpinCtrl;
+class PDVPasswordCtrl;
 class PDVSlider;
+class PDVTextCtrl;
 class wxStaticText;
+class wxValidator;
 
 // A panel's own rule: turns the bits a group of fields heard into the bits
 // applied to the panel's windows.
@@ -124,6 +127,14 @@ public:
     // nothing, without a control of that name and class.
     template <class T>
     PDVChoice* FindAndBindChoice(const wxString& feature = wxString());
+    // A text feature, through validator (the control keeps a copy).
+    template <class T>
+    PDVTextCtrl* FindAndBindTextCtrl(const wxValidator& validator, const wxString& feature = wxString());
+    // A password feature; the confirmation field's caption is the text of
+    // confirmationTextId.
+    template <class T>
+    PDVPasswordCtrl* FindAndBindPasswordCtrl(int32_t confirmationTextId, const wxValidator& validator,
+                                             const wxString& feature = wxString());
     template <class T>
     PDVCheckBox* FindAndBindCheckBox(const wxString& feature = wxString());
     template <class T>
