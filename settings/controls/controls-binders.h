@@ -316,6 +316,9 @@ void BindTextCtrl(PDVTextCtrl& text, T& field, const PDLString& descriptor, Prin
     text.SetMinLength(0);
     text.SetMaxLength(maximum);
     text.SetMinLength(std::min(maximum, descriptor.flag));
+    // The toolkit refuses a whole paste that would pass the maximum; the
+    // change handler cuts it instead, so the toolkit keeps no limit.
+    text.wxTextCtrl::SetMaxLength(0);
     text.SetValidator(validator);
     text.SetValue(TextOfField(field, text), false);
     text.Show(text.IsShown());

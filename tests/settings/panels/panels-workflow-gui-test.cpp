@@ -8,9 +8,10 @@
 #include <string>
 
 #include <wx/checkbox.h>
+#include <wx/clipbrd.h>
 #include <wx/stattext.h>
-#include <wx/xrc/xmlres.h>
 
+#include "main-dialog-support.h"
 #include "settings-support.h"
 #include "settings/app/app-keychain.h"
 #include "settings/app/app-main.h"
@@ -74,10 +75,8 @@ WorkflowPage ShowWorkflowPage(SecretStore& store) {
     page.panel->SetSecretStore(&store);
     page.dialog->SetClientSize(page.dialog->GetBestSize());
     page.dialog->Show();
-    wxCommandEvent click(wxEVT_BUTTON, wxXmlResource::GetXRCID("MAIN_BTN_WORKFLOW"));
-    page.dialog->FindWindow("MAIN_BTN_WORKFLOW")->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(settings_test::ShowPage(*page.dialog, "WorkflowPanel"), page.panel);
     Settle(300);
-    EXPECT_EQ(page.dialog->GetActivePanel(), page.panel);
     return page;
 }
 
@@ -88,6 +87,11 @@ struct WorkflowFixture : ::testing::Test {
     WorkflowPage page;
 
     void SetUp() override {
+        // A toolkit assertion fails the test instead of waiting in a dialog.
+        wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
+                              const wxString& msg) {
+            ADD_FAILURE() << "toolkit assertion " << file << ":" << line << " " << func << ": " << cond << " " << msg;
+        });
         GetAppConfig()->DeleteAll();
         app.SetLanguage(0);
         app.SetKeyChain(1);
@@ -174,7 +178,12 @@ TEST_F(WorkflowFixture, TypedTextsKeepToTheirCharactersLimitsAndShortestLength) 
     auto* file = page.Find<PDVTextCtrl>("WORKFLOW_TXT_OUTPUTMETHODFILENAME");
     ASSERT_TRUE(file);
     const wxString forty = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
-    file->SetValue(forty, true);
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(forty));
+    wxTheClipboard->Close();
+    file->SetFocus();
+    Settle(200);
+    PressKeys("ctrl+v");
     EXPECT_EQ(file->GetValue(), forty.Left(30));
     EXPECT_EQ(wxString::FromUTF8(record.OutputMethodFileName.Get()), forty.Left(30));
 
