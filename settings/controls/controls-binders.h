@@ -362,10 +362,10 @@ void OnPasswordCtrlNotify(void* target, PDVCallbackData* data, uint32_t bits, ui
             password->Enable(bits == kSettingFeatureEnabled);
             return;
         case kSettingFeatureShown:
-            ShowAndRelayout(password, true, {});
+            ShowAndRelayout(password, true, {password->GetCompanion()});
             return;
         case kSettingFeatureHidden:
-            ShowAndRelayout(password, false, {});
+            ShowAndRelayout(password, false, {password->GetCompanion()});
             return;
         default:
             return;
@@ -384,16 +384,6 @@ void OnPasswordCtrlChanged(wxEvtHandler* /*receiver*/, wxEvent& event, PDVCallba
     if (static_cast<int>(fitted.text.length()) < password->GetMinimumLength()) return;
     if (DiffersFromField(*binder->field, fitted.text))
         binder->app->template SetFeature<T>(fitted.text.utf8_str().data());
-}
-
-template <class T>
-void BindPasswordToSetting(PDVPasswordCtrl& password, T& field, PrinterDriverApp* app) {
-    const SettingBinder<T> binder(&field, app);
-    if (app) app->AddFieldListener(&field, ListenerCallback{&password, &OnPasswordCtrlNotify<T>, nullptr, &binder});
-    password.ConnectChanged([binder](wxCommandEvent& event) {
-        SettingBinder<T> data(binder);
-        OnPasswordCtrlChanged<T>(nullptr, event, &data);
-    });
 }
 
 // Both fields: the field width as maximum, the validator; the field's text
@@ -418,7 +408,8 @@ void BindPasswordCtrl(PDVPasswordCtrl& password, T& field, const PDLString& desc
         if (label && descriptor.title != kPDLNoText) app->RegisterLabel(label, static_cast<int32_t>(descriptor.title));
         app->RegisterLabel(password.GetConfirmationLabel(), confirmationTextId);
     }
-    BindPasswordToSetting<T>(password, field, app);
+    static_cast<PDVBinding&>(password).Bind(app, &field, &password, &OnPasswordCtrlNotify<T>,
+                                            &OnPasswordCtrlChanged<T>, new SettingBinder<T>(&field, app));
 }
 
 // ---------------------------------------------------------------------------

@@ -54,8 +54,9 @@ private:
 class PDVPasswordCtrl : public wxPanel, public PDVBindingImpl<PDVPasswordCtrl> {
 public:
     PDVPasswordCtrl() = default;
-    // The toolkit's Bind; the record's binding is PDVBinding::Bind.
+    // The toolkit's Bind and the record's binding (PDVBinding::Bind).
     using wxPanel::Bind;
+    using PDVBinding::Bind;
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, const wxString& name = "PDVPasswordCtrl", long style = 0);
 
