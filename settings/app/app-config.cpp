@@ -80,7 +80,7 @@ void ReadGlobalSettings(PrinterDriverState& app, SecretStore& secrets) {
         // A number that is no value of the feature (a damaged file) leaves
         // the record as it is.
         const auto number = PDFromStringU(text);
-        const unsigned value = number.second ? number.first : 0;
+        const auto value = number.second ? number.first : 0;
         if (value < sPDLEnhancedSecurity.count) app.SetFeature<tCDEnhancedSecurity>(static_cast<uint8_t>(value));
     }
     for (const GlobalTextSetting& setting : kGlobalTexts) {

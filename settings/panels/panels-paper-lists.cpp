@@ -2,6 +2,8 @@
 // and the adding of a custom size.
 #include "settings/panels/panels-paper.h"
 
+#include "settings/panels/panels-custom-paper-dialog.h"
+
 #include <wx/button.h>
 
 #include "settings/app/app-custom-papers.h"
@@ -13,11 +15,14 @@
 
 namespace {
 
-// The custom-size dialog is not part of the program yet: nothing is
-// confirmed.
-bool RunCustomPaperDialog(wxWindow* /*parent*/, PrinterDriverApp& /*app*/, int /*unit*/,
-                          CustomPaperAnswer& /*answer*/) {
-    return false;
+// The custom-size dialog, modal over parent; its sizes in its own units.
+bool RunCustomPaperDialog(wxWindow* parent, PrinterDriverApp& app, int unit, CustomPaperAnswer& answer) {
+    PaperExtensionsDialog dialog(parent, &app, unit);
+    if (!dialog.created || dialog.ShowModal() != wxID_OK) return false;
+    answer.name = dialog.paperName;
+    answer.width = dialog.width;
+    answer.height = dialog.height;
+    return true;
 }
 
 CustomPaperDialogRunner& DialogRunner() {

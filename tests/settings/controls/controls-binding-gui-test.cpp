@@ -342,3 +342,25 @@ TEST_F(BindingFixture, LeavingThePanelEndsTheOpenListEdit) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace controls_test;
+
+// A bound window that is destroyed takes its listeners with it: a later
+// change reaches the controls that still live, and nothing of the gone ones.
+TEST_F(BindingFixture, ADestroyedControlsListenersAreForgotten) {
+    PanelFrame doomed = MakePanelFrame("destroyed");
+    PDVChoice* gone = doomed.panel->FindAndBindChoice<tCDHeaderPage>();
+    PDVChoice* kept = made.panel->FindAndBindChoice<tCDHeaderPage>();
+    ASSERT_TRUE(gone && kept);
+    doomed.frame->Destroy();
+    Settle();  // the frame goes at idle time
+
+    app.SetFeature<tCDHeaderPage>(2);
+    EXPECT_EQ(kept->GetItemValue(kept->GetSelection()), 2);
+    app.SetFeature<tCDHeaderPage>(1);
+    EXPECT_EQ(kept->GetItemValue(kept->GetSelection()), 1);
+}
+
+}  // namespace
