@@ -98,8 +98,11 @@ struct WorkflowFixture : ::testing::Test {
         app.SetCoreData(PDCoreData(), false);
     }
     void Show() { page = ShowWorkflowPage(store); }
+    // The page goes with its test, before the store it reads: no later
+    // change reaches a page whose store is gone.
     void TearDown() override {
-        if (page.dialog) page.dialog->Hide();
+        delete page.dialog;
+        page = WorkflowPage();
         app.SetKeyChain(0);
     }
     std::string Item(const char* service, const char* account) {
