@@ -2,9 +2,9 @@
 """The fake printer's web server on 127.0.0.1: the three programs of the job
 archive, answered from fixtures.
 
-Usage: archive-server.py DIR PORTFILE
+Usage: archive-server.py DIR PORTFILE [PORT]
 
-Writes the port it listens on to PORTFILE. Every request line goes to
+Listens on PORT (default: a free port) and writes the port to PORTFILE. Every request line goes to
 DIR/requests.log. The job list answers as DIR/scenario names (one of
 JOB_LISTS below, "utf8" when the file is missing). Page pictures come from
 DIR/page.tiff, DIR/page.png and DIR/page.jpg by job number (see PICTURES).
@@ -122,7 +122,8 @@ class Handler(BaseHTTPRequestHandler):
 
 def main():
     directory, port_file = sys.argv[1], sys.argv[2]
-    server = HTTPServer(("127.0.0.1", 0), Handler)
+    port = int(sys.argv[3]) if len(sys.argv) > 3 else 0
+    server = HTTPServer(("127.0.0.1", port), Handler)
     server.directory = directory
     with open(port_file + ".tmp", "w") as f:
         f.write(str(server.server_address[1]))

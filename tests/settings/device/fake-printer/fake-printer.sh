@@ -6,9 +6,23 @@
 # (TAVEL_TEST_HTTP_HOST, "127.0.0.1:PORT", its folder TAVEL_TEST_HTTP_DIR).
 # Stops both when the command ends and passes on its status.
 #
-# Usage: fake-printer.sh COMMAND [ARGS...]
+# With --standard-ports the agent listens on 127.0.0.1:161 and the web
+# server on 127.0.0.1:80, where the settings application looks for a
+# printer whose host carries no port: a print queue whose device URI names
+# 127.0.0.1 then shows the fake printer on the device pages. Those ports
+# need root (or a lowered net.ipv4.ip_unprivileged_port_start).
+#
+# Usage: fake-printer.sh [--standard-ports] COMMAND [ARGS...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+
+snmp_port=""
+http_port=0
+if [[ ${1:-} == --standard-ports ]]; then
+  snmp_port=161
+  http_port=80
+  shift
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavel-fake-printer-XXXXXX")
 agent=""
@@ -37,7 +51,7 @@ fi
 
 # The agent, on a free port; a port taken meanwhile gets another try.
 for attempt in 1 2 3; do
-  port=$(free_udp_port)
+  port=${snmp_port:-$(free_udp_port)}
   snmpsimd --data-dir="$work/data" --cache-dir="$work/cache" --agent-udpv4-endpoint="127.0.0.1:$port" \
     --v2c-arch "${as_user[@]}" --logging-method=null &
   agent=$!
@@ -62,7 +76,7 @@ mkdir -p "$work/web"
 convert -size 40x60 xc:'#3060C0' "$work/web/page.tiff"
 convert -size 40x60 xc:'#30C060' "$work/web/page.png"
 convert -size 40x60 xc:'#C06030' "$work/web/page.jpg"
-python3 "$here/archive-server.py" "$work/web" "$work/web-port" &
+python3 "$here/archive-server.py" "$work/web" "$work/web-port" "$http_port" &
 web=$!
 for _ in $(seq 1 100); do
   [[ -s "$work/web-port" ]] && break
