@@ -57,22 +57,10 @@ printed="$work/out/tavel.prn"
 grep -q 'Started filter .*/tavelfilter' "$work/log/error_log" || fail "tavelfilter was not run"
 
 password_key=$("$tavelcore" encrypt 2468 --key-file "$key") || fail "tavelcore encrypt failed"
-python3 - "$printed" "$password_key" <<'PY' || fail "the printed file is not what the ticket asked for"
-import sys
-data = open(sys.argv[1], 'rb').read()
-password_key = sys.argv[2]
-start = b'\x1b%-12345X@PJL\n'
-enter = b'@PJL ENTER LANGUAGE = POSTSCRIPT\n'
-assert data.startswith(start), 'no PJL header first'
-header, postscript = data[len(start):].split(enter, 1)
-lines = header.decode('ascii').split('\r\n')
-for line in ('@PJL SET JOBNAME="tavel pde e2e"', '@PJL SET HOLD=ON', '@PJL SET JVJOBID="4711"',
-             '@PJL SET HOLDTYPE=PRIVATE', '@PJL SET HOLDKEY2="%s"' % password_key):
-    assert line in lines, 'missing PJL line ' + line
-assert b'2468' not in header, 'the password travels in plain text'
-text = postscript.decode('latin-1')
-assert '%%BeginFeature: *JXStaple 2Staple\n' in text, 'no PPD code of the staple choice'
-assert 'userdict /JXStaple (2Staple) put' in text, 'not the PPD code of the staple choice'
-PY
+python3 "$(dirname "$0")/../support/printed-job.py" "$printed" \
+  --pjl 'JOBNAME="tavel pde e2e"' --pjl 'HOLD=ON' --pjl 'JVJOBID="4711"' --pjl 'HOLDTYPE=PRIVATE' \
+  --pjl "HOLDKEY2=\"$password_key\"" --not-in-pjl 2468 \
+  --feature JXStaple 2Staple --in-postscript 'userdict /JXStaple (2Staple) put' ||
+  fail "the printed file is not what the ticket asked for"
 
 echo "PASS: $job_id printed from the plug-in's ticket"

@@ -18,9 +18,8 @@ sim=$(realpath "$2")
 bundle=$(realpath "$3")
 tavelcore=$(realpath "$4")
 ppd=$(realpath "$5")
-command -v xdotool >/dev/null || { echo "FAIL: xdotool is not installed (scripts/install-deps.sh)" >&2; exit 1; }
-
 source "$(dirname "$0")/../support/private-cupsd.sh"
+source "$(dirname "$0")/../support/print-dialog.sh"
 
 # ---- The server, the queue and the user's configuration -----------------------------------
 cupsd_prepare "$filter"
@@ -33,33 +32,20 @@ printf 'GLOBAL1=1\nGLOBAL4=Dept42\nInstallableOptions=AQAAAAAAAAAAAQAA\n' > "$HO
 printf 'Staple=4\nDuplex=1\n' > "$work/record.txt"
 
 # Runs the print dialog with a press of "Settings", presses key in the
-# settings dialog (titled with the queue's name) once it shows, and leaves
-# the ticket in $work/KEY.out and the calls in $work/KEY.err.
+# settings dialog once it shows, and leaves the ticket in $work/KEY.out and
+# the calls in $work/KEY.err.
 press_settings() {
   local key=$1
-  "$sim" --bundle "$bundle" --queue vrt4400 --record "$work/record.txt" --settings --print ticket \
-    --print options > "$work/$key.out" 2> "$work/$key.err" &
-  local pid=$!
-  if ! timeout 60 xdotool search --sync --onlyvisible --name '^vrt4400$' >/dev/null; then
-    kill "$pid" 2>/dev/null || true
-    cat "$work/$key.err"
-    fail "$key: the settings dialog did not show"
-  fi
-  sleep 0.5
+  settings_dialog_open "$key" "$sim" "$bundle" vrt4400 "$work/record.txt"
+  wait_repainted "$settings_dialog" ""
   xdotool key "$key"
-  wait "$pid" || { cat "$work/$key.err"; fail "$key: tavelpde-sim failed"; }
-  grep -q '^tavelpde-sim: Settings -> 0$' "$work/$key.err" || { cat "$work/$key.err"; fail "$key: Settings failed"; }
-}
-
-# The text form of the record in a ticket printed by tavelpde-sim.
-ticket_record() {
-  grep '^T_PCD' "$1" | sort | cut -d= -f2- | tr -d '\n' | "$tavelcore" unraw
+  settings_dialog_closed "$key"
 }
 
 # Every record chunk of the ticket is also among the CUPS options.
 chunks_in_options() {
   local options chunk
-  options=$(tail -n 1 "$1")
+  options=$(ticket_options "$1")
   for chunk in $(grep '^T_PCD' "$1"); do
     [[ " $options " == *" $chunk "* ]] || return 1
   done
@@ -67,7 +53,7 @@ chunks_in_options() {
 
 # ---- OK: the dialog's record comes back ---------------------------------------------------
 press_settings Return
-record=$(ticket_record "$work/Return.out")
+record=$(ticket_record "$tavelcore" "$work/Return.out")
 grep -qx 'AccountTrackDepartmentName=Dept42' <<<"$record" || fail "OK: no department name from the dialog"
 grep -qx 'EnhancedSecurity=1' <<<"$record" || fail "OK: no enhanced security from the dialog"
 grep -qx 'Staple=4' <<<"$record" || fail "OK: the plug-in's stapling was lost"
@@ -75,7 +61,7 @@ chunks_in_options "$work/Return.out" || fail "OK: the CUPS options do not carry 
 
 # ---- Cancel: nothing comes back -----------------------------------------------------------
 press_settings Escape
-record=$(ticket_record "$work/Escape.out")
+record=$(ticket_record "$tavelcore" "$work/Escape.out")
 grep -qx 'AccountTrackDepartmentName=NoName' <<<"$record" || fail "Cancel: the record changed"
 grep -qx 'EnhancedSecurity=0' <<<"$record" || fail "Cancel: the record changed"
 

@@ -16,7 +16,8 @@
 # cupsd_conf_edit, when set, is a command run with the path of cupsd.conf
 # before the server starts (to install a policy into it).
 # CUPS_SERVER is exported for the clients. The server stops and its folders
-# go when the script exits; set TAVEL_E2E_KEEP=1 to keep the folders.
+# go when the script exits; they stay when it fails (after the command that
+# cupsd_failure_hook names, when set, has run) or when TAVEL_E2E_KEEP=1.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -24,12 +25,14 @@ cupsd_pid=
 cupsd_work=
 
 cupsd_cleanup() {
+  local status=$?
+  if ((status != 0)) && [[ -n "${cupsd_failure_hook:-}" ]]; then "$cupsd_failure_hook" || true; fi
   if [[ -n "$cupsd_pid" ]]; then
     kill "$cupsd_pid" 2>/dev/null || true
     wait "$cupsd_pid" 2>/dev/null || true
   fi
   [[ -n "$cupsd_work" ]] || return 0
-  if [[ "${TAVEL_E2E_KEEP:-}" == 1 ]]; then echo "kept $cupsd_work"; else rm -rf "$cupsd_work"; fi
+  if [[ "${TAVEL_E2E_KEEP:-}" == 1 || $status -ne 0 ]]; then echo "kept $cupsd_work" >&2; else rm -rf "$cupsd_work"; fi
 }
 
 # Makes the server's folders and installs the filter at $1 beside the
