@@ -32,10 +32,11 @@ for tool in gs xprop; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh)"
 done
 
-# What the screen showed when the road failed.
+# The step of the road under way, and what the screen showed when it failed.
+road_step="starting"
 road_failure() {
   import -window root "$cupsd_work/failure.png" 2>/dev/null || true
-  echo "road-e2e: screenshot, logs and tickets in $cupsd_work" >&2
+  echo "road-e2e: failed at: $road_step; screenshot, logs and tickets in $cupsd_work" >&2
 }
 
 # ---- Where to click ------------------------------------------------------------------------
@@ -126,6 +127,7 @@ choose() {
 # changes and ends the dialog with the button at point $2.
 road() {
   local name=$1 button=$2
+  road_step="$name: the settings dialog opens"
   settings_dialog_open "$name" "$sim" "$bundle" vrt4400 "$work/record.txt"
   wait_repainted "$settings_dialog" ""
   eval "$(xdotool getwindowgeometry --shell "$settings_dialog" | grep -E '^(WIDTH|HEIGHT)=')"
@@ -133,14 +135,20 @@ road() {
   [[ "${dialog_width}x$dialog_height" == "$dialog_size" ]] ||
     fail "the settings dialog is ${dialog_width}x$dialog_height, not the $dialog_size its points are measured on"
 
+  road_step="$name: the Finishing page button"
   click "$finishing_button"
+  road_step="$name: the Staple choice"
   choose "$staple_choice" End             # Off, Corner, 2 Positions
+  road_step="$name: the Paper page button"
   click "$paper_button"
+  road_step="$name: tray 1's Paper Type choice"
   choose "$tray1_type_choice" Down Down   # No Setting, Plain Paper, Coated
   import -window "$settings_dialog" "$work/$name-paper-page.png"
+  road_step="$name: the $button"
   point_at "$("$button")"
   xdotool click 1
   settings_dialog_closed "$name"
+  road_step="$name: after the dialog"
 }
 
 # ---- The server, the queue and the operator's configuration --------------------------------
@@ -163,6 +171,7 @@ grep -qx 'Staple=0' <<<"$before" || fail "the record does not start with staplin
 
 # ---- Ok: the changes reach the printed job ------------------------------------------------
 road ok ok_button
+road_step="checking the Ok ticket and printing"
 record=$(ticket_record "$tavelcore" "$work/ok.out")
 grep -qx 'Staple=4' <<<"$record" || fail "Ok: no stapling in the ticket's record"
 grep -qx 'MediaTypeTray1=2' <<<"$record" || fail "Ok: tray 1's paper is not coated in the ticket's record"
@@ -190,6 +199,7 @@ gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage "$work/printed.ps" > "$work/gs
 
 # ---- Cancel: the ticket keeps its record --------------------------------------------------
 road cancel cancel_button
+road_step="checking the Cancel ticket"
 [[ "$(ticket_record "$tavelcore" "$work/cancel.out")" == "$before" ]] ||
   fail "Cancel: the ticket's record changed: $(diff <(echo "$before") <(ticket_record "$tavelcore" "$work/cancel.out"))"
 

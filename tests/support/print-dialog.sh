@@ -19,6 +19,14 @@
 settings_dialog=
 settings_dialog_pid=
 
+# A print dialog still open when the script ends (it failed) goes with it.
+settings_dialog_stop() {
+  [[ -n "$settings_dialog_pid" ]] || return 0
+  kill "$settings_dialog_pid" 2>/dev/null || true
+  wait "$settings_dialog_pid" 2>/dev/null || true
+}
+cupsd_exit_hooks+=(settings_dialog_stop)
+
 settings_dialog_open() {
   local name=$1 sim=$2 bundle=$3 queue=$4 record=$5
   local tool
@@ -48,7 +56,10 @@ settings_dialog_closed() {
     fi
     sleep 0.2
   done
-  wait "$settings_dialog_pid" || { cat "$cupsd_work/$name.err" >&2; fail "$name: tavelpde-sim failed"; }
+  local status=0
+  wait "$settings_dialog_pid" || status=$?
+  settings_dialog_pid=
+  ((status == 0)) || { cat "$cupsd_work/$name.err" >&2; fail "$name: tavelpde-sim failed"; }
   grep -q '^tavelpde-sim: Settings -> 0$' "$cupsd_work/$name.err" ||
     { cat "$cupsd_work/$name.err" >&2; fail "$name: Settings failed"; }
 }

@@ -18,15 +18,19 @@
 # CUPS_SERVER is exported for the clients. The server stops and its folders
 # go when the script exits; they stay when it fails (after the command that
 # cupsd_failure_hook names, when set, has run) or when TAVEL_E2E_KEEP=1.
+# The commands in the array cupsd_exit_hooks run first, whatever the status.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cupsd_pid=
 cupsd_work=
+cupsd_exit_hooks=()
 
 cupsd_cleanup() {
   local status=$?
   if ((status != 0)) && [[ -n "${cupsd_failure_hook:-}" ]]; then "$cupsd_failure_hook" || true; fi
+  local hook
+  for hook in "${cupsd_exit_hooks[@]}"; do "$hook" || true; done
   if [[ -n "$cupsd_pid" ]]; then
     kill "$cupsd_pid" 2>/dev/null || true
     wait "$cupsd_pid" 2>/dev/null || true
