@@ -18,7 +18,8 @@
 # CUPS_SERVER is exported for the clients. The server stops and its folders
 # go when the script exits; they stay when it fails (after the command that
 # cupsd_failure_hook names, when set, has run) or when TAVEL_E2E_KEEP=1.
-# The commands in the array cupsd_exit_hooks run first, whatever the status.
+# The commands in the array cupsd_exit_hooks run before the server stops,
+# whatever the status.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
