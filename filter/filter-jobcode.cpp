@@ -34,6 +34,10 @@ std::string PJLCode(const PDCoreData& record, const std::string& jobName, const 
 
 }  // namespace
 
+std::string InsertPPDFeatures(const PDCoreData& record, const ConstrainedChanges& changes, ppd_file_t* ppd) {
+    return PPDFeatureCode(record, changes, ppd) + PDGetEndSetupCode(record);
+}
+
 FilterJobCode BuildJobCode(const PDCoreData& record, const std::string& jobName, const std::string& owner,
                            const ConstrainedChanges& changes, ppd_file_t* ppd, std::string& warning) {
     // Neither the page setup nor the page trailer code depends on the page
@@ -42,7 +46,7 @@ FilterJobCode BuildJobCode(const PDCoreData& record, const std::string& jobName,
     code.pjl = PJLCode(record, jobName, owner, warning);
     code.comments = PDGetCommentsCode(record);
     code.beginSetup = PDGetBeginSetupCode(record);
-    code.endSetup = PPDFeatureCode(record, changes, ppd) + PDGetEndSetupCode(record);
+    code.endSetup = InsertPPDFeatures(record, changes, ppd);
     code.pageSetup = PDGetBeginPageSetupCode(record, 0);
     code.pageTrailer = PDGetPageTrailerCode(record, 0);
     code.trailer = PDGetTrailerCode(record, 0);

@@ -9,11 +9,15 @@
 #include "constraints/constraints-setters.h"
 #include "filter/filter-stream.h"
 
+// The code the pass inserts before the first "%%EndSetup": the PPD feature
+// code of the changed fields (none when ppd is null) followed by the
+// end-setup code.
+std::string InsertPPDFeatures(const PDCoreData& record, const ConstrainedChanges& changes, ppd_file_t* ppd);
+
 // The pieces of code for record: the PJL header with the job and user names
 // (the job passwords encrypted with the key of the job key file), the
 // comments, setup, page setup, page trailer and trailer code, and before
-// "%%EndSetup" the PPD feature code of the changed fields (ppd may be null)
-// followed by the end-setup code. When the record asks for passwords but no
+// "%%EndSetup" the code of InsertPPDFeatures. When the record asks for passwords but no
 // usable key file exists they are left out and warning names the key file
 // and what is wrong with it; otherwise warning is emptied.
 FilterJobCode BuildJobCode(const PDCoreData& record, const std::string& jobName, const std::string& owner,

@@ -15,11 +15,17 @@
 
 namespace {
 
-constexpr std::size_t kNowhere = static_cast<std::size_t>(-1);
+constexpr std::size_t kNowhere = kBytesNotFound;
 
 constexpr char kEscape = '\x1b';
 
 }  // namespace
+
+std::size_t FindBytes(const char* buffer, std::size_t size, const char* pattern, std::size_t length) {
+    const void* hit =
+        length == 1 ? std::memchr(buffer, pattern[0], size) : ::memmem(buffer, size, pattern, length);
+    return hit != nullptr ? static_cast<std::size_t>(static_cast<const char*>(hit) - buffer) : kBytesNotFound;
+}
 
 LineReader::LineReader(int fd, std::size_t capacity)
     : fd_(fd),
@@ -67,14 +73,22 @@ std::size_t LineReader::Find(char byte, ByteSearch& search) {
 
     // Search only what was not searched before.
     const std::size_t from = search.found == kNowhere ? std::max(search.scannedTo, begin_) : begin_;
-    const void* hit = from < end_ ? std::memchr(block_.get() + from, byte, end_ - from) : nullptr;
-    if (hit != nullptr) {
-        search.found = static_cast<std::size_t>(static_cast<const char*>(hit) - block_.get());
+    const std::size_t hit = from < end_ ? FindBytes(block_.get() + from, end_ - from, &byte, 1) : kNowhere;
+    if (hit != kNowhere) {
+        search.found = from + hit;
         return search.found;
     }
     search.found = kNowhere;
     search.scannedTo = end_;
     return kNowhere;
+}
+
+void LineReader::FreeBuffers() {
+    block_.reset();
+    begin_ = end_ = escapeEnd_ = 0;
+    atEnd_ = true;
+    atLineStart_ = true;
+    cr_ = lf_ = ByteSearch{kNowhere, 0};
 }
 
 std::size_t LineReader::FindLineEnd() {

@@ -24,6 +24,13 @@ constexpr std::size_t kLineReaderBlock = std::size_t{1} << 20;
 // The smallest block a reader accepts.
 constexpr std::size_t kLineReaderMinimumBlock = 64;
 
+// What FindBytes returns when the pattern does not occur.
+constexpr std::size_t kBytesNotFound = static_cast<std::size_t>(-1);
+
+// The index of the first occurrence of the length bytes of pattern among the
+// size bytes of buffer, or kBytesNotFound. An empty pattern is found at 0.
+std::size_t FindBytes(const char* buffer, std::size_t size, const char* pattern, std::size_t length);
+
 // A piece of a line, valid until the next call of NextLine.
 struct LinePiece {
     const char* data = nullptr;
@@ -46,6 +53,10 @@ public:
     // the input, after a read error, or when the block could not be
     // allocated.
     bool NextLine(LinePiece& piece);
+
+    // Releases the block, and with it the last piece handed out; from then
+    // on the reader is at the end of its input. Failed keeps its answer.
+    void FreeBuffers();
 
     // True when the input ended in a read error or the block could not be
     // allocated, rather than at the end of the input.

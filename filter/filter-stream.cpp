@@ -62,7 +62,10 @@ private:
     bool OpensSection(std::string_view line);
     void ClosePage();
     void WriteCode(const std::string& code);
+    void WritePJLHeader(std::string_view pjl);
+    void WriteEndOfJob();
     void WritePageTrailerComment(unsigned long page);
+    void WritePageTrailerCode();
 
     FilterOutput& output_;
     const FilterJobCode& code_;
@@ -82,9 +85,7 @@ private:
 
 void JobStreamPass::Start() {
     if (code_.pjl.empty()) return;
-    output_.WriteString(kPJLStart);
-    output_.WriteString(code_.pjl);
-    output_.WriteString(kPJLEnd);
+    WritePJLHeader(code_.pjl);
     pjlWritten_ = true;
 }
 
@@ -100,7 +101,7 @@ void JobStreamPass::Piece(const LinePiece& piece) {
 
 void JobStreamPass::Finish() {
     body_.Flush();
-    if (pjlWritten_) output_.WriteString(kEndOfJob);
+    if (pjlWritten_) WriteEndOfJob();
 }
 
 void JobStreamPass::LineStart(std::string_view line) {
@@ -174,7 +175,7 @@ void JobStreamPass::ClosePage() {
     if (pages_ == 0 || closedPage_ == pages_) return;
     closedPage_ = pages_;
     if (!pageTrailerSeen_) WritePageTrailerComment(pages_);
-    WriteCode(code_.pageTrailer);
+    WritePageTrailerCode();
 }
 
 // The code takes the way of the job's bytes: it is made from the record,
@@ -184,6 +185,18 @@ void JobStreamPass::WriteCode(const std::string& code) {
     body_.Write("\n", false);
 }
 
+// The PJL lines framed by the universal exit sequence and the language
+// switch. The framing goes straight to the output: it is the one place a
+// universal exit sequence may appear.
+void JobStreamPass::WritePJLHeader(std::string_view pjl) {
+    output_.WriteString(kPJLStart);
+    output_.WriteString(pjl);
+    output_.WriteString(kPJLEnd);
+}
+
+// Closes the PJL job the header opened.
+void JobStreamPass::WriteEndOfJob() { output_.WriteString(kEndOfJob); }
+
 void JobStreamPass::WritePageTrailerComment(unsigned long page) {
     char digits[24];
     const std::to_chars_result number = std::to_chars(digits, digits + sizeof(digits), page);
@@ -191,6 +204,9 @@ void JobStreamPass::WritePageTrailerComment(unsigned long page) {
     output_.WriteOut(digits, static_cast<std::size_t>(number.ptr - digits));
     output_.WriteString(kPageTrailerCommentEnd);
 }
+
+// The page trailer code is the same for every page.
+void JobStreamPass::WritePageTrailerCode() { WriteCode(code_.pageTrailer); }
 
 }  // namespace
 
@@ -200,6 +216,7 @@ int RunJobStreamPass(LineReader& input, FilterOutput& output, const FilterJobCod
 
     LinePiece piece;
     while (!output.Failed() && input.NextLine(piece)) pass.Piece(piece);
+    input.FreeBuffers();
     if (output.Failed()) return eFilterStatus_IOError;
 
     pass.Finish();

@@ -38,5 +38,6 @@ struct FilterJobCode {
 // Copies the job from input to output with code inserted (see above).
 // Returns eFilterStatus_Done, or eFilterStatus_IOError when the input ended
 // in a read error (what was read is written, then the end-of-job sequence)
-// or a write failed (the pass stops at once).
+// or a write failed (the pass stops at once). The input's buffers are
+// released once it has been read.
 int RunJobStreamPass(LineReader& input, FilterOutput& output, const FilterJobCode& code);

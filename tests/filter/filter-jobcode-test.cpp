@@ -132,7 +132,17 @@ TEST(PPDFeatureCode, UnknownPairsAndEmptyCodeAreSkippedAndCodeEndsItsLine) {
     EXPECT_EQ(OpenJobPPD(nullptr), nullptr);
 }
 
-// The Part's minimal job through the whole pass with the real generators.
+TEST(InsertPPDFeatures, FeatureCodeComesBeforeTheEndSetupCodeWhichComesAlways) {
+    const PDCoreData record = SecurePrintRecord();
+    const JobPPD ppd = OpenJobPPD(TAVEL_SHIPPED_PPD);
+    ASSERT_NE(ppd, nullptr);
+    const ConstrainedChanges changes = Changes({&record.Staple});
+    EXPECT_EQ(InsertPPDFeatures(record, changes, ppd.get()),
+              PPDFeatureCode(record, changes, ppd.get()) + PDGetEndSetupCode(record));
+    EXPECT_EQ(InsertPPDFeatures(record, changes, nullptr), PDGetEndSetupCode(record));
+}
+
+// A minimal job through the whole pass with the real generators.
 TEST(ProcessJobStream, MinimalJobWithTheRealCode) {
     const KeyFileScope scope("/nonexistent/tavel-job-key");
     const PDCoreData record = Defaults();

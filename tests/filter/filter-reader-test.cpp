@@ -169,7 +169,41 @@ TEST(LineReader, ReadErrorEndsTheInputAndIsReported) {
     LinePiece piece;
     EXPECT_FALSE(reader.NextLine(piece));
     EXPECT_TRUE(reader.Failed());
+    reader.FreeBuffers();
+    EXPECT_TRUE(reader.Failed());
     ::close(directory);
+}
+
+TEST(LineReader, FreedBuffersEndTheInputMidLine) {
+    TempFile file("first\nsecond\nthird");
+    LineReader reader(file.Fd(), kLineReaderMinimumBlock);
+    LinePiece piece;
+    ASSERT_TRUE(reader.NextLine(piece));
+    reader.FreeBuffers();
+    EXPECT_FALSE(reader.NextLine(piece));
+    EXPECT_FALSE(reader.Failed());
+}
+
+TEST(FindBytes, FirstOccurrenceOrNone) {
+    const std::string buffer = "ab\rcd\ncd\r";
+    const struct {
+        const char* name;
+        std::string pattern;
+        std::size_t expected;
+    } cases[] = {
+        {"one byte", "\r", 2},
+        {"one byte, the first of two", "d", 4},
+        {"several bytes", "cd\r", 6},
+        {"the whole buffer", buffer, 0},
+        {"an empty pattern is found at the start", "", 0},
+        {"absent", "x", kBytesNotFound},
+        {"longer than the buffer", buffer + "x", kBytesNotFound},
+        {"a prefix cut off by the buffer's end", "\rx", kBytesNotFound},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FindBytes(buffer.data(), buffer.size(), c.pattern.data(), c.pattern.size()), c.expected)
+            << c.name;
+    }
 }
 
 }  // namespace
