@@ -109,11 +109,14 @@ std::string ScaledText(const PDCoreData& core) {
     return PDtoString(Scaled<T>(core));
 }
 
+// The owned, zero-filled bytes a name is copied into.
+using PDByteBuffer = std::string;
+
 // A copy of a name as UTF-8: unchanged when valid, "?" for every byte above
 // 127 when not.
 std::string CopiedName(const char* name) {
     const std::size_t size = std::strlen(name) + 1;
-    std::string buffer(size, '\0');
+    PDByteBuffer buffer(size, '\0');
     PDutf8cpy_s(&buffer[0], name, static_cast<unsigned long>(size));
     return std::string(buffer.c_str());
 }

@@ -209,8 +209,13 @@ int MainDialog::ShowModal() {
     if (!prev_ || !prev_->IsShown()) ScrollToolsTo(0);
 
     const int result = wxDialog::ShowModal();
-    if (result != wxID_CANCEL) TransferGlobalSettings(TransferDirection::Write, app_, UserSecretStore());
+    StoreGlobalSettings(result);
     return result;
+}
+
+// Any end but Cancel keeps what the user typed for next time.
+void MainDialog::StoreGlobalSettings(int result) {
+    if (result != wxID_CANCEL) TransferGlobalSettings(TransferDirection::Write, app_, UserSecretStore());
 }
 
 void MainDialog::EndModal(int code) {

@@ -73,6 +73,7 @@ protected:
 private:
     void CreatePanels();
     void UpdateLoadButton();
+    void StoreGlobalSettings(int result);
 
     PrinterDriverApp* app_ = nullptr;
     PDVToolsScroller* tools_ = nullptr;

@@ -78,7 +78,7 @@ void PDVChoice::SetSelection(int index) { SelectItem(index, false); }
 
 void PDVChoice::SelectItem(int index, bool notify) {
     if (index != GetSelection()) wxChoice::SetSelection(index);
-    UpdateDescriptionTip();
+    UpdateChoiceToolTip();
     if (!notify) return;
     wxCommandEvent event(wxEVT_CHOICE, GetId());
     event.SetEventObject(this);
@@ -87,11 +87,11 @@ void PDVChoice::SelectItem(int index, bool notify) {
 }
 
 void PDVChoice::OnOwnSelection(wxCommandEvent& event) {
-    UpdateDescriptionTip();
+    UpdateChoiceToolTip();
     event.Skip();
 }
 
-void PDVChoice::UpdateDescriptionTip() {
+void PDVChoice::UpdateChoiceToolTip() {
     const wxString description = GetItemDescription(GetSelection());
     wxToolTip* tip = GetToolTip();
     if (description.empty()) {
@@ -302,7 +302,7 @@ void PDVChoice::KeepingSelection(F change) {
     const PDVChoiceItemData* after = ItemData(GetSelection());
     if (after && after->value == value) return;
     wxChoice::SetSelection(FindItemByValue(value));
-    UpdateDescriptionTip();
+    UpdateChoiceToolTip();
 }
 
 bool PDVChoice::RemoveValue(int value, int index) {

@@ -112,7 +112,7 @@ public:
     void OnItemText(const wxString& text, PDVCallbackData* data);
 
     // The selected item's description as tool tip.
-    void UpdateDescriptionTip();
+    void UpdateChoiceToolTip();
 
 protected:
     wxSize DoGetBestSize() const override;

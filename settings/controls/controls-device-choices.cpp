@@ -124,7 +124,7 @@ void OnPaperNamesChanged(void* target, PDVCallbackData* data, uint32_t bits, uin
     if (!same)
         Refill(*choice, *refresh->descriptor,
                [&](const char* key) { FillPaperNameChoice(choice, papers, key, &app); });
-    choice->UpdateDescriptionTip();
+    choice->UpdateChoiceToolTip();
 }
 
 void OnToneCurvesChanged(void* target, PDVCallbackData* data, uint32_t bits, uint32_t /*value*/) {
