@@ -43,7 +43,9 @@ TEST(ParsePictureLength, OneToTheLimit) {
     for (const auto& c : cases) {
         long length = 0;
         EXPECT_EQ(ParsePictureLength(c.header, length), c.ok) << c.header;
-        if (c.ok) EXPECT_EQ(length, c.length) << c.header;
+        if (c.ok) {
+            EXPECT_EQ(length, c.length) << c.header;
+        }
     }
 }
 

@@ -18,7 +18,9 @@ void ExpectTable(bool (*valueFor)(int32_t, uint8_t&), std::initializer_list<Code
     for (const CodeCase& c : cases) {
         uint8_t value = 99;
         EXPECT_EQ(valueFor(c.code, value), c.known) << table << " code " << c.code;
-        if (c.known) EXPECT_EQ(value, c.value) << table << " code " << c.code;
+        if (c.known) {
+            EXPECT_EQ(value, c.value) << table << " code " << c.code;
+        }
     }
 }
 
@@ -76,7 +78,9 @@ TEST(DeviceCodes, ScreeningFromKindAndSubKind) {
         uint8_t value = 99;
         EXPECT_EQ(ScreeningForCodes(c.hasKind, c.kind, c.hasSubKind, c.subKind, value), c.known)
             << c.kind << "/" << c.subKind;
-        if (c.known) EXPECT_EQ(value, c.value);
+        if (c.known) {
+            EXPECT_EQ(value, c.value);
+        }
     }
 }
 

@@ -92,7 +92,9 @@ TEST(QuickPrintPresets, AtMostOnePresetMatchesARecord) {
         c.change(record);
         QuickPrintPreset found = QuickPrintPreset::Simplex;
         EXPECT_EQ(FindMatchingQuickPrintPreset(record, c.units, found), c.matches) << c.meaning;
-        if (c.matches) EXPECT_EQ(found, c.expected) << c.meaning;
+        if (c.matches) {
+            EXPECT_EQ(found, c.expected) << c.meaning;
+        }
         int matching = 0;
         for (QuickPrintPreset preset : kQuickPrintPresets) matching += MatchesQuickPrintPreset(preset, record, c.units);
         EXPECT_EQ(matching, c.matches ? 1 : 0) << c.meaning;

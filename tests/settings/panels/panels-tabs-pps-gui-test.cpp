@@ -212,7 +212,9 @@ TEST_F(TabsPage, DeletingTabRowsEndsTheInsertOrTheEntry) {
             Delete();
         }
         ASSERT_EQ(StoredTabs().size(), c.entriesLeft) << int(c.mode);
-        if (c.entriesLeft) EXPECT_EQ(StoredTabs().front().Data.TabSub.Insert, ePDLTPPSInsert_Off);
+        if (c.entriesLeft) {
+            EXPECT_EQ(StoredTabs().front().Data.TabSub.Insert, ePDLTPPSInsert_Off);
+        }
         app.SetTopWindow(nullptr);
         delete dialog;
         dialog = nullptr;
