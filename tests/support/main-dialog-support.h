@@ -1,6 +1,7 @@
-// What the window tests of the main dialog and its pages share: running the
-// dialog modally around a test step, real key presses, and choosing a page
-// through its button.
+// What the window tests of the main dialog and its pages share: a dialog of
+// the test's own over the application at its start, running the dialog
+// modally around a test step, real key presses, and choosing a page through
+// its button.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,10 +12,13 @@
 
 #include <wx/timer.h>
 
+#include "record/record-defaults.h"
+#include "settings/app/app-main.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-bitmap-button.h"
 #include "settings/controls/controls-panel-base.h"
 #include "settings/controls/controls-tools-scroller.h"
+#include "settings/rules/rules-config.h"
 #include "wx-test-support.h"
 
 namespace settings_test {
@@ -58,5 +62,44 @@ inline Base4Panels* ShowPage(MainDialog& dialog, const wxString& className) {
     }
     return nullptr;
 }
+
+// The record at the defaults of a new record, set without notifying.
+inline void SetDefaultRecord(PrinterDriverApp& app) {
+    PDCoreData defaults;
+    PDGetCoreDefaults(defaults);
+    app.SetCoreData(defaults, false);
+}
+
+// The application in English with an empty configuration, and a main
+// dialog of the test's own, made by MakeDialog as the application's top
+// window and deleted with the test (a destroyed window's listeners are
+// forgotten, so no later change reaches it).
+struct MainDialogFixture : ::testing::Test {
+    PrinterDriverApp& app = wxGetApp();
+    MainDialog* dialog = nullptr;
+
+    void SetUp() override {
+        GetAppConfig()->DeleteAll();
+        app.SetLanguage(0);
+    }
+    void TearDown() override {
+        app.SetTopWindow(nullptr);
+        delete dialog;
+        dialog = nullptr;
+    }
+    void MakeDialog() {
+        dialog = new MainDialog(&app, nullptr);
+        app.SetTopWindow(dialog);
+    }
+    // Shows the dialog at the size the program gives it and presses the
+    // page button of className's page; the page then shown, or null.
+    Base4Panels* ShowDialogOn(const wxString& className) {
+        dialog->SetClientSize(kMainDialogWidth, kMainDialogHeight);
+        dialog->Show();
+        Base4Panels* page = ShowPage(*dialog, className);
+        Settle(300);
+        return page;
+    }
+};
 
 }  // namespace settings_test

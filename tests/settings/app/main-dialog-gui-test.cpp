@@ -27,19 +27,10 @@ using settings_test::PageButton;
 using settings_test::PressKey;
 using settings_test::RunModal;
 
-struct DialogFixture : ::testing::Test {
-    PrinterDriverApp& app = wxGetApp();
-    MainDialog* dialog = nullptr;
-
+struct DialogFixture : settings_test::MainDialogFixture {
     void SetUp() override {
-        GetAppConfig()->DeleteAll();
-        app.SetLanguage(0);
-        dialog = new MainDialog(&app, nullptr);
-        app.SetTopWindow(dialog);
-    }
-    void TearDown() override {
-        app.SetTopWindow(nullptr);
-        delete dialog;
+        MainDialogFixture::SetUp();
+        MakeDialog();
     }
 };
 

@@ -1,6 +1,8 @@
 // The main of the settings application's window tests: the real
 // application object, started as the program starts it (no arguments, no
-// connection), with its own home folder, around the tests.
+// connection), with its own home folder, around the tests. A toolkit
+// assertion fails the running test instead of opening a message box that
+// nobody answers.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +13,14 @@
 #include "settings-support.h"
 #include "settings/app/app-main.h"
 
+namespace {
+
+void FailTheTest(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
+    ADD_FAILURE() << "toolkit assertion " << file << ":" << line << " " << func << ": " << cond << " " << msg;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     settings_test::HomeFolder();
@@ -20,6 +30,7 @@ int main(int argc, char** argv) {
     wxApp::SetInstance(new PrinterDriverApp);
     if (!wxEntryStart(appArgc, appArgv)) return 2;
     if (!wxTheApp->CallOnInit()) return 3;
+    wxSetAssertHandler(FailTheTest);
     const int status = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();

@@ -36,12 +36,6 @@ inline MainDialog& Dialog() {
     // Messages go to the test output, never to a message box at exit.
     static wxLog* const log = wxLog::SetActiveTarget(new wxLogStderr);
     (void)log;
-    static const wxAssertHandler_t asserts = wxSetAssertHandler(
-        [](const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
-            ADD_FAILURE() << "toolkit assertion " << file << ":" << line << " " << func << ": " << cond << " "
-                          << msg;
-        });
-    (void)asserts;
     static MainDialog* dialog = new MainDialog(&wxGetApp(), nullptr);
     return *dialog;
 }

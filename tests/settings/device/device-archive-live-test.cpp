@@ -13,23 +13,6 @@
 
 namespace {
 
-std::string WebFile(const std::string& name) {
-    const char* dir = std::getenv("TAVEL_TEST_HTTP_DIR");
-    return std::string(dir ? dir : ".") + "/" + name;
-}
-
-// The job list the server answers next.
-void UseJobList(const char* scenario) { std::ofstream(WebFile("scenario")) << scenario; }
-
-// The request lines the server saw since the last call.
-std::vector<std::string> TakeRequests() {
-    std::vector<std::string> lines;
-    std::ifstream log(WebFile("requests.log"));
-    for (std::string line; std::getline(log, line);) lines.push_back(line);
-    std::ofstream(WebFile("requests.log"), std::ios::trunc);
-    return lines;
-}
-
 class ArchiveLive : public FakePrinterTest {
 protected:
     void SetUp() override {

@@ -85,12 +85,6 @@ struct CustomPaperDialogTest : ::testing::Test {
     static MainDialog* parent;
 
     void SetUp() override {
-        // Toolkit assertions fail the test instead of opening a message box.
-        wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
-                              const wxString& msg) {
-            ADD_FAILURE() << "toolkit assertion " << file << ":" << line << " " << func << ": " << cond << " "
-                          << msg;
-        });
         GetAppConfig()->DeleteAll();
         app.SetLanguage(0);
         if (!parent) parent = new MainDialog(&app, nullptr);

@@ -22,6 +22,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "record/record-page-lists.h"
+#include "device-live-support.h"
 #include "settings/app/app-main.h"
 #include "settings/app/app-window-utils.h"
 #include "settings/app/main-dialog.h"
@@ -40,28 +41,6 @@
 namespace {
 
 // ---- The fake printer's web server ------------------------------------------
-
-std::string HttpHost() {
-    const char* host = std::getenv("TAVEL_TEST_HTTP_HOST");
-    return host ? host : "";
-}
-
-std::string WebFile(const std::string& name) {
-    const char* dir = std::getenv("TAVEL_TEST_HTTP_DIR");
-    return std::string(dir ? dir : ".") + "/" + name;
-}
-
-// The job list the server answers next.
-void UseJobList(const char* scenario) { std::ofstream(WebFile("scenario")) << scenario; }
-
-// The request lines the server saw since the last call.
-std::vector<std::string> TakeRequests() {
-    std::vector<std::string> lines;
-    std::ifstream log(WebFile("requests.log"));
-    for (std::string line; std::getline(log, line);) lines.push_back(line);
-    std::ofstream(WebFile("requests.log"), std::ios::trunc);
-    return lines;
-}
 
 std::string Get(const std::string& path) { return "GET /" + path + " HTTP/1.0"; }
 
@@ -195,11 +174,11 @@ struct FormsPage : ::testing::Test {
     PDVListCtrlEx* list = nullptr;
 
     void SetUp() override {
-        ASSERT_FALSE(HttpHost().empty()) << "run under fake-printer.sh";
+        ASSERT_FALSE(FakePrinterHttpHost().empty()) << "run under fake-printer.sh";
         GetAppConfig()->DeleteAll();
         StoreInstallableOptions(kEveryUnit, GetAppConfig());
         app.SetLanguage(0);
-        Connect(HttpHost());
+        Connect(FakePrinterHttpHost());
         UseJobList("forms");
         panel = Page();
         ASSERT_TRUE(panel);
@@ -255,7 +234,7 @@ TEST_F(FormsPage, UnreachableControllerLeavesNoneOnlyAndTheRecordUntouched) {
     EXPECT_EQ(StoredEntries(), (std::vector<FormEntry>{{2, "1-3"}, {3, "5"}}));
 
     // Once the controller answers, the stored jobs show.
-    Connect(HttpHost());
+    Connect(FakePrinterHttpHost());
     ShowFormsPage();
     EXPECT_EQ(form->GetStringSelection(), "Invoice");
     EXPECT_EQ(prepend->GetStringSelection(), "Brochure");

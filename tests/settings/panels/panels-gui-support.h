@@ -11,8 +11,10 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "main-dialog-support.h"
+#include "record/record-page-lists.h"
 #include "settings/app/app-main.h"
 #include "settings/app/app-window-utils.h"
 #include "settings/app/main-dialog.h"
@@ -30,13 +32,6 @@ namespace panels_test {
 // dialog is never destroyed.
 inline MainDialog& Dialog() {
     static MainDialog* dialog = [] {
-        // Toolkit assertions go to the test output, never to a message box
-        // (the application sends its messages to standard error already).
-        wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
-                              const wxString& msg) {
-            ADD_FAILURE() << "toolkit assertion " << file << ":" << line << " " << func << ": " << cond << " "
-                          << msg;
-        });
         auto* made = new MainDialog(&wxGetApp(), nullptr);
         wxGetApp().SetTopWindow(made);
         made->SetClientSize(kMainDialogWidth, kMainDialogHeight);
@@ -60,6 +55,15 @@ W* Find(wxWindow* page, const wxString& name) {
     auto* window = dynamic_cast<W*>(FindChildWindow(name, page));
     EXPECT_TRUE(window) << name;
     return window;
+}
+
+// A press of a button as its click event (picture buttons do not take
+// clicks from outside reliably under a virtual display).
+inline void PressButton(wxWindow* button) {
+    ASSERT_TRUE(button);
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
 }
 
 // Each of these changes a control as the user would, through its own
@@ -109,6 +113,21 @@ inline void Pick(wxWindow* panel, int index) {
     button->SetValue(true, true);
 }
 
+// Runs an xdotool command line (real input through the X server) and lets
+// the toolkit deliver what it caused.
+inline void RunCommand(const std::string& command) {
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    Settle(250);
+}
+
+// A real click (or repeat clicks) at point of window's client area.
+inline void ClickAt(wxWindow* window, const wxPoint& point, int repeat = 1) {
+    const wxPoint screen = window->ClientToScreen(point);
+    RunCommand("xdotool mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) +
+               " click --repeat " + std::to_string(repeat) + " --delay 80 1");
+    Settle(450);
+}
+
 // Real typing into a spin control's text, committed with Enter.
 inline void TypeInto(PDVSpinCtrl* spin, const std::string& text) {
     ASSERT_TRUE(spin);
@@ -154,6 +173,35 @@ struct PageTest : PageFixture {
         auto* label = Get<wxStaticText>(name);
         return label ? label->GetLabel() : wxString();
     }
+};
+
+// The record's page-specific trays list set to list, as the application
+// sets a feature.
+inline void StorePageSpecificTrays(PrinterDriverApp& app, const PDTraysList& list) {
+    std::vector<unsigned char> bytes(tCDPageSpecificTrays::kWidth, 0);
+    ASSERT_TRUE(PDEncodeFromList(list, bytes.data(), tCDPageSpecificTrays::kWidth, nullptr));
+    app.SetFeature<tCDPageSpecificTrays>(bytes.data());
+}
+
+// Page P (the page-specific trays or tabs page) of a main dialog of the
+// test's own over the defaults, opened on a page-specific list stored in
+// the record.
+template <class P>
+struct PageSpecificListTest : settings_test::MainDialogFixture {
+    P* page = nullptr;
+
+    void SetUp() override {
+        MainDialogFixture::SetUp();
+        settings_test::SetDefaultRecord(app);
+    }
+    // The dialog on screen with page P shown, the record holding stored.
+    void Open(const PDTraysList& stored = {}) {
+        Store(stored);
+        MakeDialog();
+        page = dynamic_cast<P*>(ShowDialogOn(wxCLASSINFO(P)->GetClassName()));
+        ASSERT_TRUE(page);
+    }
+    void Store(const PDTraysList& stored) { StorePageSpecificTrays(app, stored); }
 };
 
 }  // namespace panels_test

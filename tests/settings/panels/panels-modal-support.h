@@ -11,13 +11,9 @@
 
 #include <wx/uiaction.h>
 
-#include "record/record-defaults.h"
-#include "settings/app/app-main.h"
-#include "settings/app/main-dialog.h"
+#include "main-dialog-support.h"
 #include "settings/controls/controls-choice.h"
 #include "settings/controls/controls-panel-base.h"
-#include "settings/rules/rules-config.h"
-#include "main-dialog-support.h"
 #include "wx-test-support.h"
 
 namespace panels_modal {
@@ -25,23 +21,14 @@ namespace panels_modal {
 // Every unit installed.
 inline PDInstallableOptions AllUnits() { return PDInstallableOptions{1, 4, 1, 2, 1, 1, 1, 1, 1}; }
 
-struct PanelDialogFixture : ::testing::Test {
-    PrinterDriverApp& app = wxGetApp();
-    MainDialog* dialog = nullptr;
-
+// The application with every unit installed and the defaults, and a main
+// dialog of the test's own shown modally.
+struct PanelDialogFixture : settings_test::MainDialogFixture {
     void SetUp() override {
-        GetAppConfig()->DeleteAll();
-        app.SetLanguage(0);
+        MainDialogFixture::SetUp();
         app.InstalledUnits() = AllUnits();
-        PDCoreData defaults;
-        PDGetCoreDefaults(defaults);
-        app.SetCoreData(defaults, false);
-        dialog = new MainDialog(&app, nullptr);
-        app.SetTopWindow(dialog);
-    }
-    void TearDown() override {
-        app.SetTopWindow(nullptr);
-        delete dialog;
+        settings_test::SetDefaultRecord(app);
+        MakeDialog();
     }
 
     // Shows the dialog modally and runs step once it is on screen.

@@ -42,11 +42,7 @@ struct ScreenPage : PageTest<ScreenPanel> {
     PDVSlider* Slider(const char* feature) { return Get<PDVSlider>(std::string("SCREEN_SLID_") + feature); }
     wxWindow* Radios(const char* feature) { return Get<wxWindow>(std::string("SCREEN_PNL_") + feature); }
     void Gather() {
-        auto* button = Get<wxButton>("SCREEN_BTN_GATHER");
-        ASSERT_TRUE(button);
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(click);
+        PressButton(Get<wxButton>("SCREEN_BTN_GATHER"));
         Settle();
     }
 };

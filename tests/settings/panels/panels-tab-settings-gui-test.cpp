@@ -13,7 +13,7 @@
 #include <wx/notebook.h>
 #include <wx/stattext.h>
 
-#include "main-dialog-support.h"
+#include "panels-gui-support.h"
 #include "record/record-page-lists.h"
 #include "record/record-page-ranges.h"
 #include "settings-support.h"
@@ -30,35 +30,24 @@ namespace {
 constexpr long kUnit = 2540;  // tab lengths per millimetre
 constexpr int Mm(double mm) { return static_cast<int>(mm * kUnit + 0.5); }
 
-// A main dialog on screen with the tab settings page selected by its page
-// button. Bound windows stay registered with the application, so dialogs
-// are hidden, never deleted, until the program ends.
-struct TabSettingsFixture : ::testing::Test {
-    PrinterDriverApp& app = wxGetApp();
+// A main dialog of the test's own on screen with the tab settings page
+// selected by its page button.
+struct TabSettingsFixture : settings_test::MainDialogFixture {
     PDCoreData& record = app.CoreData();
-    MainDialog* dialog = nullptr;
     TabSettingsPanel* panel = nullptr;
 
     void SetUp() override {
-        wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
-                              const wxString& msg) {
-            ADD_FAILURE() << "toolkit assertion " << file << ":" << line << " " << func << ": " << cond << " " << msg;
-        });
-        GetAppConfig()->DeleteAll();
-        app.SetLanguage(0);
+        MainDialogFixture::SetUp();
         app.SetMeasuringUnit(0);
         app.SetCoreData(PDCoreData(), false);
     }
     void Show() {
-        dialog = new MainDialog(&app, nullptr);
-        dialog->SetClientSize(dialog->GetBestSize());
-        dialog->Show();
-        panel = dynamic_cast<TabSettingsPanel*>(settings_test::ShowPage(*dialog, "TabSettingsPanel"));
+        MakeDialog();
+        panel = dynamic_cast<TabSettingsPanel*>(ShowDialogOn("TabSettingsPanel"));
         ASSERT_TRUE(panel);
-        Settle(300);
     }
     void TearDown() override {
-        if (dialog) dialog->Hide();
+        MainDialogFixture::TearDown();
         app.SetMeasuringUnit(0);
     }
 
@@ -90,9 +79,7 @@ struct TabSettingsFixture : ::testing::Test {
             PDValidatePagesString(std::to_string(page++), &entry.Pages, kPDNoPageLimit);
             list.push_back(entry);
         }
-        unsigned char bytes[tCDPageSpecificTrays::kWidth] = {};
-        ASSERT_TRUE(PDEncodeFromList(list, bytes, sizeof bytes, nullptr));
-        app.SetFeature<tCDPageSpecificTrays>(bytes);
+        panels_test::StorePageSpecificTrays(app, list);
     }
     // The picture's pixels as they are on screen.
     wxImage Capture(wxWindow* window) {

@@ -10,12 +10,9 @@
 #include <vector>
 
 #include <wx/button.h>
-#include <wx/xrc/xmlres.h>
 
-#include "record/record-defaults.h"
+#include "panels-gui-support.h"
 #include "settings-support.h"
-#include "settings/app/app-main.h"
-#include "settings/app/main-dialog.h"
 #include "settings/controls/controls-choice.h"
 #include "settings/controls/controls-spin.h"
 #include "settings/controls/controls-text.h"
@@ -27,10 +24,9 @@
 
 namespace {
 
-void RunCommand(const std::string& command) {
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    Settle(250);
-}
+using panels_test::ClickAt;
+using panels_test::PageSpecificListTest;
+using panels_test::RunCommand;
 
 PDTraysEntry Tab(uint16_t page, const char* text = "", uint8_t mode = ePDLTPPSPageMode_Tab) {
     PDTraysEntry entry = NewTabEntry(page);
@@ -39,85 +35,32 @@ PDTraysEntry Tab(uint16_t page, const char* text = "", uint8_t mode = ePDLTPPSPa
     return entry;
 }
 
-struct TabsPage : ::testing::Test {
-    PrinterDriverApp& app = wxGetApp();
-    MainDialog* dialog = nullptr;
-    TabsPPSPanel* page = nullptr;
-
-    void SetUp() override {
-        wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
-                              const wxString& msg) {
-            ADD_FAILURE() << "toolkit assertion " << file << ":" << line << " " << func << ": " << cond << " "
-                          << msg;
-        });
-        GetAppConfig()->DeleteAll();
-        app.SetLanguage(0);
-        PDCoreData defaults;
-        PDGetCoreDefaults(defaults);
-        app.SetCoreData(defaults, false);
-    }
-    void TearDown() override {
-        app.SetTopWindow(nullptr);
-        delete dialog;
-    }
-
+struct TabsPage : PageSpecificListTest<TabsPPSPanel> {
     // The dialog on screen with this page shown, the record holding list.
     void Open(const PDTraysList& stored = {}) {
-        Store(stored);
-        dialog = new MainDialog(&app, nullptr);
-        app.SetTopWindow(dialog);
-        dialog->SetClientSize(kMainDialogWidth, kMainDialogHeight);
-        dialog->Show();
-        wxCommandEvent click(wxEVT_BUTTON, wxXmlResource::GetXRCID("MAIN_BTN_TABSPPS"));
-        dialog->GetToolBar()->FindWindow("MAIN_BTN_TABSPPS")->GetEventHandler()->ProcessEvent(click);
-        page = dynamic_cast<TabsPPSPanel*>(dialog->GetActivePanel());
-        ASSERT_TRUE(page);
+        PageSpecificListTest::Open(stored);
+        if (!page) return;
         ASSERT_TRUE(page->GetTabList());
-        Settle(300);
-    }
-    void Store(const PDTraysList& stored) {
-        std::vector<unsigned char> bytes(tCDPageSpecificTrays::kWidth, 0);
-        ASSERT_TRUE(PDEncodeFromList(stored, bytes.data(), tCDPageSpecificTrays::kWidth, nullptr));
-        app.SetFeature<tCDPageSpecificTrays>(bytes.data());
     }
     PDTraysList StoredTabs() const { return TabTreeOf(DecodeStoredList(app.CoreData())); }
 
     // The user's ways in: a click on a row, a choice picked, a spin typed.
     void ClickRow(long row) {
         wxRect rect = page->GetTabList()->GetItemRect(static_cast<size_t>(row));
-        const wxPoint screen =
-            page->GetTabList()->ClientToScreen(rect.GetPosition() + wxPoint(8, rect.height / 2));
-        RunCommand("xdotool mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) +
-                   " click 1");
-        Settle(300);
+        ClickAt(page->GetTabList(), rect.GetPosition() + wxPoint(8, rect.height / 2));
     }
     void Choose(PDVChoice* choice, int item) {
-        ASSERT_TRUE(choice);
-        ASSERT_TRUE(choice->IsEnabled());
-        choice->SetSelection(item);
-        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-        event.SetEventObject(choice);
-        event.SetInt(item);
-        choice->GetEventHandler()->ProcessEvent(event);
+        ASSERT_TRUE(choice && choice->IsEnabled());
+        panels_test::Choose(choice, item);
     }
-    void Type(PDVSpinCtrl* spin, const std::string& text) {
-        ASSERT_TRUE(spin);
-        spin->GetText()->SetFocus();
-        spin->GetText()->SelectAll();
-        Settle(200);
-        RunCommand("xdotool type --delay 30 -- '" + text + "' && xdotool key Return");
-    }
+    void Type(PDVSpinCtrl* spin, const std::string& text) { panels_test::TypeInto(spin, text); }
     void Sections(const std::string& text) {
         page->GetSectionsText()->ChangeValue(wxString::FromUTF8(text.c_str()));
-        wxCommandEvent click(wxEVT_BUTTON, page->GetUpdateButton()->GetId());
-        click.SetEventObject(page->GetUpdateButton());
-        page->GetUpdateButton()->GetEventHandler()->ProcessEvent(click);
+        panels_test::PressButton(page->GetUpdateButton());
         Settle();
     }
     void Delete() {
-        wxCommandEvent click(wxEVT_BUTTON, page->GetDeleteButton()->GetId());
-        click.SetEventObject(page->GetDeleteButton());
-        page->GetDeleteButton()->GetEventHandler()->ProcessEvent(click);
+        panels_test::PressButton(page->GetDeleteButton());
         Settle();
     }
     std::string Pages() const { return TabSectionsText(StoredTabs()); }

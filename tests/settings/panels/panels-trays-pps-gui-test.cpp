@@ -11,12 +11,9 @@
 
 #include <wx/button.h>
 #include <wx/settings.h>
-#include <wx/xrc/xmlres.h>
 
-#include "record/record-defaults.h"
+#include "panels-gui-support.h"
 #include "settings-support.h"
-#include "settings/app/app-main.h"
-#include "settings/app/main-dialog.h"
 #include "settings/controls/controls-check-box.h"
 #include "settings/controls/controls-choice.h"
 #include "settings/controls/controls-list-ctrl.h"
@@ -27,21 +24,12 @@
 
 namespace {
 
+using panels_test::ClickAt;
+using panels_test::PageSpecificListTest;
+using panels_test::RunCommand;
+
 const wxColour kOrange(255, 128, 0);
 const wxColour kRed(255, 0, 0);
-
-void RunCommand(const std::string& command) {
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    Settle(250);
-}
-
-// A real click (or double click) at a point of window.
-void ClickAt(wxWindow* window, const wxPoint& point, int repeat = 1) {
-    const wxPoint screen = window->ClientToScreen(point);
-    RunCommand("xdotool mousemove " + std::to_string(screen.x) + " " + std::to_string(screen.y) +
-               " click --repeat " + std::to_string(repeat) + " --delay 80 1");
-    Settle(450);
-}
 
 PDTraysEntry Entry(uint8_t type, std::initializer_list<PDPageRange> pages, uint8_t tray = 0, uint8_t sheets = 0) {
     PDTraysEntry entry;
@@ -52,53 +40,28 @@ PDTraysEntry Entry(uint8_t type, std::initializer_list<PDPageRange> pages, uint8
     return entry;
 }
 
-struct TraysPage : ::testing::Test {
-    PrinterDriverApp& app = wxGetApp();
-    MainDialog* dialog = nullptr;
-    TraysPPSPanel* page = nullptr;
+struct TraysPage : PageSpecificListTest<TraysPPSPanel> {
     PDVListCtrlEx* list = nullptr;
     std::vector<std::string> offered;  // the items of the last choice editor
 
     // Each test has a dialog of its own: a page destroyed with its dialog
     // must leave no listener behind for the next one.
     void SetUp() override {
-        wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
-                              const wxString& msg) {
-            ADD_FAILURE() << "toolkit assertion " << file << ":" << line << " " << func << ": " << cond << " " << msg;
-        });
-        GetAppConfig()->DeleteAll();
-        app.SetLanguage(0);
-        PDCoreData defaults;
-        PDGetCoreDefaults(defaults);
-        app.SetCoreData(defaults, false);
+        PageSpecificListTest::SetUp();
         app.InstalledUnits() = PDInstallableOptions{1, 4, 2, 0, 1, 1, 1, 1, 1};
         PDVListCtrlEx::SetPopupFunction(nullptr);
     }
     void TearDown() override {
         PDVListCtrlEx::SetPopupFunction(nullptr);
-        app.SetTopWindow(nullptr);
-        delete dialog;
+        PageSpecificListTest::TearDown();
     }
 
     // The dialog on screen with this page shown, the record holding list.
     void Open(const PDTraysList& stored = {}) {
-        Store(stored);
-        dialog = new MainDialog(&app, nullptr);
-        app.SetTopWindow(dialog);
-        dialog->SetClientSize(kMainDialogWidth, kMainDialogHeight);
-        dialog->Show();
-        wxCommandEvent click(wxEVT_BUTTON, wxXmlResource::GetXRCID("MAIN_BTN_TRAYSPPS"));
-        dialog->GetToolBar()->FindWindow("MAIN_BTN_TRAYSPPS")->GetEventHandler()->ProcessEvent(click);
-        page = dynamic_cast<TraysPPSPanel*>(dialog->GetActivePanel());
-        ASSERT_TRUE(page);
+        PageSpecificListTest::Open(stored);
+        if (!page) return;
         list = page->GetList();
         ASSERT_TRUE(list);
-        Settle(300);
-    }
-    void Store(const PDTraysList& stored) {
-        std::vector<unsigned char> bytes(tCDPageSpecificTrays::kWidth, 0);
-        ASSERT_TRUE(PDEncodeFromList(stored, bytes.data(), tCDPageSpecificTrays::kWidth, nullptr));
-        app.SetFeature<tCDPageSpecificTrays>(bytes.data());
     }
     PDTraysList Stored() const { return DecodeStoredList(app.CoreData()); }
 

@@ -11,7 +11,7 @@
 #include <wx/clipbrd.h>
 #include <wx/stattext.h>
 
-#include "main-dialog-support.h"
+#include "panels-gui-support.h"
 #include "settings-support.h"
 #include "settings/app/app-keychain.h"
 #include "settings/app/app-main.h"
@@ -26,8 +26,7 @@
 
 namespace {
 
-// Real typing and key presses, through the X server, into the focused
-// window.
+// Real typing, through the X server, into the focused window.
 void TypeInto(wxWindow* window, const std::string& text) {
     window->SetFocus();
     Settle(200);
@@ -35,25 +34,9 @@ void TypeInto(wxWindow* window, const std::string& text) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     Settle(300);
 }
-// A press of a button as its click event (the secret-store buttons'
-// pictures do not take clicks from outside reliably under a virtual
-// display).
-void Click(wxWindow* button) {
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-}
-void PressKeys(const std::string& keys) {
-    const std::string command = "xdotool key --delay 30 " + keys;
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    Settle(300);
-}
 
-// A main dialog on screen with the workflow page selected by its page
-// button. Bound windows stay registered with the application, so dialogs
-// are hidden, never deleted, until the program ends.
+// The workflow page and its windows by name.
 struct WorkflowPage {
-    MainDialog* dialog = nullptr;
     WorkflowPanel* panel = nullptr;
 
     template <class Ctrl>
@@ -65,43 +48,30 @@ struct WorkflowPage {
     }
 };
 
-WorkflowPage ShowWorkflowPage(SecretStore& store) {
-    WorkflowPage page;
-    page.dialog = new MainDialog(&wxGetApp(), nullptr);
-    for (const PanelTableEntry& row : page.dialog->PanelTable())
-        if (auto* panel = dynamic_cast<WorkflowPanel*>(row.panel)) page.panel = panel;
-    EXPECT_TRUE(page.panel);
-    if (!page.panel) return page;
-    page.panel->SetSecretStore(&store);
-    page.dialog->SetClientSize(page.dialog->GetBestSize());
-    page.dialog->Show();
-    EXPECT_EQ(settings_test::ShowPage(*page.dialog, "WorkflowPanel"), page.panel);
-    Settle(300);
-    return page;
-}
-
-struct WorkflowFixture : ::testing::Test {
-    PrinterDriverApp& app = wxGetApp();
+// A main dialog of the test's own on screen with the workflow page selected
+// by its page button, over a secret store in memory.
+struct WorkflowFixture : settings_test::MainDialogFixture {
     PDCoreData& record = app.CoreData();
     MemorySecretStore store;
     WorkflowPage page;
 
     void SetUp() override {
-        // A toolkit assertion fails the test instead of waiting in a dialog.
-        wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
-                              const wxString& msg) {
-            ADD_FAILURE() << "toolkit assertion " << file << ":" << line << " " << func << ": " << cond << " " << msg;
-        });
-        GetAppConfig()->DeleteAll();
-        app.SetLanguage(0);
+        MainDialogFixture::SetUp();
         app.SetKeyChain(1);
         app.SetCoreData(PDCoreData(), false);
     }
-    void Show() { page = ShowWorkflowPage(store); }
+    void Show() {
+        MakeDialog();
+        for (const PanelTableEntry& row : dialog->PanelTable())
+            if (auto* panel = dynamic_cast<WorkflowPanel*>(row.panel)) page.panel = panel;
+        ASSERT_TRUE(page.panel);
+        page.panel->SetSecretStore(&store);
+        EXPECT_EQ(ShowDialogOn("WorkflowPanel"), page.panel);
+    }
     // The page goes with its test, before the store it reads: no later
     // change reaches a page whose store is gone.
     void TearDown() override {
-        delete page.dialog;
+        MainDialogFixture::TearDown();
         page = WorkflowPage();
         app.SetKeyChain(0);
     }
@@ -335,14 +305,14 @@ TEST_F(WorkflowFixture, QueryAndStoreByClickingTheButtons) {
     // An empty department name: the lookup fails at once.
     department->SetValue("", true);
     ASSERT_EQ(button->GetState(), 2);
-    Click(button);
+    panels_test::PressButton(button);
     EXPECT_EQ(button->GetState(), 3);
 
     // A named department with a stored password: a click fills it in.
     ASSERT_TRUE(AddKeychainPassword(store, kKeychainServiceAccountTrack, "Sales", "Sx9"));
     TypeInto(department, "Sales");
     ASSERT_EQ(button->GetState(), 2);
-    Click(button);
+    panels_test::PressButton(button);
     EXPECT_EQ(button->GetState(), 4);
     EXPECT_STREQ(record.AccountTrackPassword.Get(), "Sx9");
 }
@@ -374,7 +344,7 @@ TEST_F(WorkflowFixture, StoringTheUnchangedPasswordLeavesTheRecordAndShowsStored
     app.AddFieldListener(&record.WaitModePassword,
                          ListenerCallback{page.panel, [](void*, PDVCallbackData*, uint32_t, uint32_t) { ++*counter; },
                                           nullptr, &data});
-    Click(button);
+    panels_test::PressButton(button);
     EXPECT_EQ(button->GetState(), 6);
     EXPECT_EQ(Item(kKeychainServiceWaitMode, "NoName"), current);
     EXPECT_EQ(passes, 0) << "the record is not touched";
