@@ -1,42 +1,74 @@
-// The binding edge that follows a layout change.
+// The binding edge that follows a change of the page setup.
 #include "settings/panels/panels-binding-edge.h"
+
+#include <memory>
 
 #include "record/record-paper.h"
 #include "settings/app/app-paper-lists.h"
+#include "settings/app/app-state.h"
 
 namespace {
 
-// What GetPreviewIndex answers when no rule applies.
-constexpr uint32_t kNoBindingRule = 3;
+// Whether the setting that trigger stands for is the same in both records.
+bool KeepsSetting(const PDCoreData& before, const PDCoreData& after, BindingTrigger trigger) {
+    switch (trigger) {
+        case BindingTrigger::kLayout:
+            return before.Layout.Get() == after.Layout.Get();
+        case BindingTrigger::kReversedSide:
+            return before.RevSide2RR.Get() == after.RevSide2RR.Get();
+        case BindingTrigger::kPageSize:
+        case BindingTrigger::kOutputSize:
+            return PDGetFinalPageSize(before).pageSize == PDGetFinalPageSize(after).pageSize;
+        case BindingTrigger::kPagesPerSheet:
+            return before.NUpCount.Get() == after.NUpCount.Get();
+        case BindingTrigger::kOrientation:
+            return before.Orientation.Get() == after.Orientation.Get();
+        case BindingTrigger::kImpositionDirection:
+            return before.ImposDir.Get() == after.ImposDir.Get();
+    }
+    return false;
+}
 
 }  // namespace
 
-bool SuggestedBindingEdge(const PDCoreData& record, int mode, uint32_t& edge) {
-    const uint32_t suggested = GetPreviewIndex(record, mode);
-    if (suggested == kNoBindingRule || suggested == tCDBinding::In(record).Get()) return false;
-    edge = suggested;
-    return true;
+int BindingLookupMode(BindingTrigger trigger) {
+    switch (trigger) {
+        case BindingTrigger::kPageSize:
+        case BindingTrigger::kOutputSize:
+            return 1;
+        case BindingTrigger::kOrientation:
+            return 2;
+        case BindingTrigger::kPagesPerSheet:
+            return 3;
+        case BindingTrigger::kLayout:
+            return 4;
+        case BindingTrigger::kReversedSide:
+        case BindingTrigger::kImpositionDirection:
+            return 5;
+    }
+    return 0;
 }
 
-bool FinalPageSizeSurvives(const PDCoreData& before, const PDCoreData& after) {
-    return PDGetFinalPageSize(before).pageSize == PDGetFinalPageSize(after).pageSize;
+uint32_t TableBindingEdge(const PDCoreData& record, BindingTrigger trigger) {
+    const uint32_t edge = GetPreviewIndex(record, BindingLookupMode(trigger));
+    return record.Binding.Get() == edge ? kKeepBinding : edge;
 }
 
-bool OrientationSurvives(const PDCoreData& before, const PDCoreData& after) {
-    return tCDOrientation::In(before).Get() == tCDOrientation::In(after).Get();
+uint32_t SuggestBindingEdge(const PDCoreData& record, const PDInstallableOptions& units,
+                            BindingTrigger trigger) {
+    const uint32_t edge = TableBindingEdge(record, trigger);
+    if (edge == kKeepBinding) return kKeepBinding;
+
+    // The edge on a trial copy (the record is too large for the stack): the
+    // rules may refuse it or move the very setting the user just chose.
+    auto trial = std::make_unique<PDCoreData>(record);
+    ConstrainedSet<tCDBinding>(*trial, static_cast<tCDBinding::tConstParameter>(edge), nullptr, &units,
+                               eConstrainedSetDebug_Off);
+    if (trial->Binding.Get() != edge || !KeepsSetting(record, *trial, trigger)) return kKeepBinding;
+    return edge;
 }
 
-bool BindingEdgeToSet(const PDCoreData& record, const PDInstallableOptions& units, int mode,
-                      ChangeSurvives survives, uint32_t& edge) {
-    uint32_t suggested = 0;
-    if (!SuggestedBindingEdge(record, mode, suggested)) return false;
-
-    // Tried on a copy first: the rules may refuse the edge or move the very
-    // setting the user just chose.
-    PDCoreData trial(record);
-    const auto value = static_cast<tCDBinding::tConstParameter>(suggested);
-    ConstrainedSet<tCDBinding>(trial, value, nullptr, &units);
-    if (tCDBinding::In(trial).Get() != value || !survives || !survives(record, trial)) return false;
-    edge = suggested;
-    return true;
+void ApplyBindingEdge(PrinterDriverState& app, BindingTrigger trigger) {
+    const uint32_t edge = SuggestBindingEdge(app.CoreData(), app.InstalledUnits(), trigger);
+    if (edge != kKeepBinding) app.SetFeature<tCDBinding>(static_cast<tCDBinding::tConstParameter>(edge));
 }

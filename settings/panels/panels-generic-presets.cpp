@@ -47,8 +47,8 @@ void ApplyQuickPrintPreset(QuickPrintPreset preset, PDCoreData& record, const PD
         ConstrainedSet<T>(record, v, nullptr, &units);
     });
     if (preset != QuickPrintPreset::Booklet) return;
-    uint32_t edge = 0;
-    if (SuggestedBindingEdge(record, kBindingModeLayout, edge))
+    const uint32_t edge = TableBindingEdge(record, BindingTrigger::kLayout);
+    if (edge != kKeepBinding)
         ConstrainedSet<tCDBinding>(record, static_cast<tCDBinding::tConstParameter>(edge), nullptr, &units);
 }
 
@@ -58,8 +58,8 @@ void ApplyQuickPrintPreset(QuickPrintPreset preset, PrinterDriverState& app) {
         app.SetFeature<T>(static_cast<typename T::tConstParameter>(value));
     });
     if (preset != QuickPrintPreset::Booklet) return;
-    uint32_t edge = 0;
-    if (SuggestedBindingEdge(app.CoreData(), kBindingModeLayout, edge)) app.SetFeature<tCDBinding>(static_cast<tCDBinding::tConstParameter>(edge));
+    const uint32_t edge = TableBindingEdge(app.CoreData(), BindingTrigger::kLayout);
+    if (edge != kKeepBinding) app.SetFeature<tCDBinding>(static_cast<tCDBinding::tConstParameter>(edge));
 }
 
 bool MatchesQuickPrintPreset(QuickPrintPreset preset, const PDCoreData& record, const PDInstallableOptions& units) {
@@ -72,8 +72,7 @@ bool MatchesQuickPrintPreset(QuickPrintPreset preset, const PDCoreData& record, 
         matches = false;
     });
     if (!matches || preset != QuickPrintPreset::Booklet) return matches;
-    uint32_t edge = 0;
-    return !SuggestedBindingEdge(record, kBindingModeLayout, edge);
+    return TableBindingEdge(record, BindingTrigger::kLayout) == kKeepBinding;
 }
 
 bool FindMatchingQuickPrintPreset(const PDCoreData& record, const PDInstallableOptions& units,

@@ -230,18 +230,13 @@ void GenericPanel::AdjustBinding(wxEvent& event) {
     PrinterDriverApp* app = GetApp();
     if (!source || !app) return;
 
-    int mode = 0;
-    ChangeSurvives survives = nullptr;
-    if (pageSize_ && MatchesControl(source, pageSize_)) {
-        mode = kBindingModePageSize;
-        survives = &FinalPageSizeSurvives;
-    } else if (orientation_ && MatchesControl(source, orientation_)) {
-        mode = kBindingModeOrientation;
-        survives = &OrientationSurvives;
-    } else {
+    const std::pair<wxWindow*, BindingTrigger> sources[] = {
+        {pageSize_, BindingTrigger::kPageSize},
+        {orientation_, BindingTrigger::kOrientation},
+    };
+    for (const auto& [control, trigger] : sources) {
+        if (!control || !MatchesControl(source, control)) continue;
+        ApplyBindingEdge(*app, trigger);
         return;
     }
-    uint32_t edge = 0;
-    if (BindingEdgeToSet(app->CoreData(), app->InstalledUnits(), mode, survives, edge))
-        app->SetFeature<tCDBinding>(static_cast<tCDBinding::tConstParameter>(edge));
 }

@@ -4,7 +4,7 @@
 #include "settings/controls/controls-binders.h"
 #include "settings/controls/controls-paper-choices.h"
 #include "settings/controls/controls-small.h"
-#include "settings/panels/panels-layout-binding.h"
+#include "settings/panels/panels-binding-edge.h"
 #include "settings/panels/panels-pictures.h"
 #include "settings/panels/panels-texts.h"
 
@@ -136,8 +136,7 @@ void LayoutPanel::AdjustBinding(wxEvent& event) {
     };
     for (const auto& [control, trigger] : sources) {
         if (!control || !MatchesControl(sender, control)) continue;
-        const uint32_t edge = SuggestBindingEdge(app->CoreData(), app->InstalledUnits(), trigger);
-        if (edge != kKeepBinding) app->SetFeature<tCDBinding>(static_cast<tCDBinding::tConstParameter>(edge));
+        ApplyBindingEdge(*app, trigger);
         return;
     }
 }

@@ -6,7 +6,7 @@
 //
 // Two rules of its own: choosing a booklet sets the booklet's fold, stitch
 // and trim, and a change of the settings that decide the binding edge moves
-// the edge to the one that suits them (panels-layout-binding.h).
+// the edge to the one that suits them (panels-binding-edge.h).
 #pragma once
 
 #include "settings/controls/controls-panel-base.h"

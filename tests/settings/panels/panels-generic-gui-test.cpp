@@ -67,7 +67,7 @@ void MakeBooklet(PDCoreData& r) {
     tCDFold::In(r).Set(ePDLFold_MultiCenterFold);
     tCDStitch::In(r).Set(ePDLStitch_True);
     tCDTrim::In(r).Set(ePDLTrim_True);
-    tCDBinding::In(r).Set(static_cast<uint8_t>(GetPreviewIndex(r, kBindingModeLayout)));
+    tCDBinding::In(r).Set(static_cast<uint8_t>(GetPreviewIndex(r, BindingLookupMode(BindingTrigger::kLayout))));
 }
 
 const OpeningCase kOpeningCases[] = {
@@ -162,7 +162,7 @@ TEST_F(GenericPage, AnOrientationClickMovesTheBindingEdgeToThePageSetups) {
     PDCoreData& record = app.CoreData();
     tCDLayout::In(record).Set(ePDLLayout_Booklet);
     tCDOrientation::In(record).Set(ePDLOrientation_Land);
-    const uint32_t suggested = GetPreviewIndex(record, kBindingModeOrientation);
+    const uint32_t suggested = GetPreviewIndex(record, BindingLookupMode(BindingTrigger::kOrientation));
     ASSERT_NE(suggested, 3u);
     tCDBinding::In(record).Set(static_cast<uint8_t>((suggested + 1) % 3));
     const int result = RunModal([&] {

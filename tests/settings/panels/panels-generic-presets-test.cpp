@@ -1,7 +1,6 @@
 // The quick-print presets without a display: which record holds which
 // preset under which units, what applying one does to a scratch record, and
-// the order of the application's setters when a button is pressed; and the
-// binding edge that follows a change of the page setup.
+// the order of the application's setters when a button is pressed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,7 +35,7 @@ PDCoreData Booklet() {
     tCDFold::In(record).Set(ePDLFold_MultiCenterFold);
     tCDStitch::In(record).Set(ePDLStitch_True);
     tCDTrim::In(record).Set(ePDLTrim_True);
-    tCDBinding::In(record).Set(static_cast<uint8_t>(GetPreviewIndex(record, kBindingModeLayout)));
+    tCDBinding::In(record).Set(static_cast<uint8_t>(GetPreviewIndex(record, BindingLookupMode(BindingTrigger::kLayout))));
     return record;
 }
 
@@ -126,7 +125,7 @@ TEST(QuickPrintPresets, TheBookletSkipsWhatTheUnitsRefuseAndTakesTheLayoutsBindi
     EXPECT_EQ(tCDFold::In(scratch).Get(), ePDLFold_None) << "the multi fold needs the saddle stitcher";
     EXPECT_EQ(tCDStitch::In(scratch).Get(), ePDLStitch_False);
     EXPECT_EQ(tCDTrim::In(scratch).Get(), ePDLTrim_False);
-    EXPECT_EQ(tCDBinding::In(scratch).Get(), GetPreviewIndex(scratch, kBindingModeLayout));
+    EXPECT_EQ(tCDBinding::In(scratch).Get(), GetPreviewIndex(scratch, BindingLookupMode(BindingTrigger::kLayout)));
 
     PDCoreData full = Defaults();
     ApplyQuickPrintPreset(QuickPrintPreset::Booklet, full, kAllUnits);
@@ -185,36 +184,6 @@ TEST(QuickPrintPresets, TheApplicationGetsEachSetterInTheListsOrderEachWithItsPa
     EXPECT_EQ(passes, 4);
     EXPECT_EQ(firsts, (std::vector<std::string>{"Duplex", "Fold", "Layout", "NUpCount"}));
     EXPECT_TRUE(MatchesQuickPrintPreset(QuickPrintPreset::Duplex, record, kAllUnits));
-}
-
-// ---- Binding edge ------------------------------------------------------------
-
-TEST(BindingEdge, MovesOnlyWithARuleAnEdgeThatDiffersAndTheChangeKept) {
-    PDCoreData record = Defaults();
-    uint32_t edge = 99;
-
-    // No layout: the layout mode has no rule.
-    EXPECT_FALSE(BindingEdgeToSet(record, kAllUnits, kBindingModeLayout, &OrientationSurvives, edge));
-
-    // A landscape booklet asks for the top edge.
-    tCDLayout::In(record).Set(ePDLLayout_Booklet);
-    tCDOrientation::In(record).Set(ePDLOrientation_Land);
-    tCDBinding::In(record).Set(0);
-    const uint32_t suggested = GetPreviewIndex(record, kBindingModeOrientation);
-    ASSERT_NE(suggested, 3u);
-    ASSERT_NE(suggested, 0u);
-    EXPECT_TRUE(BindingEdgeToSet(record, kAllUnits, kBindingModeOrientation, &OrientationSurvives, edge));
-    EXPECT_EQ(edge, suggested);
-
-    // Already there, or without a check of the change: nothing.
-    EXPECT_FALSE(BindingEdgeToSet(record, kAllUnits, kBindingModeOrientation, nullptr, edge));
-    tCDBinding::In(record).Set(static_cast<uint8_t>(suggested));
-    EXPECT_FALSE(BindingEdgeToSet(record, kAllUnits, kBindingModeOrientation, &OrientationSurvives, edge));
-
-    // A change the edge would undo keeps the edge where it is.
-    tCDBinding::In(record).Set(0);
-    EXPECT_FALSE(BindingEdgeToSet(record, kAllUnits, kBindingModeOrientation,
-                                  [](const PDCoreData&, const PDCoreData&) { return false; }, edge));
 }
 
 }  // namespace

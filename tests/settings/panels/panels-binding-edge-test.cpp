@@ -1,11 +1,13 @@
-// The layout page's binding-edge rule on chosen records: which edge a
-// change suggests, and when the edge stays because no rule applies, it is
-// set already, or setting it would undo the user's change.
-#include "settings/panels/panels-layout-binding.h"
+// The binding-edge rule on chosen records: which edge a change suggests,
+// and when the edge stays because no rule applies, it is set already, or
+// setting it would undo the user's change.
+#include "settings/panels/panels-binding-edge.h"
 
 #include <gtest/gtest.h>
 
 #include "record-support.h"
+#include "record/record-defaults.h"
+#include "settings/app/app-paper-lists.h"
 
 namespace {
 
@@ -84,5 +86,28 @@ TEST_P(SuggestBindingEdgeTest, SuggestsOrKeeps) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SuggestBindingEdgeTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& p) { return p.param.name; });
+
+// On the defaults of a new record: a landscape booklet's orientation moves
+// the edge to the table's once, and nothing without a rule.
+TEST(SuggestBindingEdge, MovesOnlyWithARuleAndAnEdgeThatDiffers) {
+    PDCoreData record;
+    PDGetCoreDefaults(record);
+    EXPECT_EQ(SuggestBindingEdge(record, kEveryUnit, BindingTrigger::kLayout), kKeepBinding);
+    EXPECT_EQ(TableBindingEdge(record, BindingTrigger::kLayout), kKeepBinding);
+
+    tCDLayout::In(record).Set(ePDLLayout_Booklet);
+    tCDOrientation::In(record).Set(ePDLOrientation_Land);
+    tCDBinding::In(record).Set(0);
+    const uint32_t suggested = GetPreviewIndex(record, BindingLookupMode(BindingTrigger::kOrientation));
+    ASSERT_NE(suggested, kKeepBinding);
+    ASSERT_NE(suggested, 0u);
+    EXPECT_EQ(TableBindingEdge(record, BindingTrigger::kOrientation), suggested);
+    EXPECT_EQ(SuggestBindingEdge(record, kEveryUnit, BindingTrigger::kOrientation), suggested);
+
+    // Already there: nothing.
+    tCDBinding::In(record).Set(static_cast<uint8_t>(suggested));
+    EXPECT_EQ(TableBindingEdge(record, BindingTrigger::kOrientation), kKeepBinding);
+    EXPECT_EQ(SuggestBindingEdge(record, kEveryUnit, BindingTrigger::kOrientation), kKeepBinding);
+}
 
 }  // namespace
