@@ -43,6 +43,47 @@ constexpr int32_t kTextNoSet = 566;
 const int32_t kLengthMetric[4] = {kTextMillimetres, 10, 1, 1};
 const int32_t kLengthImperial[4] = {kTextInches, 10, 2, 2};
 
+// How each member of a tab set is shown, by the member's name after the
+// set's: its control (named for the feature), whether the set's pictures
+// repaint when it changes, what more the page does with it, and for the
+// plain spin controls the unit text, step divisor and decimals.
+enum class TabControl { kChoice, kCheckBox, kLengthSpin, kSpin, kFontChoice };
+enum class TabExtra { kNone, kCountSpin, kHeightSpin, kBoldLabel, kItalicLabel, kFontSizeSteps };
+struct TabMemberRow {
+    const char* member;
+    TabControl control;
+    bool repaints;
+    TabExtra extra = TabExtra::kNone;
+    int32_t unitText = -1, stepDivisor = 1, minDecimals = 0, maxDecimals = 0;
+};
+constexpr TabMemberRow kTabMembers[] = {
+    {"Tray", TabControl::kChoice, false},
+    {"PageSize", TabControl::kChoice, true},
+    {"NumOfTabs", TabControl::kSpin, true, TabExtra::kCountSpin, -1, 1, 0, 0},
+    {"SpaceAbove", TabControl::kLengthSpin, true},
+    {"Height", TabControl::kLengthSpin, true, TabExtra::kHeightSpin},
+    {"SpaceBelow", TabControl::kLengthSpin, true},
+    {"FontName", TabControl::kFontChoice, true},
+    {"FontBold", TabControl::kCheckBox, true, TabExtra::kBoldLabel},
+    {"FontItalic", TabControl::kCheckBox, true, TabExtra::kItalicLabel},
+    {"FontSize", TabControl::kSpin, true, TabExtra::kFontSizeSteps, kTextPoints, 1, 0, 1},
+    {"LineSpacing", TabControl::kSpin, true, TabExtra::kNone, -1, 10, 1, 1},
+    {"Orientation", TabControl::kChoice, true},
+    {"Position", TabControl::kChoice, true},
+    {"TextPosition", TabControl::kLengthSpin, true},
+};
+
+constexpr std::size_t TextLength(const char* text) { return *text ? 1 + TextLength(text + 1) : 0; }
+constexpr bool SameText(const char* a, const char* b) { return *a == *b && (*a == '\0' || SameText(a + 1, b + 1)); }
+
+// The row of set S's feature T, or null.
+template <class S, class T>
+constexpr const TabMemberRow* TabMemberRowOf() {
+    for (const TabMemberRow& row : kTabMembers)
+        if (SameText(T::kName + TextLength(S::kName), row.member)) return &row;
+    return nullptr;
+}
+
 // The control names of set S carry "TAB1" or "TAB2" before the member.
 template <class S>
 wxString MemberName(const char* member) {
@@ -266,42 +307,39 @@ void TabSettingsPanel::BindTabSet(PrinterDriverApp& app) {
     TabSetWindows& set = sets_[S::kNumber];
     PDCoreData& record = app.CoreData();
     set.repaintFields = {&record.TabImageShift, &record.TabImageShiftRange};
-    const auto repaint = [&set](const auto& field) { set.repaintFields.push_back(&field); };
 
-    FindAndBindChoice<typename S::Tray>(MemberName<S>("TRAY"));
+    // The image shift is shared by the sets; each set's page shows it.
     FindAndBindCheckBox<tCDTabImageShift>(MemberName<S>("IMAGESHIFT"));
     FindAndBindLengthSpinCtrl<tCDTabImageShiftRange>(kLengthMetric, kLengthImperial, MemberName<S>("IMAGESHIFTRANGE"));
-    FindAndBindChoice<typename S::PageSize>(MemberName<S>("PAGESIZE"));
-    set.countSpin = FindAndBindSpinCtrl<typename S::NumOfTabs>(-1, 1, 0, 0, MemberName<S>("NUMOFTABS"));
-    FindAndBindLengthSpinCtrl<typename S::SpaceAbove>(kLengthMetric, kLengthImperial, MemberName<S>("SPACEABOVE"));
-    set.heightSpin =
-        FindAndBindLengthSpinCtrl<typename S::Height>(kLengthMetric, kLengthImperial, MemberName<S>("HEIGHT"));
-    FindAndBindLengthSpinCtrl<typename S::SpaceBelow>(kLengthMetric, kLengthImperial, MemberName<S>("SPACEBELOW"));
-    FindAndBindTabFontChoice<S>(app);
-    SetWindowFontBold(FindAndBindCheckBox<typename S::FontBold>(MemberName<S>("FONTBOLD")), true);
-    SetWindowFontItalic(FindAndBindCheckBox<typename S::FontItalic>(MemberName<S>("FONTITALIC")), true);
-    FindAndBindSpinCtrl<typename S::LineSpacing>(-1, 10, 1, 1, MemberName<S>("LINESPACING"));
-    FindAndBindChoice<typename S::Orientation>(MemberName<S>("ORIENTATION"));
-    FindAndBindChoice<typename S::Position>(MemberName<S>("POSITION"));
-    FindAndBindLengthSpinCtrl<typename S::TextPosition>(kLengthMetric, kLengthImperial, MemberName<S>("TEXTPOSITION"));
-    if (PDVSpinCtrl* size = FindAndBindSpinCtrl<typename S::FontSize>(kTextPoints, 1, 0, 1, MemberName<S>("FONTSIZE"))) {
-        const NoData none;
-        app.AddFieldListener(&S::FontSize::In(record), ListenerCallback{size, &OnFontSizeChanged, nullptr, &none});
-        UpdateFontSizeSteps(*size, true);
-    }
-    repaint(S::PageSize::In(record));
-    repaint(S::NumOfTabs::In(record));
-    repaint(S::SpaceAbove::In(record));
-    repaint(S::Height::In(record));
-    repaint(S::SpaceBelow::In(record));
-    repaint(S::FontName::In(record));
-    repaint(S::FontBold::In(record));
-    repaint(S::FontItalic::In(record));
-    repaint(S::LineSpacing::In(record));
-    repaint(S::Orientation::In(record));
-    repaint(S::Position::In(record));
-    repaint(S::TextPosition::In(record));
-    repaint(S::FontSize::In(record));
+
+    // The set's own features, each as its row says.
+    S::ForEachFeature([&](auto tag) {
+        using T = typename decltype(tag)::type;
+        constexpr const TabMemberRow* row = TabMemberRowOf<S, T>();
+        static_assert(row != nullptr, "every member of a tab set has its row");
+        if (row->repaints) set.repaintFields.push_back(&T::In(record));
+        PDVSpinCtrl* spin = nullptr;
+        if constexpr (row->control == TabControl::kChoice) {
+            FindAndBindChoice<T>();
+        } else if constexpr (row->control == TabControl::kCheckBox) {
+            PDVCheckBox* box = FindAndBindCheckBox<T>();
+            if (row->extra == TabExtra::kBoldLabel) SetWindowFontBold(box, true);
+            if (row->extra == TabExtra::kItalicLabel) SetWindowFontItalic(box, true);
+        } else if constexpr (row->control == TabControl::kLengthSpin) {
+            spin = FindAndBindLengthSpinCtrl<T>(kLengthMetric, kLengthImperial);
+        } else if constexpr (row->control == TabControl::kSpin) {
+            spin = FindAndBindSpinCtrl<T>(row->unitText, row->stepDivisor, row->minDecimals, row->maxDecimals);
+        } else {
+            FindAndBindTabFontChoice<S>(app);
+        }
+        if (row->extra == TabExtra::kCountSpin) set.countSpin = spin;
+        if (row->extra == TabExtra::kHeightSpin) set.heightSpin = spin;
+        if (row->extra == TabExtra::kFontSizeSteps && spin) {
+            const NoData none;
+            app.AddFieldListener(&T::In(record), ListenerCallback{spin, &OnFontSizeChanged, nullptr, &none});
+            UpdateFontSizeSteps(*spin, true);
+        }
+    });
 }
 
 void TabSettingsPanel::BindControls(PrinterDriverApp& app) {
