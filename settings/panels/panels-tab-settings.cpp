@@ -598,16 +598,21 @@ void TabSettingsPanel::BindTabPreviews() {
     });
 }
 
-void TabSettingsPanel::PaintLayoutPreview(wxPaintEvent& event) {
+template <class Draw>
+void TabSettingsPanel::PaintTabSetPicture(wxPaintEvent& event, Draw&& draw) {
     auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (!window) return;
     wxBufferedPaintDC dc(window, wxBUFFER_CLIENT_AREA);
     PrinterDriverApp* app = GetApp();
     const unsigned kind = TabSetOf(window);
     if (!app || kind >= kPDTabSetCount) return;
-    const wxFont font = (window->GetParent() ? window->GetParent() : window)->GetFont();
-    PDVisitTabSet(kind, [&](auto tabSet) {
+    PDVisitTabSet(kind, [&](auto tabSet) { draw(tabSet, dc, window, app, kind); });
+}
+
+void TabSettingsPanel::PaintLayoutPreview(wxPaintEvent& event) {
+    PaintTabSetPicture(event, [this](auto tabSet, wxDC& dc, wxWindow* window, PrinterDriverApp* app, unsigned kind) {
         using S = decltype(tabSet);
+        const wxFont font = (window->GetParent() ? window->GetParent() : window)->GetFont();
         const TabLayout<S> layout(app->CoreData());
         DrawTabLayoutPreview(dc, window->GetClientSize(), font, layout.sheet, layout.unit, layout.above, layout.below,
                              layout.height, static_cast<uint16_t>(layout.tabs), sets_[kind].currentTab,
@@ -618,13 +623,7 @@ void TabSettingsPanel::PaintLayoutPreview(wxPaintEvent& event) {
 }
 
 void TabSettingsPanel::PaintTextPreview(wxPaintEvent& event) {
-    auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
-    if (!window) return;
-    wxBufferedPaintDC dc(window, wxBUFFER_CLIENT_AREA);
-    PrinterDriverApp* app = GetApp();
-    const unsigned kind = TabSetOf(window);
-    if (!app || kind >= kPDTabSetCount) return;
-    PDVisitTabSet(kind, [&](auto tabSet) {
+    PaintTabSetPicture(event, [this](auto tabSet, wxDC& dc, wxWindow* window, PrinterDriverApp* app, unsigned kind) {
         using S = decltype(tabSet);
         const PDCoreData& record = app->CoreData();
         const unsigned long unit = std::max(ScaleOf<typename S::Height>(), ScaleOf<typename S::TextPosition>());

@@ -64,6 +64,10 @@ private:
     void ChangeTabPageSize();
     void BindTabPreviews();
     void RepaintTabSet(unsigned kind);
+    // Paints the picture that event is for with draw(set, dc, window, app,
+    // kind), the set's group as a value, when it is one of a set's.
+    template <class Draw>
+    void PaintTabSetPicture(wxPaintEvent& event, Draw&& draw);
     // The set whose window this is (or contains it), or kPDTabSetCount.
     unsigned TabSetOf(const wxObject* window) const;
 
