@@ -84,24 +84,36 @@ void TabsPPSPanel::Forward(wxEvtHandler* receiver, wxEvent& event, PDVCallbackDa
     if (auto* page = dynamic_cast<TabsPPSPanel*>(receiver)) (page->*Handler)();
 }
 
+namespace {
+
+// The spin control called name of the selected item's editors (not bound to
+// the record: it edits the selected row), with descriptor's range, default
+// value and title, and handler for its changes; null when missing.
+PDVSpinCtrl* FindItemSpin(TabsPPSPanel& panel, PrinterDriverApp& app, const char* name,
+                          const PDLRange<unsigned long>& descriptor,
+                          BindingEventFunction handler) {
+    auto* spin = static_cast<PDVSpinCtrl*>(
+        FindChildWindow(panel.MakeControlName(name, "SPIN"), &panel, wxCLASSINFO(PDVSpinCtrl)));
+    if (!spin) return nullptr;
+    wxStaticText* label = panel.FindLabel(name);
+    spin->SetRange(static_cast<int>(descriptor.minimum), static_cast<int>(descriptor.maximum));
+    spin->SetDisplayParameters(1, static_cast<int>(descriptor.defaultValue), 1, 1, 0, 0, 0);
+    spin->SetValue(static_cast<int>(descriptor.defaultValue), false);
+    spin->SetCompanions(label, nullptr);
+    app.RegisterLabel(label, static_cast<int32_t>(descriptor.title));
+    spin->SetLabel(app.GetText(static_cast<int32_t>(descriptor.title)));
+    spin->ConnectChanged(handler, nullptr, &panel);
+    return spin;
+}
+
+}  // namespace
+
 void TabsPPSPanel::BindControls(PrinterDriverApp& app) {
     Base4Panels::BindControls(app);
 
     // Current page
-    currentPage_ = static_cast<PDVSpinCtrl*>(
-        FindChildWindow(MakeControlName("CURRENTPAGE", "SPIN"), this, wxCLASSINFO(PDVSpinCtrl)));
-    if (currentPage_) {
-        wxStaticText* label = FindLabel("CURRENTPAGE");
-        currentPage_->SetRange(static_cast<int>(sPDLTPPSCurrentPage.minimum),
-                               static_cast<int>(sPDLTPPSCurrentPage.maximum));
-        currentPage_->SetDisplayParameters(1, static_cast<int>(sPDLTPPSCurrentPage.defaultValue), 1, 1, 0, 0,
-                                           0);
-        currentPage_->SetValue(static_cast<int>(sPDLTPPSCurrentPage.defaultValue), false);
-        currentPage_->SetCompanions(label, nullptr);
-        app.RegisterLabel(label, static_cast<int32_t>(sPDLTPPSCurrentPage.title));
-        currentPage_->SetLabel(app.GetText(static_cast<int32_t>(sPDLTPPSCurrentPage.title)));
-        currentPage_->ConnectChanged(&Forward<&TabsPPSPanel::OnCurrentPageChanged>, nullptr, this);
-    }
+    currentPage_ =
+        FindItemSpin(*this, app, "CURRENTPAGE", sPDLTPPSCurrentPage, &Forward<&TabsPPSPanel::OnCurrentPageChanged>);
 
     // The tab list and the tree
     list_ = static_cast<PDVTabListBox*>(
@@ -152,20 +164,8 @@ void TabsPPSPanel::BindControls(PrinterDriverApp& app) {
     }
 
     // Insertions
-    insertions_ = static_cast<PDVSpinCtrl*>(
-        FindChildWindow(MakeControlName("INSERTIONS", "SPIN"), this, wxCLASSINFO(PDVSpinCtrl)));
-    if (insertions_) {
-        wxStaticText* label = FindLabel("INSERTIONS");
-        insertions_->SetRange(static_cast<int>(sPDLTPPSInsertions.minimum),
-                              static_cast<int>(sPDLTPPSInsertions.maximum));
-        insertions_->SetDisplayParameters(1, static_cast<int>(sPDLTPPSInsertions.defaultValue), 1, 1, 0, 0,
-                                          0);
-        insertions_->SetValue(static_cast<int>(sPDLTPPSInsertions.defaultValue), false);
-        insertions_->SetCompanions(label, nullptr);
-        app.RegisterLabel(label, static_cast<int32_t>(sPDLTPPSInsertions.title));
-        insertions_->SetLabel(app.GetText(static_cast<int32_t>(sPDLTPPSInsertions.title)));
-        insertions_->ConnectChanged(&Forward<&TabsPPSPanel::OnInsertionsChanged>, nullptr, this);
-    }
+    insertions_ =
+        FindItemSpin(*this, app, "INSERTIONS", sPDLTPPSInsertions, &Forward<&TabsPPSPanel::OnInsertionsChanged>);
 
     // Tab text
     tabText_ = static_cast<PDVTextCtrl*>(
