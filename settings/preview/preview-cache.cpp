@@ -36,39 +36,25 @@ bool ShiftPreviewKey::operator==(const ShiftPreviewKey& other) const {
     return true;
 }
 
-// The caches in the order of the kinds: made on first use, kept to the end.
-MainPreviewCache& TheMainPreviewCache() {
-    static MainPreviewCache cache;
+namespace {
+
+// The cache of one kind: made on first use, kept to the end.
+template <class Cache>
+Cache& CacheOfKind() {
+    static Cache cache;
     return cache;
 }
-FoldPreviewCache& TheFoldPreviewCache() {
-    static FoldPreviewCache cache;
-    return cache;
-}
-CollatePreviewCache& TheCollatePreviewCache() {
-    static CollatePreviewCache cache;
-    return cache;
-}
-ShiftPreviewCache& TheShiftPreviewCache() {
-    static ShiftPreviewCache cache;
-    return cache;
-}
-PrintPositionPreviewCache& ThePrintPositionPreviewCache() {
-    static PrintPositionPreviewCache cache;
-    return cache;
-}
-FormsPreviewCache& TheFormsPreviewCache() {
-    static FormsPreviewCache cache;
-    return cache;
-}
-CoverPreviewCache& TheCoverPreviewCache() {
-    static CoverPreviewCache cache;
-    return cache;
-}
-PerfectBindingPreviewCache& ThePerfectBindingPreviewCache() {
-    static PerfectBindingPreviewCache cache;
-    return cache;
-}
+
+}  // namespace
+
+MainPreviewCache& TheMainPreviewCache() { return CacheOfKind<MainPreviewCache>(); }
+FoldPreviewCache& TheFoldPreviewCache() { return CacheOfKind<FoldPreviewCache>(); }
+CollatePreviewCache& TheCollatePreviewCache() { return CacheOfKind<CollatePreviewCache>(); }
+ShiftPreviewCache& TheShiftPreviewCache() { return CacheOfKind<ShiftPreviewCache>(); }
+PrintPositionPreviewCache& ThePrintPositionPreviewCache() { return CacheOfKind<PrintPositionPreviewCache>(); }
+FormsPreviewCache& TheFormsPreviewCache() { return CacheOfKind<FormsPreviewCache>(); }
+CoverPreviewCache& TheCoverPreviewCache() { return CacheOfKind<CoverPreviewCache>(); }
+PerfectBindingPreviewCache& ThePerfectBindingPreviewCache() { return CacheOfKind<PerfectBindingPreviewCache>(); }
 
 void CollectMainPreviewFields(PDCoreData* record, std::vector<const void*>& fields) {
     MainPreviewKey::Collect(record, fields);
