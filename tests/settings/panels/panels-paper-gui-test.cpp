@@ -206,7 +206,7 @@ TEST_F(PaperPage, ACustomSizeConfirmedInTheDialogIsStoredAndListedAsPC) {
 
     // Cancelled: nothing stored, the button back.
     DialogStandIn::confirm = false;
-    Click(Find("PAPER_BTN_ADDCUSTOMSIZE"));
+    PressButton(Find("PAPER_BTN_ADDCUSTOMSIZE"));
     EXPECT_FALSE(DialogStandIn::buttonEnabledMeanwhile);
     EXPECT_EQ(DialogStandIn::unit, 1) << "millimetres";
     EXPECT_EQ(list.GetRowCount(), before);
@@ -216,7 +216,7 @@ TEST_F(PaperPage, ACustomSizeConfirmedInTheDialogIsStoredAndListedAsPC) {
     DialogStandIn::confirm = true;
     DialogStandIn::answer = CustomPaperAnswer{wxString::FromUTF8("Poster \xC3\xA9t\xC3\xA9"), 1000000, 1502500};
     App().SetMeasuringUnit(1);
-    Click(Find("PAPER_BTN_ADDCUSTOMSIZE"));
+    PressButton(Find("PAPER_BTN_ADDCUSTOMSIZE"));
     App().SetMeasuringUnit(0);
     EXPECT_EQ(DialogStandIn::unit, 3) << "inches";
     EXPECT_TRUE(Find("PAPER_BTN_ADDCUSTOMSIZE")->IsEnabled());
@@ -236,7 +236,7 @@ TEST_F(PaperPage, ACustomSizeConfirmedInTheDialogIsStoredAndListedAsPC) {
 
 TEST_F(PaperPage, WithoutAPrinterTheGatherFailsAndShowingThePageAgainEmptiesTheResult) {
     ASSERT_TRUE(App().PrinterHost().empty());
-    Click(Find("PAPER_BTN_GATHER"));
+    PressButton(Find("PAPER_BTN_GATHER"));
     EXPECT_EQ(LabelOf("PAPER_LBL_RESULT"), "Failure");
     EXPECT_EQ(Find("PAPER_LBL_RESULT")->GetForegroundColour(), *wxRED);
     EXPECT_TRUE(Find("PAPER_BTN_GATHER")->IsEnabled());

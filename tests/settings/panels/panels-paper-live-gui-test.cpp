@@ -53,7 +53,7 @@ protected:
         ASSERT_TRUE(panel);
     }
 
-    void Gather() { Click(Find("PAPER_BTN_GATHER")); }
+    void Gather() { PressButton(Find("PAPER_BTN_GATHER")); }
     // A click on the "Show" box of name's row.
     void ClickShowBox(const char* name) {
         const int row = NameRowOf(name);

@@ -17,6 +17,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "main-dialog-support.h"
+#include "panels-gui-support.h"
 #include "settings/app/app-main.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-check-box.h"
@@ -33,13 +34,7 @@ namespace paper_test {
 
 inline PrinterDriverApp& App() { return wxGetApp(); }
 
-// A button click as the button sends it.
-inline void Click(wxWindow* button) {
-    ASSERT_TRUE(button);
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-}
+using panels_test::PressButton;
 
 // Picks the item of value in choice as a user does: the selection, then the
 // choice's event.
