@@ -86,6 +86,12 @@ int PDVListCtrlEx::AppendColumn(const wxString& title, int alignment, int width)
 
 void PDVListCtrlEx::SetColumnWidth(int column, int width) { model_.SetColumnWidth(column, width); }
 
+void PDVListCtrlEx::SetColumnSampleTexts(int column, const std::vector<wxString>& samples) {
+    std::vector<std::string> texts;
+    for (const wxString& sample : samples) texts.push_back(Utf8(sample));
+    model_.SetColumnSampleTexts(column, std::move(texts));
+}
+
 void PDVListCtrlEx::AutoSizeColumns() { model_.AutoSizeColumns(); }
 
 // ---------------------------------------------------------------------------

@@ -93,6 +93,7 @@ public:
     }
     void ShowColumn(int column, bool show) { model_.ShowColumn(column, show); }
     void SetColumnWidth(int column, int width);
+    void SetColumnSampleTexts(int column, const std::vector<wxString>& samples);
     void AutoSizeColumns();
 
     // Rows and cells.

@@ -12,7 +12,7 @@
 PDVListColumn::PDVListColumn(const PDVListColumn& other)
     : alignment(other.alignment), width(other.width), title(other.title), sortType(other.sortType),
       cellType(other.cellType), comparator(other.comparator ? other.comparator->Clone() : nullptr),
-      enabled(other.enabled) {}
+      enabled(other.enabled), samples(other.samples) {}
 
 PDVListColumn& PDVListColumn::operator=(const PDVListColumn& other) {
     if (this != &other) *this = PDVListColumn(other);
@@ -107,11 +107,13 @@ void PDVListCtrlExModel::ShowColumn(int column, bool show) {
     CheckSortColumn();
 }
 
-// The widest of the title (with a header) and, with rows, every cell.
+// The widest of the title (with a header) and, with rows, every sample text
+// and cell.
 int PDVListCtrlExModel::MeasureColumn(int column, bool withRows) const {
     int width = 0;
     if (headerShown_) width = std::max(measure_(columns_[column].title), 0) + 8;
     if (!withRows) return width;
+    for (const std::string& sample : columns_[column].samples) width = std::max(width, measure_(sample) + 8);
     for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
         if (GetCellType(row, column) == kListCellCheck)
             width = std::max(width, 18);
@@ -126,6 +128,10 @@ void PDVListCtrlExModel::SetColumnWidth(int column, int width) {
     if (width == -1 || width == -2) width = MeasureColumn(column, width == -1);
     columns_[column].width = width;
     CheckSortColumn();
+}
+
+void PDVListCtrlExModel::SetColumnSampleTexts(int column, std::vector<std::string> samples) {
+    if (ValidColumn(column)) columns_[column].samples = std::move(samples);
 }
 
 void PDVListCtrlExModel::AutoSizeColumns() {

@@ -53,6 +53,9 @@ struct PDVListColumn {
     int cellType = kListCellStatic;
     std::unique_ptr<PDVListCtrlExComparator> comparator;
     bool enabled = true;
+    // Texts the column's cells can hold, measured by autosizing even when
+    // no row shows them, so that an empty list has room for its first rows.
+    std::vector<std::string> samples;
 
     PDVListColumn() = default;
     PDVListColumn(const PDVListColumn& other);
@@ -143,9 +146,10 @@ public:
     void ShowColumn(int column, bool show);
     bool IsColumnHidden(int column) const;
     const std::vector<int>& GetHiddenColumns() const { return hidden_; }
-    // -1: widest of title and cells; -2: the title's width (0 without
-    // header); each plus 8.
+    // -1: widest of title, sample texts and cells; -2: the title's width (0
+    // without header); each plus 8.
     void SetColumnWidth(int column, int width);
+    void SetColumnSampleTexts(int column, std::vector<std::string> samples);
     void AutoSizeColumns();
     // Clears the sort column when it is out of range or hidden.
     void CheckSortColumn();

@@ -38,23 +38,25 @@ constexpr unsigned long kChapterPagesWidth = tCDChapterPages::kWidth;
 // When an optional column shows.
 enum class ColumnShown { Always, Sheets, Punch, Staple };
 
-// One column of the list, in the order of registration.
+// One column of the list, in the order of registration; values: the
+// descriptor whose value texts its cells show (null: none).
 struct ColumnSpec {
     int32_t title;
     int cellType;
     int sortType;
     ColumnShown shown;
+    const PDLFeature* values;
 };
 
 constexpr ColumnSpec kColumns[] = {
-    {117, kListCellChoice, kListSortText, ColumnShown::Always},     // Type
-    {542, kListCellText, kListSortPages, ColumnShown::Always},      // Page Number
-    {543, kListCellChoice, kListSortText, ColumnShown::Always},     // Paper Tray
-    {392, kListCellChoice, kListSortText, ColumnShown::Always},     // Paper Name
-    {544, kListCellChoice, kListSortNumeric, ColumnShown::Sheets},  // Number of Sheets
-    {41, kListCellChoice, kListSortText, ColumnShown::Punch},       // Punch
-    {36, kListCellChoice, kListSortText, ColumnShown::Staple},      // Staple
-    {545, kListCellCheck, kListSortText, ColumnShown::Staple},      // Finish Stapling
+    {117, kListCellChoice, kListSortText, ColumnShown::Always, &sPDLPPSPrintType},              // Type
+    {542, kListCellText, kListSortPages, ColumnShown::Always, nullptr},                         // Page Number
+    {543, kListCellChoice, kListSortText, ColumnShown::Always, &sPDLPPSSource},                 // Paper Tray
+    {392, kListCellChoice, kListSortText, ColumnShown::Always, &sPDLPPSPaperName},              // Paper Name
+    {544, kListCellChoice, kListSortNumeric, ColumnShown::Sheets, &sPDLPPSMultipleInsertions},  // Number of Sheets
+    {41, kListCellChoice, kListSortText, ColumnShown::Punch, &sPDLPPSPunch},                    // Punch
+    {36, kListCellChoice, kListSortText, ColumnShown::Staple, &sPDLPPSStaple},                  // Staple
+    {545, kListCellCheck, kListSortText, ColumnShown::Staple, nullptr},                         // Finish Stapling
 };
 
 // The text of value in descriptor; a value outside it takes the default's.
@@ -216,8 +218,7 @@ void TraysPPSPanel::SetupColumns() {
     const bool punch = ::IsPunchAvailable(units);
     const bool staple = ::IsStapleAvailable(units);
     const bool sheets = ::AreMultipleInsertionsAvailable(units);
-    int* indices[] = {&typeColumn_,  &pageColumn_,  &trayColumn_,  &paperNameColumn_,
-                      &sheetsColumn_, &punchColumn_, &stapleColumn_, &finishStaplingColumn_};
+    const ColumnIndices indices = Columns();
 
     // Register what is missing; the optional columns follow the units
     for (std::size_t i = 0; i < std::size(kColumns); ++i) {
@@ -238,12 +239,33 @@ void TraysPPSPanel::SetupColumns() {
         }
     }
     list_->EnableColumn(finishStaplingColumn_, app->CoreData().Staple.Get() != ePDLStaple_None);
+    SetColumnSamples();
 
     // Editors and sort kinds, while no row holds cells of the old kinds
     if (list_->GetRowCount() > 0) return;
     for (std::size_t i = 0; i < std::size(kColumns); ++i) {
         list_->SetColumnCellType(*indices[i], kColumns[i].cellType);
         list_->SetColumnSortType(*indices[i], kColumns[i].sortType, nullptr);
+    }
+}
+
+TraysPPSPanel::ColumnIndices TraysPPSPanel::Columns() {
+    static_assert(std::size(kColumns) == std::tuple_size_v<ColumnIndices>, "one index member per column");
+    return {&typeColumn_,   &pageColumn_,  &trayColumn_,   &paperNameColumn_,
+            &sheetsColumn_, &punchColumn_, &stapleColumn_, &finishStaplingColumn_};
+}
+
+// Every value text a column can show, in the current language, so that the
+// columns of the empty list already have room for the first rows.
+void TraysPPSPanel::SetColumnSamples() {
+    const PrinterDriverApp* app = GetApp();
+    if (!list_ || !app) return;
+    const ColumnIndices indices = Columns();
+    for (std::size_t i = 0; i < std::size(kColumns); ++i) {
+        std::vector<wxString> samples;
+        if (const PDLFeature* values = kColumns[i].values)
+            for (uint32_t value = 0; value < values->count; ++value) samples.push_back(ValueText(*app, *values, value));
+        list_->SetColumnSampleTexts(*indices[i], samples);
     }
 }
 
@@ -508,4 +530,6 @@ void TraysPPSPanel::OnLanguageChanged() {
     PDVListCtrlExUpdateLock lock(list_);
     ClearRows();
     FillRows(DecodeStoredList());
+    SetColumnSamples();
+    list_->AutoSizeColumns();
 }

@@ -10,6 +10,7 @@
 // settings or the installed units, shown or not.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -128,6 +129,11 @@ private:
     void OnBodySettingsChanged(PDVCallbackData* data, uint32_t bits, uint32_t value);
 
     void BindChapterPages(PrinterDriverApp& app);
+    // The column index members, in the order of the column table.
+    using ColumnIndices = std::array<int*, 8>;
+    ColumnIndices Columns();
+    // Gives each column the value texts its cells can show.
+    void SetColumnSamples();
     void BindList(PrinterDriverApp& app);
     // Deletes the selected rows and stores the list when any went.
     void DeleteSelectedAndStore();

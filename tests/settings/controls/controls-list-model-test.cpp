@@ -91,6 +91,17 @@ TEST_F(ListFixture, ColumnWidthsMeasuredFromTitlesAndCells) {
     EXPECT_EQ(list.GetColumn(1)->width, 4 * 7 + 8);
     list.SetColumnWidth(7, 10);  // ignored
     EXPECT_EQ(list.GetColumnCount(), 3);
+
+    // Sample texts count for -1 whether or not a row holds them, never for -2.
+    list.SetColumnSampleTexts(1, {"Tray 1", "Manual Feed Tray"});
+    list.SetColumnWidth(1, -1);
+    EXPECT_EQ(list.GetColumn(1)->width, 16 * 7 + 8);
+    list.SetColumnWidth(1, -2);
+    EXPECT_EQ(list.GetColumn(1)->width, 4 * 7 + 8);
+    list.SetColumnSampleTexts(0, {"short"});
+    list.AutoSizeColumns();
+    EXPECT_EQ(list.GetColumn(0)->width, 18 * 7 + 8) << "a wider cell wins over the samples";
+    EXPECT_EQ(list.GetColumn(1)->width, 16 * 7 + 8);
 }
 
 TEST_F(ListFixture, CellsAreCreatedOnDemandWithTheirColumnsTypes) {

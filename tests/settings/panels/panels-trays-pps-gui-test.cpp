@@ -99,6 +99,9 @@ TEST_F(TraysPage, NewRowLineInsertsABlankSheetAndStoresIt) {
     EXPECT_FALSE(page->GetDeleteAllButton()->IsEnabled());
     EXPECT_EQ(list->GetCellText(0, 0), "") << "the new-row line";
     EXPECT_EQ(list->Model().GetNewRowText(), "Please double-click here to add a page-specific setting");
+    EXPECT_GE(list->Model().GetColumn(page->TypeColumn())->width,
+              list->GetTextExtent("Insert Blank Sheet before 1st page").x)
+        << "the empty list's columns have room for the texts their rows show";
 
     Pick("Insert Blank Sheet");
     ClickAt(list, CellCentre(0, page->PageColumn()), 2);
@@ -312,6 +315,8 @@ TEST_F(TraysPage, LanguageSwitchRewritesTheCells) {
     EXPECT_NE(Cell(0, page->TypeColumn()), english);
     EXPECT_EQ(Cell(0, page->TypeColumn()), std::string(app.GetText(551).utf8_str()));
     EXPECT_NE(wxString::FromUTF8(list->Model().GetColumn(page->TypeColumn())->title), title);
+    EXPECT_GE(list->Model().GetColumn(page->TypeColumn())->width, list->GetTextExtent(app.GetText(550)).x)
+        << "the columns are measured again in the new language";
     app.SetLanguage(0);
 }
 
