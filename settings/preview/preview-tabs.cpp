@@ -154,7 +154,11 @@ TabLayoutGeometry GetTabLayoutGeometry(const wxSize& area, int tabPageSize, unsi
     const int margin = tabPageSize == 32 ? 14 : 10;
     const int available = area.y - margin;
     g.scale = static_cast<double>(available) / static_cast<double>(std::max(Micrometres(g.H, unit), 1L));
-    g.xOffset = -(area.x / 2);
+    // Half the width to the left shows the sheet's right part in a picture
+    // about as wide as high; in a wider one that would hide the sheet
+    // behind its tabs, so its edge stays a sixth of the width inside.
+    const int sheetEdge = RoundToInt(g.scale * static_cast<double>(Micrometres(g.BW, unit)));
+    g.xOffset = std::max(-(area.x / 2), area.x / 6 - sheetEdge);
     g.yOffset = (area.y - available) / 2;
     g.ok = true;
     return g;

@@ -42,7 +42,9 @@ TabOutline BuildTabOutline(unsigned long unit, long W, long H, long BW, long bas
 void TransformTabOutline(TabOutline& outline, double xScale, double yScale, int xOffset, int yOffset);
 void OffsetTabOutline(TabOutline& outline, int dx, int dy);
 
-// The scale and offsets of the layout picture and its hit test.
+// The scale and offsets of the layout picture and its hit test: the sheet
+// fills the height; half the width lies left of the picture, or less where
+// that would leave less than a sixth of the width of the sheet in view.
 struct TabLayoutGeometry {
     bool ok = false;
     long W = 0, H = 0, BW = 0, BH = 0;  // in the given unit

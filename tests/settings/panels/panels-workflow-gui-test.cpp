@@ -125,6 +125,13 @@ TEST_F(WorkflowFixture, BindingShowsTheRecordItsTitlesAndHidesTheNetworkMessageR
     EXPECT_EQ(password->GetPassword(), wxString::FromUTF8(record.AccountTrackPassword.Get()));
     EXPECT_TRUE(password->GetPasswordField()->HasFlag(wxTE_PASSWORD)) << "never shown in clear";
 
+    // The eight-character passwords show their eight dots whole.
+    for (const char* name : {"WORKFLOW_PW_ACCOUNTTRACKPASSWORD", "WORKFLOW_PW_WAITMODEPASSWORD"}) {
+        wxTextCtrl* field = page.Find<PDVPasswordCtrl>(name)->GetPasswordField();
+        const int dots = field->GetTextExtent(wxString(wxUniChar(0x25CF), 8)).x;
+        EXPECT_GE(field->GetSize().x, dots + 2 * 8) << name << ": eight dots and the field's margins";
+    }
+
     EXPECT_FALSE(page.Find<wxWindow>("WORKFLOW_PNL_SENDWINDOWSMESSAGE")->IsShown());
     EXPECT_FALSE(page.Find<wxWindow>("WORKFLOW_LBL_SENDWINDOWSMESSAGE")->IsShown());
 }

@@ -63,6 +63,28 @@ TEST(TabColour, ElevenColoursRepeating) {
     EXPECT_EQ(TabColour(2), wxColour(0, 0, 255));
 }
 
+TEST(TabLayoutGeometry, HalfTheWidthLiesLeftUnlessThatHidesTheSheet) {
+    const unsigned long unit = 2540;
+    const struct {
+        const char* what;
+        wxSize area;
+        int xOffset;
+    } cases[] = {
+        {"about square: half the width", {300, 310}, -150},
+        {"wide and low: the sheet's edge a sixth of the width in", {186, 130}, 31 - 85},
+    };
+    for (const auto& c : cases) {
+        const TabLayoutGeometry g = GetTabLayoutGeometry(c.area, 31, unit, 5);
+        ASSERT_TRUE(g.ok) << c.what;
+        EXPECT_EQ(g.xOffset, c.xOffset) << c.what;
+        // The base page's edge shows left of the dimension labels.
+        const int edge = RoundToInt(g.scale * 1000.0 * static_cast<double>(g.BW) / static_cast<double>(unit)) +
+                         g.xOffset;
+        EXPECT_GT(edge, 0) << c.what;
+        EXPECT_LT(edge, (4 * c.area.x) / 10 - 4) << c.what;
+    }
+}
+
 TEST(HitTestTabPreview, ClicksCycleThroughOverlappingTabs) {
     const wxSize area(300, 310);
     const unsigned long unit = 2540;  // the record's tab lengths: 1/2540 mm
