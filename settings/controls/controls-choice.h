@@ -69,6 +69,12 @@ public:
     bool Show(bool show = true) override;
     bool Enable(bool enable = true) override;
     void SetSelection(int index) override;
+    // The toolkit counts a choice's items by walking its whole list on
+    // every call, and every item lookup checks its index against that
+    // count: the listeners' loops over the paper lists grew quadratic. The
+    // client-data array beside the list holds one entry per item, so its
+    // size is the count.
+    unsigned int GetCount() const override { return static_cast<unsigned int>(m_clientData.GetCount()); }
 
     virtual void SelectItem(int index, bool notify);
     virtual int FindItemByValue(int value) const;

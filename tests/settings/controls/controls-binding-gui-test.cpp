@@ -120,6 +120,27 @@ TEST_F(BindingFixture, RemovingAndRestoringKeepsTheSelectedValue) {
     EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND) << "the selected value removed";
 }
 
+// The choice counts its items without walking the toolkit's list; the two
+// counts agree whichever way items come and go.
+TEST_F(BindingFixture, ItemCountAgreesWithTheToolkitsListThroughEveryChange) {
+    PDVChoice* choice = made.panel->FindAndBindChoice<tCDHeaderPage>();
+    ASSERT_TRUE(choice);
+    const auto agree = [&](const char* after) { EXPECT_EQ(choice->GetCount(), choice->wxChoice::GetCount()) << after; };
+    agree("binding");
+    ASSERT_TRUE(choice->RemoveValue(1));
+    agree("removing a value");
+    ASSERT_TRUE(choice->RestoreValue(1));
+    agree("restoring it");
+    choice->AppendItem("appended", nullptr);
+    choice->InsertItem("inserted", 0, nullptr);
+    agree("appending and inserting");
+    choice->Delete(0);
+    agree("deleting");
+    choice->Clear();
+    agree("clearing");
+    EXPECT_EQ(choice->GetCount(), 0u);
+}
+
 TEST_F(BindingFixture, ValueRefusedByTheInstalledUnitsShowsTheOldItem) {
     PDVChoice* choice = made.panel->FindAndBindChoice<tCDPerfectBindTray>();
     ASSERT_TRUE(choice);
