@@ -13,9 +13,11 @@ mkdir -p "$out"
 for b in build/bench/bench/*_bench; do
   name=$(basename "$b")
   echo "== $name"
-  # The SNMP benchmark reads from the fake printer, started around it.
+  # The SNMP benchmark reads from the fake printer, started around it; the
+  # settings application's benchmarks get a virtual display of their own.
   wrap=()
   if [[ $name == device_* ]]; then wrap=(tests/settings/device/fake-printer/fake-printer.sh); fi
+  if [[ $name == *_gui_bench ]]; then wrap=(tests/support/run-with-display.sh); fi
   "${wrap[@]}" "$b" --benchmark_format=console --benchmark_out="$out/$name.json" --benchmark_out_format=json
   python3 scripts/bench-ratios.py "$out/$name.json"
 done

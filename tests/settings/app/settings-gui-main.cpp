@@ -5,13 +5,7 @@
 // nobody answers.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include <wx/app.h>
-#include <wx/init.h>
-
-#include "settings-support.h"
-#include "settings/app/app-main.h"
+#include "settings-app-start.h"
 
 namespace {
 
@@ -23,13 +17,7 @@ void FailTheTest(const wxString& file, int line, const wxString& func, const wxS
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    settings_test::HomeFolder();
-    ::unsetenv("TAVELPDECONNECTION");
-    int appArgc = 1;
-    char* appArgv[] = {argv[0], nullptr};
-    wxApp::SetInstance(new PrinterDriverApp);
-    if (!wxEntryStart(appArgc, appArgv)) return 2;
-    if (!wxTheApp->CallOnInit()) return 3;
+    if (const int failed = settings_test::StartSettingsApplication(argv[0])) return failed;
     wxSetAssertHandler(FailTheTest);
     const int status = RUN_ALL_TESTS();
     wxTheApp->OnExit();
