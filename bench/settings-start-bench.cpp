@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -127,9 +128,19 @@ double TimeOneStart(MapWatch& watch, Start start, Wait wait) {
     return dialog != None ? ms : -1;
 }
 
+// The processor time of the ended children so far, in milliseconds.
+double ChildrenCpuMs() {
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 // Runs start-and-close once per iteration through run (which returns the
 // milliseconds or -1), each iteration timed as its start, and reports their
-// percentiles.
+// percentiles, with the processor time of a whole run of the program (start
+// to exit: run_cpu_p50_ms, run_cpu_max_ms), which a loaded machine changes
+// less.
 template <class Run>
 void TimeStarts(benchmark::State& bench, Run run) {
     MapWatch watch;
@@ -137,8 +148,9 @@ void TimeStarts(benchmark::State& bench, Run run) {
         bench.SkipWithError("no X display");
         return;
     }
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     for (auto _ : bench) {
+        const double cpu0 = ChildrenCpuMs();
         const double one = run(watch);
         if (one < 0) {
             bench.SkipWithError("the dialog never came");
@@ -146,7 +158,11 @@ void TimeStarts(benchmark::State& bench, Run run) {
         }
         bench.SetIterationTime(one / 1e3);
         ms.push_back(one);
+        cpu.push_back(ChildrenCpuMs() - cpu0);
     }
+    std::sort(cpu.begin(), cpu.end());
+    bench.counters["run_cpu_p50_ms"] = cpu[cpu.size() / 2];
+    bench.counters["run_cpu_max_ms"] = cpu.back();
     ReportPercentiles(bench, ms);
 }
 
