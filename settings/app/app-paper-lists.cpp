@@ -83,6 +83,19 @@ void PrinterDriverState::ReloadPaperList() {
     ApplyChangeList({{&record_.PageSize}, {&record_.TargetPaperSize}});
 }
 
+const PDPageSizeData* PrinterDriverState::FindPaperOfPageSize(uint32_t pageSize) {
+    const std::list<PDPageSizeData>& papers = GetPaperList();
+    auto paper = std::find_if(papers.begin(), papers.end(),
+                              [&](const PDPageSizeData& p) { return p.pageSize == pageSize; });
+    return paper == papers.end() ? nullptr : &*paper;
+}
+
+void PrinterDriverState::SetPageSetupFromRecord() {
+    const uint8_t pageSize = record_.PageSize.Get();
+    if (pageSize == ePDLPageSize_Custom) return;
+    pageSetup_.Convert(FindPaperOfPageSize(pageSize));
+}
+
 // ---------------------------------------------------------------------------
 // Page-size text.
 // ---------------------------------------------------------------------------
@@ -105,10 +118,7 @@ wxString PrinterDriverState::GetPageSizeText(const PDCoreData* record, int kind)
                                    r.Layout.Get() == 0 && r.PageSizeType.Get() == 1;
             if (final.name[0] != 0 && (namedTarget || namedPage)) name = wxString::FromUTF8(final.name);
         } else {
-            const std::list<PDPageSizeData>& papers = GetPaperList();
-            auto paper = std::find_if(papers.begin(), papers.end(),
-                                      [&](const PDPageSizeData& p) { return p.pageSize == final.pageSize; });
-            if (paper != papers.end()) {
+            if (const PDPageSizeData* paper = FindPaperOfPageSize(final.pageSize)) {
                 name = wxString::FromUTF8(paper->name, strnlen(paper->name, sizeof paper->name));
                 width = paper->width;
                 height = paper->height;

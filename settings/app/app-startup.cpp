@@ -79,6 +79,11 @@ bool PrinterDriverApp::OnInit() {
         PlatformData2CoreData(&record, &pageSetup, &units_, eInputSlotHandling_Apply, nullptr);
         pageSetup_ = pageSetup;
         SetCoreData(record, false);
+    } else {
+        // Alone there is no print dialog's page setup: the record's paper
+        // stands in for it, so the page-size choices show what the record
+        // holds.
+        SetPageSetupFromRecord();
     }
 
     wxSystemOptions::SetOption("window-default-variant", 1);

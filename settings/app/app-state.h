@@ -138,6 +138,13 @@ public:
     const std::list<PDPageSizeData>& GetPaperList();
     void BuildDefaultPaperList(std::list<PDPageSizeData>& list) const;
     void ReloadPaperList();
+    // The first paper of the list with page-size index pageSize, or null.
+    const PDPageSizeData* FindPaperOfPageSize(uint32_t pageSize);
+    // The page setup takes the paper of the list that stands for the
+    // record's standard page size, as choosing it would; a custom size
+    // leaves it alone. Run alone, the page setup otherwise names no paper,
+    // and the page-size choices could not find the record's.
+    void SetPageSetupFromRecord();
     // kind 0: name and size on two lines, 1 name, 2 size; record null = own.
     wxString GetPageSizeText(const PDCoreData* record, int kind);
     static void GetPageSizeFeatures(const PDCoreData& record, std::vector<const void*>& fields);

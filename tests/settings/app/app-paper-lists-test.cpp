@@ -73,6 +73,40 @@ TEST(GetPaperList, ConnectedThePrintDialogsPapersReplaceTheStandardSizes) {
     EXPECT_EQ(Names(state.GetPaperList()), (std::vector<std::string>{"Mine"}));
 }
 
+// The page setup takes the list's paper of the record's standard size (its
+// name and index, as choosing it would); a custom size leaves it alone.
+TEST(SetPageSetupFromRecord, TheListsPaperOfTheRecordsSizeStandsForThePageSetup) {
+    struct Case {
+        const char* what;
+        bool connected;
+        uint8_t pageSize;
+        const char* name;  // the page setup's paper name after the call
+        uint32_t index;    // and its page-size index
+    };
+    const Case cases[] = {
+        {"alone, A4", false, ePDLPageSize_A4, "A4", ePDLPageSize_A4},
+        {"alone, Letter", false, ePDLPageSize_Letter, "Letter", ePDLPageSize_Letter},
+        {"alone, 16K, the first paper by name", false, ePDLPageSize_16K, "16K", ePDLPageSize_16K},
+        {"connected, the print dialog's own name", true, ePDLPageSize_A4, "A4 (ISO)", ePDLPageSize_A4},
+        {"a custom size keeps the page setup", false, ePDLPageSize_Custom, "", ePDLPageSize_A3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings_test::FreshConfig();
+        FakePrinter printer;
+        TestState state(printer);
+        state.SetConnected(c.connected);
+        state.printDialogAnswers = true;
+        state.printDialogPapers = {Paper(ePDLPageSize_Letter, 0, "Letter"), Paper(ePDLPageSize_A4, 0, "A4 (ISO)")};
+        state.customPapers = {Paper(ePDLPageSize_Custom, 0, "A4 custom")};
+        state.PlatformData().pageSize = ePDLPageSize_A3;
+        state.CoreData().PageSize.Set(c.pageSize);
+        state.SetPageSetupFromRecord();
+        EXPECT_STREQ(state.PlatformData().name, c.name);
+        EXPECT_EQ(state.PlatformData().pageSize, c.index);
+    }
+}
+
 TEST(GetPageSizeText, NameAndSizeInTheUsersUnit) {
     struct Case {
         const char* what;

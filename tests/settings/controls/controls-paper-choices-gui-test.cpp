@@ -25,8 +25,12 @@ TEST_F(PaperChoiceFixture, PageSizeChoiceOffersThePaperListAndSetsThePageSetup) 
     auto* choice = dynamic_cast<PDVPageSizeChoice*>(made.panel->FindAndBindChoice<tCDPageSize>());
     ASSERT_TRUE(choice);
     ASSERT_EQ(choice->GetCount(), app.GetPaperList().size());
+    // Alone the page setup is a paper of the list: the selection is it.
     const int standing = FindPaperForPageSetup(PaperItemsOf(*choice), app.PlatformData());
-    EXPECT_EQ(choice->GetSelection(), standing < 0 ? 0 : standing) << "no paper stands for it: the first";
+    ASSERT_GE(standing, 0) << "a paper stands for the page setup";
+    EXPECT_EQ(choice->GetSelection(), standing);
+    const uint32_t pageSize = PaperItemsOf(*choice)[static_cast<std::size_t>(standing)]->pageSize;  // packed
+    EXPECT_EQ(pageSize, app.PlatformData().pageSize);
 
     const int a3 = ItemOfPageSize(*choice, ePDLPageSize_A3);
     ASSERT_GE(a3, 0);

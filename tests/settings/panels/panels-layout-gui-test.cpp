@@ -8,6 +8,7 @@
 #include "panels-page-support.h"
 #include "settings/controls/controls-check-box.h"
 #include "settings/controls/controls-choice.h"
+#include "settings/controls/controls-paper-choices.h"
 #include "settings/controls/controls-spin.h"
 #include "settings/panels/panels-layout.h"
 
@@ -49,6 +50,25 @@ TEST_F(LayoutPage, TheCustomSizeButtonsNeverShow) {
         ASSERT_TRUE(Get(name));
         EXPECT_FALSE(Get(name)->IsShown()) << name;
     }
+}
+
+// Started alone (no print dialog), "Original Size" shows the paper the
+// record holds, under the name the page-size text beside the previews uses.
+TEST_F(LayoutPage, AloneTheOriginalSizeShowsTheRecordsPaper) {
+    ASSERT_FALSE(app.IsConnected());
+    app.SetCoreData(PDCoreData(), true);  // the record the program starts with
+    page = ShowPage<LayoutPanel>();
+    ASSERT_TRUE(page);
+    Settle(300);
+    auto* choice = Get<PDVChoice>("LAYOUT_CH_PAGESIZE");
+    ASSERT_TRUE(choice);
+    const int selected = choice->GetSelection();
+    ASSERT_GE(selected, 0);
+    const PDPageSizeData* shown = PaperItemsOf(*choice)[static_cast<std::size_t>(selected)];
+    ASSERT_TRUE(shown);
+    const uint32_t pageSize = shown->pageSize;  // a packed field, read by value
+    EXPECT_EQ(pageSize, record.PageSize.Get());
+    EXPECT_EQ(choice->GetStringSelection(), app.GetPageSizeText(nullptr, 1));
 }
 
 // Choosing Booklet: the booklet's fold direction, fold, stitch and trim set
