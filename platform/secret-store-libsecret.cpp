@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/secret-store-private.h"
 #include "platform/secret-store.h"
 
 namespace {
@@ -42,11 +43,41 @@ bool HasSessionBus() {
 
 bool IsUtf8(const std::string& text) { return g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr); }
 
+// The errors that are the user's answer rather than a missing service.
+struct ErrorStatus {
+    GQuark (*domain)();
+    int code;
+    int32_t status;
+};
+const ErrorStatus kErrorStatuses[] = {
+    {g_io_error_quark, G_IO_ERROR_CANCELLED, kSecretUserCanceled},
+    {secret_error_get_quark, SECRET_ERROR_IS_LOCKED, kSecretAuthorizationFailed},
+};
+
 // The status of a call that set error (freed here), or kSecretOk.
 int32_t StatusOf(GError* error) {
     if (!error) return kSecretOk;
+    const int32_t status = SecretStatusOfError(error->domain, error->code);
     g_error_free(error);
-    return kSecretNotAvailable;
+    return status;
+}
+
+// Whether an item of service and account exists and is locked, asked
+// without unlocking anything. A lookup whose unlock prompt was dismissed, or
+// could not be shown, answers as though there were no item at all.
+bool HasLockedItem(const std::string& service, const std::string& account) {
+    GError* error = nullptr;
+    GList* items = secret_password_search_sync(&JobPasswordSchema(), SECRET_SEARCH_ALL, nullptr, &error, "service",
+                                               service.c_str(), "account", account.c_str(), nullptr);
+    if (error) {
+        g_error_free(error);
+        return false;
+    }
+    bool locked = false;
+    for (GList* at = items; at; at = at->next)
+        locked = locked || (SECRET_IS_ITEM(at->data) && secret_item_get_locked(SECRET_ITEM(at->data)));
+    g_list_free_full(items, g_object_unref);
+    return locked;
 }
 
 class LibsecretStore : public SecretStore {
@@ -58,7 +89,7 @@ public:
         gchar* found = secret_password_lookup_sync(&JobPasswordSchema(), nullptr, &error, "service", service.c_str(),
                                                    "account", account.c_str(), nullptr);
         if (const int32_t status = StatusOf(error)) return status;
-        if (!found) return kSecretItemNotFound;
+        if (!found) return HasLockedItem(service, account) ? kSecretAuthorizationFailed : kSecretItemNotFound;
         secret = found;
         secret_password_free(found);
         return kSecretOk;
@@ -94,6 +125,12 @@ private:
 };
 
 }  // namespace
+
+int32_t SecretStatusOfError(GQuark domain, int code) {
+    for (const ErrorStatus& row : kErrorStatuses)
+        if (row.domain() == domain && row.code == code) return row.status;
+    return kSecretNotAvailable;
+}
 
 SecretStore& UserSecretStore() {
     static LibsecretStore store;

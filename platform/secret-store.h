@@ -16,9 +16,11 @@
 // The statuses the stores answer with.
 enum SecretStatus : int32_t {
     kSecretOk = 0,
-    kSecretNotAvailable = -25291,  // no store can be reached (no daemon, locked)
+    kSecretNotAvailable = -25291,  // no store can be reached (no bus, no daemon)
     kSecretDuplicateItem = -25299, // an item for this service and account exists
     kSecretItemNotFound = -25300,  // no item for this service and account
+    kSecretAuthorizationFailed = -25293,  // the item's collection is locked and stays locked
+    kSecretUserCanceled = -128,    // the user cancelled the unlock
 };
 
 // The item a lookup found: what names it in its store.
@@ -45,7 +47,9 @@ public:
 
 // The user's store: the desktop's Secret Service (gnome-keyring and the
 // like) over D-Bus, in its default collection. Every call asks the service
-// afresh; kSecretNotAvailable when it cannot be reached.
+// afresh; kSecretNotAvailable when it cannot be reached, and
+// kSecretAuthorizationFailed or kSecretUserCanceled when the item or the
+// collection is locked and the user did not unlock it.
 SecretStore& UserSecretStore();
 
 // A store in memory, for tests of the callers.

@@ -10,10 +10,6 @@
 
 #include "platform/secret-store.h"
 
-// The store's answers that mean the user refused access.
-constexpr int32_t kSecretAuthorizationFailed = -25293;
-constexpr int32_t kSecretUserCanceled = -128;
-
 // The picture and whether the button can be pressed; picture null: the
 // button's base picture.
 struct KeyChainLook {

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include <libsecret/secret.h>
+
 #include "platform/secret-store.h"
 
 namespace {
@@ -25,6 +27,31 @@ std::string LookUpWithSecretTool(const std::string& service, const std::string& 
     while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
     ::pclose(pipe);
     return out;
+}
+
+// Locks the default collection, as the desktop does when the session is
+// locked; true when it is locked afterwards. Nothing can unlock it again
+// here: the keyring's daemon has no display to prompt on.
+bool LockDefaultCollection() {
+    GError* error = nullptr;
+    SecretService* service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
+    if (!service) {
+        g_clear_error(&error);
+        return false;
+    }
+    SecretCollection* collection =
+        secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error);
+    bool locked = false;
+    if (collection) {
+        GList* objects = g_list_append(nullptr, collection);
+        locked = secret_service_lock_sync(service, objects, nullptr, nullptr, &error) == 1 &&
+                 secret_collection_get_locked(collection);
+        g_list_free(objects);
+        g_object_unref(collection);
+    }
+    g_clear_error(&error);
+    g_object_unref(service);
+    return locked;
 }
 
 // Whether any file below folder holds text.
@@ -97,6 +124,24 @@ TEST(SecretServiceStore, WithoutASessionBusNothingIsReachable) {
     EXPECT_EQ(status, kSecretNotAvailable);
     EXPECT_EQ(added, kSecretNotAvailable);
     EXPECT_EQ(UserSecretStore().Find(kService, "nobus", secret), kSecretItemNotFound);
+}
+
+// A locked collection whose unlock the user does not grant: the keyring's
+// prompt cannot open here, as when the user dismisses it. The item that is
+// there is refused, not reported missing, so the caller does not offer to
+// add it again. Last in the file: the collection stays locked for the
+// daemon's life.
+TEST(SecretServiceStore, ALockedCollectionRefusesAccessInsteadOfFindingNothing) {
+    SecretStore& store = UserSecretStore();
+    ASSERT_EQ(store.Add(kService, "locked", "kept"), kSecretOk);
+    ASSERT_TRUE(LockDefaultCollection());
+
+    std::string secret = "untouched";
+    EXPECT_EQ(store.Find(kService, "locked", secret), kSecretAuthorizationFailed);
+    EXPECT_EQ(secret, "untouched");
+    EXPECT_EQ(store.Find(kService, "absent", secret), kSecretItemNotFound) << "nothing there is still nothing";
+    EXPECT_EQ(store.Modify({kService, "locked"}, "changed"), kSecretAuthorizationFailed);
+    EXPECT_EQ(store.Add(kService, "absent", "new"), kSecretAuthorizationFailed) << "a locked collection takes no item";
 }
 
 }  // namespace

@@ -10,6 +10,15 @@ mkdir -m 700 "$scratch/run"
 HOME=$scratch XDG_DATA_HOME=$scratch/data XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch/run
 export HOME XDG_DATA_HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR
 unset DBUS_SESSION_BUS_ADDRESS
+# Under the leak checker, what GIO keeps for libsecret's item proxies is not
+# reported; the whole stack of each allocation is needed to tell it apart.
+here=$(cd "$(dirname "$0")" && pwd)
+LSAN_OPTIONS="suppressions=$here/lsan-secret-service.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+export LSAN_OPTIONS ASAN_OPTIONS
+# No display for the keyring's unlock prompt: a locked collection stays
+# locked at once instead of waiting for someone to answer a prompt.
+unset DISPLAY WAYLAND_DISPLAY
 
 # Inside the session: the daemon in the foreground, so it can be stopped;
 # the program once the daemon owns the Secret Service's name on the bus.
