@@ -14,6 +14,7 @@
 #include "settings/app/app-window-utils.h"
 #include "settings/controls/controls-binders.h"
 #include "settings/controls/controls-list-ctrl.h"
+#include "settings/controls/controls-native-focus.h"
 #include "settings/controls/controls-small.h"
 #include "settings/controls/controls-text.h"
 #include "settings/panels/panels-forms-rules.h"
@@ -194,8 +195,13 @@ void FormsPanel::BindJobChoices(PrinterDriverApp& app) {
     formChoice_ = BindJobChoice<tCDJobForm>(*this, app);
     prependChoice_ = BindJobChoice<tCDPrepend>(*this, app);
     appendChoice_ = BindJobChoice<tCDAppend>(*this, app);
-    for (PDVChoice* choice : {formChoice_, prependChoice_, appendChoice_})
-        if (choice) choice->wxEvtHandler::Bind(wxEVT_SET_FOCUS, &FormsPanel::OnJobChoiceFocus, this);
+    // The choices' own focus events: the toolkit may put the focus inside
+    // a choice without telling it.
+    for (PDVChoice* choice : {formChoice_, prependChoice_, appendChoice_}) {
+        if (!choice) continue;
+        ReportInnerFocus(choice);
+        choice->wxEvtHandler::Bind(wxEVT_SET_FOCUS, &FormsPanel::OnJobChoiceFocus, this);
+    }
 }
 
 void FormsPanel::BindFilter(PrinterDriverApp& app) {

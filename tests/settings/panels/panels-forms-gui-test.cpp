@@ -561,23 +561,38 @@ TEST_F(FormsPage, APatternButtonSetsTheRecordAndThePictureAndChoicesFollowTheRec
     EXPECT_EQ(prepend->GetStringSelection(), "Letterhead");
 }
 
-// This toolkit's choice does not report the input focus it gets (the
-// focus lands on a button inside it), so the focus event is sent as the
-// toolkit would send it.
+// The focus reaches a job choice as a user puts it there: a click (which
+// opens the choice's list, closed again unchanged) or Tab from the control
+// before it. The toolkit's choice keeps its focus on a button inside it,
+// yet each time the preview turns to the job of the focused choice.
 TEST_F(FormsPage, FocusOnAJobChoiceShowsItsJob) {
     ShowFormsPage();
     Choose(prepend, "Brochure");
     Choose(append, "Letterhead");
+    ASSERT_EQ(Label("FORMS_LBL_CURRENTFORMNAME"), "Letterhead");
     const struct {
+        const char* how;
         PDVChoice* choice;
         const char* shown;
-    } cases[] = {{prepend, "Brochure"}, {form, ""}, {append, "Letterhead"}};
+    } cases[] = {
+        {"click", prepend, "Brochure"},
+        {"Tab", append, "Letterhead"},  // the append row follows the prepend row
+        {"click", form, ""},
+        {"click", append, "Letterhead"},
+    };
     for (const auto& c : cases) {
-        wxFocusEvent focus(wxEVT_SET_FOCUS, c.choice->GetId());
-        focus.SetEventObject(c.choice);
-        c.choice->GetEventHandler()->ProcessEvent(focus);
-        EXPECT_EQ(Label("FORMS_LBL_CURRENTFORMNAME"), c.shown) << c.choice->GetName();
+        if (std::string(c.how) == "click") {
+            ClickAt(c.choice);
+            PressKeys("Escape");
+        } else {
+            PressKeys(c.how);
+        }
+        EXPECT_EQ(Label("FORMS_LBL_CURRENTFORMNAME"), c.shown) << c.how << " " << c.choice->GetName();
+        EXPECT_EQ(panel->Preview().source, c.choice) << c.how << " " << c.choice->GetName();
     }
+    EXPECT_EQ(tCDPrepend::In(app.CoreData()).Get(), 3u);
+    EXPECT_EQ(tCDAppend::In(app.CoreData()).Get(), 1u);
+    EXPECT_EQ(tCDJobForm::In(app.CoreData()).Get(), kNoArchiveJob);
 }
 
 // With TAVEL_SHOT_DIR set: the page with jobs, rows and a page shown, as
