@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <wx/settings.h>
+#include <wx/utils.h>
 
 #include "record/record-page-lists.h"
 #include "settings/app/app-main.h"
@@ -109,9 +110,9 @@ void FormsPanel::FillFormList() {
     formList_->Resort();
 }
 
-void FormsPanel::StoreFormList() {
+bool FormsPanel::StoreFormList() {
     PrinterDriverApp* app = GetApp();
-    if (!formList_ || !app) return;
+    if (!formList_ || !app) return false;
     formList_->EndEdit(kListEndDefault);
 
     PDFormsList entries;
@@ -123,10 +124,21 @@ void FormsPanel::StoreFormList() {
         entry.Pages = ParsePages(formList_->GetCellText(row, pagesColumn_));
         entries.push_back(entry);
     }
+
+    // The record keeps its list rather than take a cut one.
+    if (!FitsFormsField(entries)) return false;
     unsigned char field[tCDPageSpecificForms::kWidth] = {};
     PDEncodeFromList(entries, field, sizeof field, nullptr);
     app->SetFeature<tCDPageSpecificForms>(field);
     ColourFormRows();
+    return true;
+}
+
+// An edit whose rows the record cannot hold is undone: a beep, and the rows
+// as the record holds them.
+void FormsPanel::RefuseEdit() {
+    wxBell();
+    FillFormList();
 }
 
 void FormsPanel::ColourFormRows() {
@@ -235,7 +247,10 @@ void FormsPanel::OnFormEditDone(PDVListCtrlExEvent& event) {
         formList_->DeleteRow(row);
     }
     if (formList_->GetRowCount(false) == 1) formList_->AutoSizeColumns();
-    StoreFormList();
+    if (!StoreFormList()) {
+        RefuseEdit();
+        return;
+    }
 
     formList_->SelectRow(row, kListSelect, true);
     formList_->ClearSortColumn();
@@ -298,7 +313,7 @@ void FormsPanel::OnPagesEditDone(PDVListCtrlExEvent& event) {
     }
     TakePagesOf(row);
     formList_->ClearSortColumn();
-    StoreFormList();
+    if (!StoreFormList()) RefuseEdit();
 }
 
 // The other rows give up the pages of row edited; a row left without pages

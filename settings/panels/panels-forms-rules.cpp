@@ -55,6 +55,13 @@ std::vector<FormRowOutcome> TakePagesFromOtherRows(const std::vector<PDPageRange
     return outcomes;
 }
 
+// The encoder's answer alone is not enough: a field filled to its last byte
+// reads as fitting even when entries are left over.
+bool FitsFormsField(const PDFormsList& entries) {
+    PDFormsList::const_iterator rest;
+    return PDEncodeFromList(entries, nullptr, tCDPageSpecificForms::kWidth, &rest) && rest == entries.end();
+}
+
 bool IsStoredFormsListAccepted(const PDCoreData& record) {
     PDFormsList list;
     std::list<std::string> lines;

@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 #include "record/record-layout.h"
+#include "record/record-page-lists.h"
 #include "record/record-page-ranges.h"
 #include "settings/device/device-archive.h"
 
@@ -57,6 +58,11 @@ struct FormRowOutcome {
     PDPageRangeList pages;  // what the row holds afterwards
 };
 std::vector<FormRowOutcome> TakePagesFromOtherRows(const std::vector<PDPageRangeList>& rows, std::size_t edited);
+
+// Whether entries fit whole into the record's PageSpecificForms field. A
+// list that does not is never stored: cut to fit, it would lose rows the
+// record holds.
+bool FitsFormsField(const PDFormsList& entries);
 
 // Whether the record's stored page-specific forms are accepted as they are
 // (they decode and fit the job header).

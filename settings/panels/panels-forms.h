@@ -98,8 +98,9 @@ public:
     // Rebuilds the rows from PageSpecificForms; stores the list again when
     // the filter hid one of its entries.
     void FillFormList();
-    // Writes the rows into PageSpecificForms.
-    void StoreFormList();
+    // Writes the rows into PageSpecificForms; false, storing nothing, when
+    // they do not fit into it whole.
+    bool StoreFormList();
     // Every row red when the stored list is not accepted, else normal.
     void ColourFormRows();
 
@@ -150,6 +151,7 @@ private:
     uint32_t RowJobNumber(int row) const;
     void ColourRowsAgainst(int edited, const wxString& pages);
     void TakePagesOf(int& edited);
+    void RefuseEdit();
 
     PDVChoice* formChoice_ = nullptr;
     PDVChoice* prependChoice_ = nullptr;

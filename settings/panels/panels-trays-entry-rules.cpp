@@ -414,13 +414,21 @@ std::vector<TraysRowState> ValidateRows(const PDCoreData& record, const PDInstal
         states[row] = allowed ? state : TraysRowState::RowNotAllowed;
     }
 
+    // An edit that would not fit is refused: the rows as they stay, the
+    // edited one marked
+    if (candidate && editedRow < count && !FitsTraysField(StoredCopies(states, copies))) {
+        std::vector<TraysRowState> kept = ValidateRows(record, units, rows, editedRow, nullptr);
+        kept[editedRow] = TraysRowState::RowDoesNotFit;
+        return kept;
+    }
+
     // Rows beyond the room of the field, from the last one back
     auto scratch = std::make_unique<PDCoreData>(record);
     for (;;) {
         std::memset(scratch->PageSpecificTrays.bytes, 0, tCDPageSpecificTrays::kWidth);
-        if (PDEncodeFromList(StoredCopies(states, copies), scratch->PageSpecificTrays.bytes,
-                             tCDPageSpecificTrays::kWidth, nullptr))
-            break;
+        const PDTraysList stored = StoredCopies(states, copies);
+        PDEncodeFromList(stored, scratch->PageSpecificTrays.bytes, tCDPageSpecificTrays::kWidth, nullptr);
+        if (FitsTraysField(stored)) break;
         std::size_t last = count;
         while (last-- > 0 && !IsStored(states[last])) {
         }
@@ -444,6 +452,13 @@ std::vector<TraysRowState> ValidateRows(const PDCoreData& record, const PDInstal
 }
 
 // ---- The stored list -------------------------------------------------------------------
+
+// As for the forms list: a field filled to its last byte reads as fitting
+// even when entries are left over.
+bool FitsTraysField(const PDTraysList& list) {
+    PDTraysList::const_iterator rest;
+    return PDEncodeFromList(list, nullptr, tCDPageSpecificTrays::kWidth, &rest) && rest == list.end();
+}
 
 PDTraysList DecodeStoredList(const PDCoreData& record) {
     PDTraysList list;

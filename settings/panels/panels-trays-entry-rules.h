@@ -99,12 +99,20 @@ bool ConflictRemainder(const PDTraysEntry& edited, const PDTraysEntry& other, PD
 // The state of every row if the list were stored now. rows holds each row's
 // entry, null for a row without one. With a candidate, the row editedRow is
 // shown as the candidate (corrected for its pages first when editedRow is a
-// row), and the other rows give up the pages the candidate takes from them.
+// row), and the other rows give up the pages the candidate takes from them;
+// a candidate with which the list no longer fits the field is refused when
+// committed, so then the other rows show as they stay and the edited row
+// does not fit.
 std::vector<TraysRowState> ValidateRows(const PDCoreData& record, const PDInstallableOptions& units,
                                         const std::vector<const PDTraysEntry*>& rows, std::size_t editedRow,
                                         PDTraysEntry* candidate);
 
 // ---- The stored list -------------------------------------------------------------------
+
+// Whether list fits whole into the record's PageSpecificTrays field. A list
+// that does not is never stored: cut to fit, it would lose entries the
+// record holds.
+bool FitsTraysField(const PDTraysList& list);
 
 // The list stored in record, as the trays panel shows it (without tab
 // sheets when the record shifts the tab image).

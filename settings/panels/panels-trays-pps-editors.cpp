@@ -5,6 +5,7 @@
 
 #include <wx/choice.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include "settings/app/app-main.h"
 #include "settings/app/app-validators.h"
@@ -56,9 +57,15 @@ void TraysPPSPanel::CommitEdit(PDTraysEntry& entry, TraysEntryChange change, int
     row = ApplyEntryToOtherRows(row);
     if (newRow && list_->GetRowCount() == 1) list_->AutoSizeColumns();
 
+    // An edit whose list the record cannot hold is undone: a beep, and the
+    // rows as the record holds them (typed pages show their row red first)
     PDTraysList list;
     CollectRows(list);
-    StoreList(list);
+    if (!StoreList(list)) {
+        wxBell();
+        FillRows(DecodeStoredList());
+        return;
+    }
 
     list_->SelectRow(row, kListSelect, true);
     list_->EnsureVisible(newRow ? list_->GetRowCount(true) - 1 : row);

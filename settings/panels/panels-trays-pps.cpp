@@ -363,16 +363,18 @@ void TraysPPSPanel::CollectRows(PDTraysList& list) {
         if (const PDTraysEntry* entry = GetEntry(row)) list.push_back(*entry);
 }
 
-// Storing may nest: the setter's listeners correct and store again.
-void TraysPPSPanel::StoreList(const PDTraysList& list) {
+// Storing may nest: the setter's listeners correct and store again. The
+// record keeps its list rather than take a cut one.
+bool TraysPPSPanel::StoreList(const PDTraysList& list) {
     PrinterDriverApp* app = GetApp();
-    if (!app) return;
+    if (!app || !FitsTraysField(list)) return false;
     const bool wasStoring = storing_;
     storing_ = true;
     std::vector<unsigned char> buffer(tCDPageSpecificTrays::kWidth, 0);
     PDEncodeFromList(list, buffer.data(), tCDPageSpecificTrays::kWidth, nullptr);
     app->SetFeature<tCDPageSpecificTrays>(buffer.data());
     storing_ = wasStoring;
+    return true;
 }
 
 int TraysPPSPanel::DeleteSelectedRows() {

@@ -54,8 +54,9 @@ public:
     void ClearRows();
     // Ends an open edit and puts a copy of every row's entry into list.
     void CollectRows(PDTraysList& list);
-    // Writes list into the record.
-    void StoreList(const PDTraysList& list);
+    // Writes list into the record; false, storing nothing, when it does not
+    // fit into the field whole.
+    bool StoreList(const PDTraysList& list);
     // Removes the selected rows; returns how many.
     int DeleteSelectedRows();
     void UpdateDeleteButtons();

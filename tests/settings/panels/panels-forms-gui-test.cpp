@@ -528,6 +528,56 @@ TEST_F(FormsPage, RowsAreRedWhileTheStoredListIsNotAcceptedAndNormalAfterAnEditM
     EXPECT_EQ(RowColour(list, 1), kNormal);
 }
 
+// The field holds 1,028 bytes: a count word, then per entry its job
+// number (4 bytes) and its pages (a word per page, a count word before two
+// or more, a zero word for none). An edit after which the rows no longer
+// fit is refused, and the record keeps every row it held.
+TEST_F(FormsPage, AnEditTheFieldCannotHoldIsRefusedAndTheStoredRowsStay) {
+    const auto oddPages = [](int count) {
+        std::string pages;
+        for (int page = 0; page < count; ++page) pages += (page ? "," : "") + std::to_string(2 * page + 1);
+        return pages;
+    };
+    const std::string fits = oddPages(507), over = oddPages(508);
+    const struct {
+        const char* what;
+        std::vector<FormEntry> stored;
+        const char* typed;  // into the second row's pages; none: a row for "Invoice" added
+        std::vector<FormEntry> after;
+    } cases[] = {
+        {"a new row just fits", {{1, fits}}, nullptr, {{1, fits}, {2, ""}}},
+        {"a new row one entry over", {{1, over}}, nullptr, {{1, over}}},
+        {"typed pages just fit", {{1, fits}, {2, ""}}, "4000", {{1, fits}, {2, "4000"}}},
+        {"typed pages over", {{1, fits}, {2, ""}}, "4000,4002", {{1, fits}, {2, ""}}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        StoreEntries(c.stored);
+        ShowFormsPage();
+        ASSERT_EQ(StoredEntries(), c.stored) << c.what;
+        ASSERT_EQ(list->GetRowCount(false), static_cast<int>(c.stored.size())) << c.what;
+        if (c.typed) {
+            list->OpenTextEditor(1, panel->PagesColumn());
+            Settle();
+            ASSERT_TRUE(list->IsEditing()) << c.what;
+            Type(c.typed);
+            PressKeys("Return");
+        } else {
+            PDVListCtrlEx::SetPopupFunction(
+                [](wxWindow&, const wxChoice& choice, const wxPoint&) { return choice.FindString("Invoice"); });
+            list->OpenChoiceEditor(list->GetRowCount(false), -1);
+            Settle();
+            PDVListCtrlEx::SetPopupFunction(nullptr);
+            if (list->IsEditing()) PressKeys("Escape");  // the new row's pages, left empty
+        }
+        EXPECT_FALSE(list->IsEditing()) << c.what;
+        EXPECT_EQ(StoredEntries(), c.after) << c.what;
+        ASSERT_EQ(list->GetRowCount(false), static_cast<int>(c.after.size())) << c.what << ": the rows are the record's";
+        for (int row = 0; row < list->GetRowCount(false); ++row)
+            EXPECT_EQ(list->GetCellText(row, panel->PagesColumn()), wxString(c.after[row].pages)) << c.what;
+    }
+}
+
 TEST_F(FormsPage, APatternButtonSetsTheRecordAndThePictureAndChoicesFollowTheRecord) {
     ShowFormsPage();
     // The pattern picture: what it shows, and its paintings.

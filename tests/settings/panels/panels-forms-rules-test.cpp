@@ -126,3 +126,40 @@ TEST(FormsRules, StoredListAcceptedUnlessItNeedsMoreThanThreeHeaderLines) {
     PDEncodeFromList(list, record.PageSpecificForms.bytes, tCDPageSpecificForms::kWidth, nullptr);
     EXPECT_TRUE(IsStoredFormsListAccepted(record));
 }
+
+// The field holds 1,028 bytes: a count word, then per entry its job number
+// (4 bytes) and its pages (a word per single page, a count word before two
+// or more ranges, or a zero count word for none).
+TEST(FormsRules, ListsThatFitTheFieldWholeAndListsOneEntryOver) {
+    // entries of one page each, and a first entry of the odd pages from 1.
+    const auto made = [](int entries, int oddPagesOfTheFirst, bool lastWithoutPages) {
+        PDFormsList list;
+        for (int i = 0; i < entries; ++i) {
+            PDFormsEntry entry;
+            entry.Data = static_cast<uint32_t>(i + 1);
+            entry.Pages = Pages(std::to_string(2000 + i));
+            list.push_back(entry);
+        }
+        if (oddPagesOfTheFirst > 0) {
+            std::string pages;
+            for (int page = 0; page < oddPagesOfTheFirst; ++page) pages += std::to_string(2 * page + 1) + ",";
+            list.front().Pages = Pages(pages);
+        }
+        if (lastWithoutPages) list.back().Pages.clear();
+        return list;
+    };
+    const struct {
+        const char* what;
+        PDFormsList entries;
+        bool fits;
+    } cases[] = {
+        {"no entry", {}, true},
+        {"171 one-page entries: 1,028 bytes", made(171, 0, false), true},
+        {"172 one-page entries: one entry over", made(172, 0, false), false},
+        {"one entry of 510 pages: 1,028 bytes", made(1, 510, false), true},
+        {"one entry of 511 pages: one page over", made(1, 511, false), false},
+        {"507 pages and a new row without pages: 1,028 bytes", made(2, 507, true), true},
+        {"508 pages and a new row without pages: the new row over", made(2, 508, true), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FitsFormsField(c.entries), c.fits) << c.what;
+}

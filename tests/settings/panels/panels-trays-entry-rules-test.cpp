@@ -461,6 +461,59 @@ TEST(TraysEntryRules, RowsBeyondTheFieldDoNotFit) {
     EXPECT_EQ(states, expected);
 }
 
+// The field holds 21,202 bytes: a count word, then per entry 15 bytes
+// with an empty paper name and one page, one byte more per letter of its
+// paper name.
+TEST(TraysEntryRules, ListsThatFitTheFieldWholeAndListsOneEntryOver) {
+    const auto made = [](int entries, std::size_t lettersOfTheLast) {
+        PDTraysList list;
+        for (int i = 0; i < entries; ++i) list.push_back(Make({3, 0, 0, "", 0, 0, 0, std::to_string(i + 1)}));
+        if (!list.empty()) list.back().Data.PaperName.assign(lettersOfTheLast, 'p');
+        return list;
+    };
+    const struct {
+        const char* what;
+        PDTraysList entries;
+        bool fits;
+    } cases[] = {
+        {"no entry", {}, true},
+        {"1,413 entries, the last named with 5 letters: 21,202 bytes", made(1413, 5), true},
+        {"1,413 entries, the last named with 6 letters: one byte over", made(1413, 6), false},
+        {"1,414 entries: one entry over", made(1414, 0), false},
+        {"the 21,202 bytes full and one entry more", [&made] {
+             PDTraysList full = made(1413, 5);
+             full.push_back(Make({3, 0, 0, "", 0, 0, 0, "9999"}));
+             return full;
+         }(),
+         false},
+        {"one entry named with 21,185 letters: 21,202 bytes", made(1, 21185), true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FitsTraysField(c.entries), c.fits) << c.what;
+}
+
+// Typed pages with which the list would no longer fit are refused on commit:
+// the edited row shows that it does not fit, the others as they stay.
+TEST(TraysEntryRules, EditedRowThatWouldNotFitIsTheOneThatDoesNotFit) {
+    const PDCoreData r = Record();
+    const Entry first{3, 0, 0, "", 0, 0, 0, "1"};                          // 15 bytes
+    const Entry last{3, 0, 0, std::string(21170, 'p'), 0, 0, 0, "1000"};  // 21,185 bytes
+    const struct {
+        const char* what;
+        Entry candidate;
+        std::vector<S> states;
+    } cases[] = {
+        {"one page for another: the list stays at 21,202 bytes", {3, 0, 0, "", 0, 0, 0, "2"}, {S::RowValid, S::RowValid}},
+        {"two pages: four bytes over", {3, 0, 0, "", 0, 0, 0, "1,3"}, {S::RowDoesNotFit, S::RowValid}},
+        {"two pages, one the last row's only page: the last row goes and the list fits",
+         {3, 0, 0, "", 0, 0, 0, "1,1000"},
+         {S::RowValid, S::RowReplaced}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(States(r, {first, last}, {}, 99, nullptr), (std::vector<S>{S::RowValid, S::RowValid})) << c.what;
+        EXPECT_EQ(States(r, {first, last}, {}, 0, &c.candidate), c.states) << c.what;
+    }
+}
+
 // count entries, each with twenty single four-digit pages, none adjacent,
 // and a paper name of its own so that none merges with another.
 std::vector<Entry> ScatteredEntries(int count) {

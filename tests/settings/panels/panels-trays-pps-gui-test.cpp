@@ -156,6 +156,61 @@ TEST_F(TraysPage, TypedPagesTakePagesFromOtherRows) {
     EXPECT_EQ(PDRangesToString(Stored().front().Pages, nullptr, nullptr), "1-8");
 }
 
+// The field holds 21,202 bytes: a count word, then 15 bytes for an entry
+// with one page (or none) and no paper name, one byte more per letter of
+// its name. An edit after which the rows no longer fit is refused, and the
+// record keeps every row it held.
+TEST_F(TraysPage, AnEditTheFieldCannotHoldIsRefusedAndTheStoredRowsStay) {
+    const auto named = [](std::size_t letters, uint16_t page) {
+        PDTraysEntry entry = Entry(ePDLPPSPrintType_PrintDoubleSided, {PDPageRange(page, page)});
+        entry.Data.PaperName.assign(letters, 'p');
+        return entry;
+    };
+    const PDTraysEntry five = Entry(ePDLPPSPrintType_PrintDoubleSided, {PDPageRange(5, 5)});
+    const struct {
+        const char* what;
+        std::size_t letters;  // of the first row's paper name
+        PDTraysList stored;
+        const char* typed;  // into the second row's pages; none: a row of blank sheets added
+        std::vector<std::string> pagesAfter;
+        bool refused;
+    } cases[] = {
+        {"a new row just fits", 21170, {named(21170, 1)}, nullptr, {"1", ""}, false},
+        {"a new row one byte over", 21171, {named(21171, 1)}, nullptr, {"1"}, true},
+        {"typed pages just fit", 21170, {named(21170, 1), five}, "6", {"1", "6"}, false},
+        {"typed pages four bytes over", 21170, {named(21170, 1), five}, "5,7", {"1", "5"}, true},
+    };
+    for (const auto& c : cases) {
+        if (dialog) {
+            app.SetTopWindow(nullptr);
+            delete dialog;
+            dialog = nullptr;
+        }
+        Open(c.stored);
+        ASSERT_EQ(list->GetRowCount(), static_cast<int>(c.stored.size())) << c.what;
+        if (c.typed) {
+            Edit(1, page->PageColumn());
+            ASSERT_TRUE(list->IsEditing()) << c.what;
+            RunCommand("xdotool key ctrl+a");
+            RunCommand(std::string("xdotool type --delay 60 '") + c.typed + "'");
+            EXPECT_EQ(Colour(1) == kRed, c.refused) << c.what << ": the edited row while typed";
+            EXPECT_NE(Colour(0), kRed) << c.what << ": the other row while typed";
+            RunCommand("xdotool key Return");
+        } else {
+            Pick("Insert Blank Sheet");
+            ClickAt(list, CellCentre(list->GetRowCount(), page->PageColumn()), 2);
+        }
+
+        std::vector<std::string> stored;
+        for (const PDTraysEntry& entry : Stored()) stored.push_back(PDRangesToString(entry.Pages, nullptr, nullptr));
+        EXPECT_EQ(stored, c.pagesAfter) << c.what;
+        ASSERT_EQ(list->GetRowCount(), static_cast<int>(c.pagesAfter.size())) << c.what << ": the rows are the record's";
+        for (int row = 0; row < list->GetRowCount(); ++row)
+            EXPECT_EQ(Cell(row, page->PageColumn()), c.pagesAfter[static_cast<std::size_t>(row)]) << c.what;
+        EXPECT_EQ(Stored().front().Data.PaperName.size(), c.letters) << c.what;
+    }
+}
+
 TEST_F(TraysPage, TabRowsShowTheirTabTrayAndTakeOnePage) {
     app.SetFeature<tCDTab2Tray>(ePDLTabTray_Tray3);
     PDTraysEntry tab = Entry(ePDLPPSPrintType_Tab, {PDPageRange(6, 6)});
