@@ -14,6 +14,20 @@ void SetAppSetting(const AppSettingBinder& binder, uint8_t value) {
     (binder.app->*binder.setting.set)(value);
 }
 
+// The choice selects the byte's value.
+bool AppSettingChoiceShows(wxWindow& control, const PDVCallbackData& data) {
+    auto* choice = dynamic_cast<PDVChoice*>(&control);
+    auto* binder = dynamic_cast<const AppSettingBinder*>(&data);
+    return choice && binder && choice->GetSelection() == choice->FindItemByValue(*binder->setting.byte);
+}
+
+// The box is ticked exactly when the byte holds a ticked value.
+bool AppSettingCheckBoxShows(wxWindow& control, const PDVCallbackData& data) {
+    auto* box = dynamic_cast<PDVCheckBox*>(&control);
+    auto* binder = dynamic_cast<const AppSettingBinder*>(&data);
+    return box && binder && box->GetValue() == box->IsCheckedValue(*binder->setting.byte, binder->setting.descriptor);
+}
+
 }  // namespace
 
 void OnAppSettingChoiceNotify(void* target, PDVCallbackData* data, uint32_t bits, uint32_t value) {
@@ -69,8 +83,10 @@ PDVChoice* FindAndBindAppSettingChoice(Base4Panels& panel, PrinterDriverApp& app
     if (!choice || !setting.byte || !setting.set || !setting.descriptor) return nullptr;
     choice->SetCompanion(panel.FindLabel(name), &app, setting.descriptor->title);
     choice->FillFromFeature(*setting.descriptor, &app, *setting.byte);
+    auto* binder = new AppSettingBinder(setting, &app);
+    choice->SetShownCheck(&AppSettingChoiceShows, *binder);
     static_cast<PDVBinding&>(*choice).Bind(&app, setting.byte, choice, &OnAppSettingChoiceNotify,
-                                           &OnAppSettingChoiceChanged, new AppSettingBinder(setting, &app));
+                                           &OnAppSettingChoiceChanged, binder);
     return choice;
 }
 
@@ -83,7 +99,9 @@ PDVCheckBox* FindAndBindAppSettingCheckBox(Base4Panels& panel, PrinterDriverApp&
     box->SetCompanionLabel(label);
     box->SetValueAndNotify(box->IsCheckedValue(*setting.byte, setting.descriptor), false);
     app.RegisterLabel(label ? label : box, static_cast<int32_t>(setting.descriptor->title));
+    auto* binder = new AppSettingBinder(setting, &app);
+    box->SetShownCheck(&AppSettingCheckBoxShows, *binder);
     static_cast<PDVBinding&>(*box).Bind(&app, setting.byte, box, &OnAppSettingCheckBoxNotify,
-                                        &OnAppSettingCheckBoxChanged, new AppSettingBinder(setting, &app));
+                                        &OnAppSettingCheckBoxChanged, binder);
     return box;
 }

@@ -143,6 +143,14 @@ void OnChoiceChanged(wxEvtHandler* /*receiver*/, wxEvent& event, PDVCallbackData
         binder->app->template SetFeature<T>(static_cast<typename T::tConstParameter>(item->value));
 }
 
+// The choice selects the item of the field's value.
+template <class T>
+bool ChoiceShowsField(wxWindow& control, const PDVCallbackData& data) {
+    auto* choice = dynamic_cast<PDVChoice*>(&control);
+    auto* binder = dynamic_cast<const SettingBinder<T>*>(&data);
+    return choice && binder && choice->GetSelection() == FindItemOfField(*choice, *binder->field);
+}
+
 // Companion, fill with the field's value selected, and the binding.
 template <class T>
 void BindChoiceToSetting(PDVChoice& choice, T& field, const PDLFeature& descriptor, PrinterDriverApp* app,
@@ -152,7 +160,9 @@ void BindChoiceToSetting(PDVChoice& choice, T& field, const PDLFeature& descript
         choice.FillFromFeatureByKey(descriptor, app, field.Get());
     else
         choice.FillFromFeature(descriptor, app, field.Get());
-    static_cast<PDVBinding&>(choice).Bind(app, &field, &choice, &OnChoiceNotify<T>, &OnChoiceChanged<T>, new SettingBinder<T>(&field, app));
+    auto* binder = new SettingBinder<T>(&field, app);
+    choice.SetShownCheck(&ChoiceShowsField<T>, *binder);
+    static_cast<PDVBinding&>(choice).Bind(app, &field, &choice, &OnChoiceNotify<T>, &OnChoiceChanged<T>, binder);
 }
 
 // ---------------------------------------------------------------------------
@@ -204,14 +214,23 @@ void OnCheckBoxChanged(wxEvtHandler* /*receiver*/, wxEvent& event, PDVCallbackDa
         static_cast<typename T::tConstParameter>(box->ValueForCheckState(box->GetValue(), binder->feature)));
 }
 
+// The box is ticked exactly when the field holds a ticked value.
+template <class T>
+bool CheckBoxShowsField(wxWindow& control, const PDVCallbackData& data) {
+    auto* box = dynamic_cast<PDVCheckBox*>(&control);
+    auto* binder = dynamic_cast<const CheckBoxSettingBinder<T>*>(&data);
+    return box && binder && box->GetValue() == box->IsCheckedValue(binder->field->Get(), binder->feature);
+}
+
 template <class T>
 void BindCheckBoxToSetting(PDVCheckBox& box, T& field, const PDLFeature& descriptor, PrinterDriverApp* app,
                            wxWindow* label) {
     box.SetCompanionLabel(label);
     box.SetValueAndNotify(box.IsCheckedValue(field.Get(), &descriptor), false);
     if (app) app->RegisterLabel(label ? label : &box, static_cast<int32_t>(descriptor.title));
-    static_cast<PDVBinding&>(box).Bind(app, &field, &box, &OnCheckBoxNotify<T>, &OnCheckBoxChanged<T>,
-             new CheckBoxSettingBinder<T>(&field, app, &descriptor));
+    auto* binder = new CheckBoxSettingBinder<T>(&field, app, &descriptor);
+    box.SetShownCheck(&CheckBoxShowsField<T>, *binder);
+    static_cast<PDVBinding&>(box).Bind(app, &field, &box, &OnCheckBoxNotify<T>, &OnCheckBoxChanged<T>, binder);
 }
 
 // The bits of the whole feature on a control that has no per-value state:
@@ -306,6 +325,17 @@ void OnTextCtrlChanged(wxEvtHandler* /*receiver*/, wxEvent& event, PDVCallbackDa
         binder->app->template SetFeature<T>(fitted.text.utf8_str().data());
 }
 
+// The text reads as the field's text, or is an entry too short to be
+// stored yet.
+template <class T>
+bool TextCtrlShowsField(wxWindow& control, const PDVCallbackData& data) {
+    auto* text = dynamic_cast<PDVTextCtrl*>(&control);
+    auto* binder = dynamic_cast<const SettingBinder<T>*>(&data);
+    if (!text || !binder) return false;
+    const wxString shown = text->GetValue();
+    return shown == TextOfField(*binder->field, *text) || shown.length() < text->GetMinLength();
+}
+
 // Companion, limits (the descriptor's, within the field), validator, the
 // field's text and the binding.
 template <class T>
@@ -323,8 +353,9 @@ void BindTextCtrl(PDVTextCtrl& text, T& field, const PDLString& descriptor, Prin
     text.SetValue(TextOfField(field, text), false);
     text.Show(text.IsShown());
     if (app && label && descriptor.title != kPDLNoText) app->RegisterLabel(label, static_cast<int32_t>(descriptor.title));
-    static_cast<PDVBinding&>(text).Bind(app, &field, &text, &OnTextCtrlNotify<T>, &OnTextCtrlChanged<T>,
-                                        new SettingBinder<T>(&field, app));
+    auto* binder = new SettingBinder<T>(&field, app);
+    text.SetShownCheck(&TextCtrlShowsField<T>, *binder);
+    static_cast<PDVBinding&>(text).Bind(app, &field, &text, &OnTextCtrlNotify<T>, &OnTextCtrlChanged<T>, binder);
 }
 
 // ---------------------------------------------------------------------------
@@ -386,6 +417,15 @@ void OnPasswordCtrlChanged(wxEvtHandler* /*receiver*/, wxEvent& event, PDVCallba
         binder->app->template SetFeature<T>(fitted.text.utf8_str().data());
 }
 
+// The accepted password is the field's text.
+template <class T>
+bool PasswordCtrlShowsField(wxWindow& control, const PDVCallbackData& data) {
+    auto* password = dynamic_cast<PDVPasswordCtrl*>(&control);
+    auto* binder = dynamic_cast<const SettingBinder<T>*>(&data);
+    return password && binder &&
+           password->GetPassword() == ApplyValidatorFilterUtf8(binder->field->Get(), PasswordValidator(*password));
+}
+
 // Both fields: the field width as maximum, the validator; the field's text
 // as the stored password; the title and the confirmation caption; the
 // binding.
@@ -408,8 +448,10 @@ void BindPasswordCtrl(PDVPasswordCtrl& password, T& field, const PDLString& desc
         if (label && descriptor.title != kPDLNoText) app->RegisterLabel(label, static_cast<int32_t>(descriptor.title));
         app->RegisterLabel(password.GetConfirmationLabel(), confirmationTextId);
     }
+    auto* binder = new SettingBinder<T>(&field, app);
+    password.SetShownCheck(&PasswordCtrlShowsField<T>, *binder);
     static_cast<PDVBinding&>(password).Bind(app, &field, &password, &OnPasswordCtrlNotify<T>,
-                                            &OnPasswordCtrlChanged<T>, new SettingBinder<T>(&field, app));
+                                            &OnPasswordCtrlChanged<T>, binder);
 }
 
 // ---------------------------------------------------------------------------
@@ -449,6 +491,14 @@ int SpinValueOfField(const T& field, const typename T::tDescriptor& descriptor) 
     return static_cast<int>(descriptor.Contains(stored) ? stored : descriptor.defaultValue);
 }
 
+// The control holds what it would show of the field.
+template <class T>
+bool SpinCtrlShowsField(wxWindow& control, const PDVCallbackData& data) {
+    auto* spin = dynamic_cast<PDVSpinCtrl*>(&control);
+    auto* binder = dynamic_cast<const SettingBinder<T>*>(&data);
+    return spin && binder && spin->GetValue() == SpinValueOfField(*binder->field, T::Descriptor());
+}
+
 template <class T>
 void BindSpinCtrlToSetting(PDVSpinCtrl& spin, T& field, const typename T::tDescriptor& descriptor,
                            PrinterDriverApp* app, wxWindow* label, wxWindow* unitLabel, int32_t unitTextId,
@@ -462,8 +512,9 @@ void BindSpinCtrlToSetting(PDVSpinCtrl& spin, T& field, const typename T::tDescr
     spin.SetValue(SpinValueOfField(field, descriptor), false);
     if (app && label) app->RegisterLabel(label, static_cast<int32_t>(descriptor.title));
     if (app && unitLabel) app->RegisterLabel(unitLabel, unitTextId);
-    static_cast<PDVBinding&>(spin).Bind(app, &field, &spin, &OnSpinCtrlNotify<T>, &OnSpinCtrlChanged<T>,
-                                        new SettingBinder<T>(&field, app));
+    auto* binder = new SettingBinder<T>(&field, app);
+    spin.SetShownCheck(&SpinCtrlShowsField<T>, *binder);
+    static_cast<PDVBinding&>(spin).Bind(app, &field, &spin, &OnSpinCtrlNotify<T>, &OnSpinCtrlChanged<T>, binder);
 }
 
 // ---------------------------------------------------------------------------
@@ -526,6 +577,16 @@ void OnRadioButtonChanged(wxEvtHandler* /*receiver*/, wxEvent& event, PDVCallbac
     binder->app->template SetFeature<T>(static_cast<typename T::tConstParameter>(button->GetId()));
 }
 
+// The button is checked exactly when the field holds its value.
+template <class T>
+bool RadioButtonShowsField(wxWindow& control, const PDVCallbackData& data) {
+    auto* button = dynamic_cast<PDVRadioButton*>(&control);
+    auto* binder = dynamic_cast<const SettingBinder<T>*>(&data);
+    if (!button || !binder) return false;
+    const bool held = static_cast<uint32_t>(binder->field->Get()) == static_cast<uint32_t>(button->GetId());
+    return button->GetValue() == held;
+}
+
 // The button of value index of feature T: its id, its check when the field
 // holds that value, its text and the feature's title on the companion.
 template <class T>
@@ -538,8 +599,10 @@ void BindRadioButton(PDVRadioButton& button, T& field, const PDLFeature& descrip
     const bool known = index < descriptor.count;
     if (app) app->RegisterLabel(&button, known ? static_cast<int32_t>(descriptor.ValueText(index)) : -1);
     if (app && label) app->RegisterLabel(label, static_cast<int32_t>(descriptor.title));
+    auto* binder = new SettingBinder<T>(&field, app);
+    button.SetShownCheck(&RadioButtonShowsField<T>, *binder);
     static_cast<PDVBinding&>(button).Bind(app, &field, &button, &OnRadioButtonNotify<T>, &OnRadioButtonChanged<T>,
-                                          new SettingBinder<T>(&field, app));
+                                          binder);
 }
 
 // The border of button i of count in the radio panel's sizer: a vertical
@@ -617,6 +680,14 @@ void OnSliderChanged(wxEvtHandler* /*receiver*/, wxEvent& event, PDVCallbackData
     binder->app->template SetFeature<T>(static_cast<typename T::tConstParameter>(position));
 }
 
+// The thumb stands at the field's position.
+template <class T>
+bool SliderShowsField(wxWindow& control, const PDVCallbackData& data) {
+    auto* slider = dynamic_cast<PDVSlider*>(&control);
+    auto* binder = dynamic_cast<const SettingBinder<T>*>(&data);
+    return slider && binder && slider->GetValue() == SliderPositionOfField(*binder->field, T::Descriptor());
+}
+
 // Companions, range and position without an event, the title on the label,
 // the value's text on the value label (kept up to date by a group listener
 // of the field), and the binding.
@@ -633,8 +704,9 @@ void BindSlider(PDVSlider& slider, T& field, const PDLFeature& descriptor, Print
         app->AddGroupListenerForField(&field, ListenerCallback{static_cast<wxWindow*>(&slider), &OnSliderValueText,
                                                                nullptr, &text});
     }
-    static_cast<PDVBinding&>(slider).Bind(app, &field, &slider, &OnSliderNotify<T>, &OnSliderChanged<T>,
-                                          new SettingBinder<T>(&field, app));
+    auto* binder = new SettingBinder<T>(&field, app);
+    slider.SetShownCheck(&SliderShowsField<T>, *binder);
+    static_cast<PDVBinding&>(slider).Bind(app, &field, &slider, &OnSliderNotify<T>, &OnSliderChanged<T>, binder);
 }
 
 // ---------------------------------------------------------------------------

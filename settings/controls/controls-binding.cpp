@@ -50,6 +50,22 @@ void PDVBinding::Bind(PrinterDriverApp* app, const void* field, wxWindow* contro
     delete binder;
 }
 
+void PDVBinding::SetShownCheck(FieldShownCheck check, const PDVCallbackData& binder) {
+    shownCheck_ = check;
+    shownBinder_.reset(binder.Clone());
+}
+
+std::optional<bool> PDVBinding::ShowsField(wxWindow& control) const {
+    if (!shownCheck_ || !shownBinder_) return std::nullopt;
+    return shownCheck_(control, *shownBinder_);
+}
+
+std::optional<bool> ShowsBoundField(wxWindow& window) {
+    const auto* binding = dynamic_cast<const PDVBinding*>(&window);
+    if (!binding) return std::nullopt;
+    return binding->ShowsField(window);
+}
+
 void ShowAndRelayout(wxWindow* window, bool show, std::initializer_list<wxWindow*> companions) {
     if (!window || !window->Show(show)) return;
     RelayoutWindow(window);

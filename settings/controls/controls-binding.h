@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <wx/event.h>
@@ -24,6 +25,10 @@ class PrinterDriverApp;
 // A handler of a control's event: the receiver (the sink given at
 // connection, else the control), the event, and the data connected with it.
 using BindingEventFunction = void (*)(wxEvtHandler* receiver, wxEvent& event, PDVCallbackData* data);
+
+// Whether control shows the value of the field its binder (the data the
+// control was bound with) names.
+using FieldShownCheck = bool (*)(wxWindow& control, const PDVCallbackData& binder);
 
 // The handlers of one window's events, per event type in connection order.
 class OrderedEventDispatcher : public wxEvtHandler {
@@ -69,9 +74,24 @@ public:
 
     wxWindow* GetCompanion() const { return companion_; }
 
+    // Keeps check and a copy of binder for ShowsBoundField; a later call
+    // (a subclass binding in its own way) replaces both.
+    void SetShownCheck(FieldShownCheck check, const PDVCallbackData& binder);
+    // The check's answer for control, or nothing without a check.
+    std::optional<bool> ShowsField(wxWindow& control) const;
+
 protected:
     wxWindow* companion_ = nullptr;
+
+private:
+    FieldShownCheck shownCheck_ = nullptr;
+    std::unique_ptr<PDVCallbackData> shownBinder_;
 };
+
+// Whether window, a bound control, shows what its field holds: the check
+// its binding registered; nothing for a window bound without one or not
+// bound at all.
+std::optional<bool> ShowsBoundField(wxWindow& window);
 
 // The binding interface of control class Ctrl (and its subclasses): casts
 // itself back to the control to connect handlers.

@@ -1,6 +1,7 @@
 #include "settings/controls/controls-paper-choices.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include <wx/link.h>
 
@@ -40,6 +41,27 @@ void AppendPapers(PDVChoice& choice, PrinterDriverApp& app, int first) {
 
 bool HasPapers(PrinterDriverApp* app) { return app && !app->GetPaperList().empty(); }
 
+// The choice selects the paper a fill selects: the one that stands for the
+// page setup or, while none does, the first of the record's page size.
+bool PageSizeChoiceShows(const PDVChoice& choice, const SettingBinder<tCDPageSize>& binder) {
+    return FindPaperForPageSize(PaperItemsOf(choice), binder.app->PlatformData(), binder.field->Get()) ==
+           choice.GetSelection();
+}
+
+// The page-size choice as above; the target choice selects the paper that
+// stands for the record's target paper.
+template <class T>
+bool PaperChoiceShowsField(wxWindow& control, const PDVCallbackData& data) {
+    auto* choice = dynamic_cast<PDVChoice*>(&control);
+    auto* binder = dynamic_cast<const SettingBinder<T>*>(&data);
+    if (!choice || !binder || !binder->app) return false;
+    if constexpr (std::is_same_v<T, tCDPageSize>)
+        return PageSizeChoiceShows(*choice, *binder);
+    else
+        return ChooseTargetPaperItem(PaperItemsOf(*choice), choice->GetSelection(), binder->app->CoreData()) ==
+               choice->GetSelection();
+}
+
 // What a binder asked of the binding.
 struct AskedBinding {
     wxWindow* control;
@@ -61,6 +83,7 @@ void BindThroughPaperList(PDVChoice& choice, PrinterDriverApp* app, const void* 
     }
     delete asked.binder;
     const SettingBinder<T> own(&T::In(app->CoreData()), app);
+    binding.SetShownCheck(&PaperChoiceShowsField<T>, own);
     binding.PDVBinding::Bind(app, field, &choice, notify, changed, own.Clone());
     app->AddGroupListener({&app->Language, &app->Metric},
                           ListenerCallback{static_cast<wxWindow*>(&choice), nullptr, &OnPaperTextsChanged, &own});
@@ -117,7 +140,7 @@ void RefillPaperItems(PDVChoice& choice, PrinterDriverApp& app, int leading, boo
 int PDVPageSizeChoice::FillItems(const PDLFeature& descriptor, PrinterDriverApp* app, uint32_t current) {
     if (!HasPapers(app) || &descriptor != &sPDLPageSize) return PDVChoice::FillItems(descriptor, app, current);
     AppendPapers(*this, *app, 0);
-    return FindPaperForPageSetup(PaperItemsOf(*this), app->PlatformData());
+    return FindPaperForPageSize(PaperItemsOf(*this), app->PlatformData(), current);
 }
 
 void PDVPageSizeChoice::Bind(PrinterDriverApp* app, const void* field, wxWindow* control, ListenerFunction notify,

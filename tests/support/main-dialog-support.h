@@ -48,8 +48,9 @@ inline PDVBitmapButton* PageButton(MainDialog& dialog, const wxString& name) {
 }
 
 // Presses the page button of the panel class as a click does (the button's
-// own event) and returns the page then shown, or null.
-inline Base4Panels* ShowPage(MainDialog& dialog, const wxString& className) {
+// own event), lets the toolkit settle for about settleMs and returns the
+// page then shown, or null.
+inline Base4Panels* ShowPage(MainDialog& dialog, const wxString& className, int settleMs = 150) {
     for (const PanelTableEntry& row : dialog.PanelTable()) {
         if (row.className != className) continue;
         PDVBitmapButton* button = PageButton(dialog, row.toolButton);
@@ -57,7 +58,7 @@ inline Base4Panels* ShowPage(MainDialog& dialog, const wxString& className) {
         wxCommandEvent click(wxEVT_BUTTON, button->GetId());
         click.SetEventObject(button);
         button->GetEventHandler()->ProcessEvent(click);
-        Settle();
+        Settle(settleMs);
         return dialog.GetActivePanel() == row.panel ? row.panel : nullptr;
     }
     return nullptr;

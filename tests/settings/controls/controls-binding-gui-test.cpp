@@ -3,6 +3,9 @@
 // pass brings every bound control along.
 #include "controls-gui-support.h"
 
+#include <functional>
+#include <optional>
+
 #include <wx/stattext.h>
 
 #include "settings/app/app-language.h"
@@ -268,6 +271,44 @@ TEST_F(BindingFixture, CheckBoxShowsOnlyTheValueOneChecked) {
     EXPECT_FALSE(box->GetCompanion()->IsShown());
     OnCheckBoxNotify<tCDFrontCoverPrinted>(target, &binder, kSettingValueDisabled, 0);
     EXPECT_FALSE(box->GetCompanion()->IsEnabled());
+}
+
+// Whether a bound control shows its field: yes after binding, no once the
+// record changed behind its back, yes again when the record holds what it
+// shows; no answer for a window that is no bound control.
+TEST_F(BindingFixture, ShowsBoundFieldComparesTheControlWithItsField) {
+    PDVChoice* choice = made.panel->FindAndBindChoice<tCDHeaderPage>();
+    PDVCheckBox* box = made.panel->FindAndBindCheckBox<tCDFrontCoverPrinted>();
+    PDVSpinCtrl* spin = made.panel->FindAndBindSpinCtrl<tCDPIFrontSheets>(404, 1, 0, 0);
+    PDVRadioPanel* collate = made.panel->FindAndBindRadioPanel<tCDCollate>();
+    ASSERT_TRUE(choice && box && spin && collate);
+    wxWindow* collateButton = nullptr;
+    for (wxWindow* child : collate->GetChildren())
+        if (child->GetId() == static_cast<int>(record.Collate.Get())) collateButton = child;
+    ASSERT_TRUE(collateButton);
+
+    struct Case {
+        const char* what;
+        wxWindow* control;
+        std::function<void()> changeBehindItsBack;
+    };
+    const uint8_t header = record.HeaderPage.Get(), printed = record.FrontCoverPrinted.Get(),
+                  sheets = record.PIFrontSheets.Get(), collated = record.Collate.Get();
+    const Case cases[] = {
+        {"choice", choice, [&] { record.HeaderPage.Set((header + 1) % sPDLHeaderPage.count); }},
+        {"check box", box, [&] { record.FrontCoverPrinted.Set(printed ? 0 : 1); }},
+        {"spin control", spin, [&] { record.PIFrontSheets.Set(sheets == sPDLPIFrontSheets.maximum ? sheets - 1 : sheets + 1); }},
+        {"radio button", collateButton, [&] { record.Collate.Set((collated + 1) % sPDLCollate.count); }},
+    };
+    for (const Case& c : cases) {
+        const PDCoreData before = record;
+        EXPECT_EQ(ShowsBoundField(*c.control), std::optional<bool>(true)) << c.what << " after binding";
+        c.changeBehindItsBack();
+        EXPECT_EQ(ShowsBoundField(*c.control), std::optional<bool>(false)) << c.what << " after a silent change";
+        record = before;
+        EXPECT_EQ(ShowsBoundField(*c.control), std::optional<bool>(true)) << c.what << " with the value back";
+    }
+    EXPECT_EQ(ShowsBoundField(*Find<wxWindow>("COVER_LBL_HEADERPAGE")), std::nullopt) << "a label";
 }
 
 }  // namespace
