@@ -161,8 +161,8 @@ TEST_F(TraysPage, TypedPagesTakePagesFromOtherRows) {
 // its name. An edit after which the rows no longer fit is refused, and the
 // record keeps every row it held.
 TEST_F(TraysPage, AnEditTheFieldCannotHoldIsRefusedAndTheStoredRowsStay) {
-    const auto named = [](std::size_t letters, uint16_t page) {
-        PDTraysEntry entry = Entry(ePDLPPSPrintType_PrintDoubleSided, {PDPageRange(page, page)});
+    const auto named = [](std::size_t letters, uint16_t onPage) {
+        PDTraysEntry entry = Entry(ePDLPPSPrintType_PrintDoubleSided, {PDPageRange(onPage, onPage)});
         entry.Data.PaperName.assign(letters, 'p');
         return entry;
     };
