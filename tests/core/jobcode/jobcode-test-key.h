@@ -5,15 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "jobcode/jobcode-encrypt.h"
 
 // Path of the test key file, next to the tests.
-inline std::string TestKeyPath() {
-    return (std::filesystem::path(__FILE__).parent_path() / "data" / "test-job-key").string();
-}
+inline std::string TestKeyPath() { return TAVEL_TEST_KEY_FILE; }
 
 // The key of the test key file.
 inline PDJobKey TestKey() {
