@@ -1,9 +1,10 @@
 // What the printer sends, from outside: variable bindings of SNMP answers
 // through the exact-identifier rule into every table reader and code table,
-// job-list bodies through the text decoding and the list parser, and
-// picture headers through the size checks.
+// job-list answers through the head reader, the text decoding and the list
+// parser, and picture headers through the size checks.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <list>
 #include <string>
@@ -12,6 +13,7 @@
 #include "fuzz-support.h"
 #include "record/record-descriptors.h"
 #include "settings/device/device-archive.h"
+#include "settings/device/device-http-head.h"
 #include "settings/device/device-oids.h"
 #include "settings/device/device-tables.h"
 #include "settings/device/device-trays.h"
@@ -105,12 +107,48 @@ void SnmpAnswers(FuzzedDataProvider& input) {
     TrayMediaFromResults(results, sink);
 }
 
+// Feeds answer to reader in chunks of 1 to 17 bytes, as a slow server
+// would send it; the bytes it took.
+std::size_t ReadHead(const std::string& answer, HttpHeadReader& reader) {
+    std::size_t at = 0;
+    for (std::size_t chunk = 1; at < answer.size(); chunk = chunk % 17 + 1) {
+        const std::size_t size = std::min(chunk, answer.size() - at);
+        std::size_t used = 0;
+        const HttpHeadReader::State state = reader.Feed(answer.data() + at, size, used);
+        TAVEL_FUZZ_CHECK(used <= size, "head took more than it was given");
+        at += used;
+        if (state != HttpHeadReader::State::Incomplete) break;
+    }
+    return at;
+}
+
+// A job-list answer: its head, when it has a whole one, gives the content
+// type; the rest is the body.
 void JobList(FuzzedDataProvider& input) {
     static const char* const kTypes[] = {"text/plain", "text/plain; charset=UTF-8", "application/x-unknown"};
-    const char* type = kTypes[input.ConsumeIntegralInRange<int>(0, 2)];
-    const std::string body = input.ConsumeRemainingBytesAsString();
+    std::string contentType = kTypes[input.ConsumeIntegralInRange<int>(0, 2)];
+    std::string charset;
+    std::string body = input.ConsumeRemainingBytesAsString();
+
+    HttpHeadReader reader;
+    const std::size_t used = ReadHead(body, reader);
+    if (reader.CurrentState() == HttpHeadReader::State::Complete) {
+        const HttpAnswerHead& head = reader.Head();
+        TAVEL_FUZZ_CHECK(head.status >= 100 && head.status <= 999, "status out of range");
+        TAVEL_FUZZ_CHECK(head.status == 101 || head.status >= 200, "interim answer taken as final");
+        TAVEL_FUZZ_CHECK(head.headers.size() < kMaxHttpHeadLines, "too many headers kept");
+        for (const auto& header : head.headers) {
+            TAVEL_FUZZ_CHECK(!header.first.empty() && header.first.size() + header.second.size() < kMaxHttpHeadLine,
+                             "header over the line bound");
+        }
+        contentType = head.Header("Content-Type");
+        charset = head.Header("charset");
+        body.erase(0, used);
+    }
+
     std::vector<ArchiveJobInfo> jobs;
-    ParseArchiveJobList(DecodeHttpText(body, type, ""), jobs);
+    ParseArchiveJobList(DecodeHttpText(body, wxString::FromUTF8(contentType.c_str()), wxString::FromUTF8(charset.c_str())),
+                        jobs);
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         TAVEL_FUZZ_CHECK(jobs[i].pageCount >= 0, "negative page count");
         TAVEL_FUZZ_CHECK(i == 0 || jobs[i - 1].id <= jobs[i].id, "jobs unsorted");

@@ -1,73 +1,51 @@
-// The job-archive requests on wxWidgets' HTTP client.
+// The job-archive requests, each one bounded HTTP exchange.
 #include "settings/device/device-archive.h"
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include <wx/log.h>
 #include <wx/mstream.h>
-#include <wx/protocol/http.h>
 
+#include "settings/device/device-http-exchange.h"
 #include "settings/device/device-snmp.h"
 
 namespace {
 
 // ---- Local types ------------------------------------------------------------
 
-// One request: connects, sends the GET and reads the answer's header. The
-// guard records the outcome when the connection goes, after its stream.
-class PrinterHttpConnection : public wxHTTP {
+// One request: connects, sends the GET and reads the final answer's head.
+// The guard records the outcome when the connection goes.
+class PrinterHttpConnection {
 public:
-    PrinterHttpConnection(const std::string& host, const std::string& path);
-    ~PrinterHttpConnection() override = default;
+    PrinterHttpConnection(const std::string& host, const std::string& path, std::chrono::milliseconds limit)
+        : guard(host, HostRequestGuard::Form::Plain), exchange(host, path, limit), end(exchange.ReadHead(head)) {}
+
+    // A successful answer whose body can be read.
+    bool Succeeded() const { return end == HttpEnd::Answered && head.Succeeded(); }
 
     HostRequestGuard guard;
-    bool connected = false;
-    std::unique_ptr<wxInputStream> stream;
+    HttpExchange exchange;
+    HttpAnswerHead head;
+    HttpEnd end;
 };
 
-constexpr int kResolveTimeoutSeconds = 3;
-constexpr int kRequestTimeoutSeconds = 2;
+// The body of a text is read in chunks of this size less one, each up to its
+// first zero byte.
 constexpr std::size_t kTextChunk = 4096;
 
-PrinterHttpConnection::PrinterHttpConnection(const std::string& host, const std::string& path)
-    : guard(host, HostRequestGuard::Form::Plain) {
-    SetFlags(wxSOCKET_WAITALL | wxSOCKET_BLOCK);
-
-    // Port 0: the system's port of the HTTP service, or 80.
-    SetTimeout(kResolveTimeoutSeconds);
-    std::string name;
-    uint16_t port = 0;
-    connected = SplitHostPort(host, 0, name, port) && Connect(wxString::FromUTF8(name.c_str()), port);
-
-    SetTimeout(kRequestTimeoutSeconds);
-    if (connected) stream.reset(GetInputStream("/" + wxString::FromUTF8(path.c_str())));
-}
-
-// A connection whose answer can be read: connected with a stream. The
-// guard records whether it is.
-bool Answered(PrinterHttpConnection& connection) {
-    connection.guard.ok = connection.connected && connection.stream;
-    return connection.guard.ok;
-}
-
-// Reads the whole body up to limit bytes, each chunk up to its first zero
-// byte; false when the body is longer.
-bool ReadTextBody(wxInputStream& stream, std::string& body) {
-    char buffer[kTextChunk];
-    for (;;) {
-        std::fill(buffer, buffer + kTextChunk, '\0');
-        stream.Read(buffer, kTextChunk - 1);
-        const std::size_t got = stream.LastRead();
-        body.append(buffer);
-        if (body.size() > kMaxJobListBytes) return false;
-        if (got == 0 || stream.Eof() || stream.GetLastError() != wxSTREAM_NO_ERROR) return true;
+// body cut at the first zero byte of each chunk.
+std::string TextOfChunks(const std::string& body) {
+    std::string text;
+    for (std::size_t start = 0; start < body.size(); start += kTextChunk - 1) {
+        const std::string chunk = body.substr(start, kTextChunk - 1);
+        text.append(chunk.c_str());
     }
+    return text;
 }
 
 // Tries the image types in turn over bytes; false when none reads them.
-bool LoadPicture(wxImage& image, const std::vector<unsigned char>& bytes) {
+bool LoadPicture(wxImage& image, const std::string& bytes) {
     static const wxBitmapType kTypes[] = {wxBITMAP_TYPE_TIFF, wxBITMAP_TYPE_ANY, wxBITMAP_TYPE_PNG,
                                           wxBITMAP_TYPE_JPEG};
     const wxLogNull quiet;
@@ -85,45 +63,50 @@ bool LoadPicture(wxImage& image, const std::vector<unsigned char>& bytes) {
 
 // ---- Requests ---------------------------------------------------------------------
 
-bool HttpRequestOk(const std::string& host, const std::string& path) {
+bool HttpRequestOk(const std::string& host, const std::string& path, std::chrono::milliseconds limit) {
     if (host.empty() || !IsHostAvailable(host)) return false;
-    PrinterHttpConnection connection(host, path);
-    connection.guard.ok = connection.connected;
-    return connection.stream != nullptr;
+    PrinterHttpConnection connection(host, path, limit);
+    connection.guard.ok = connection.exchange.Connected() && connection.end != HttpEnd::TimedOut;
+    return connection.Succeeded();
 }
 
-bool HttpGetText(wxString& text, const std::string& host, const std::string& path) {
+bool HttpGetText(wxString& text, const std::string& host, const std::string& path,
+                 std::chrono::milliseconds limit) {
     if (host.empty() || !IsHostAvailable(host)) return false;
-    PrinterHttpConnection connection(host, path);
-    if (!Answered(connection)) return false;
+    PrinterHttpConnection connection(host, path, limit);
+    if (!connection.Succeeded()) return false;
+
+    // A body slower than the deadline counts as no answer; a longer one is
+    // refused.
     std::string body;
-    if (!ReadTextBody(*connection.stream, body)) return false;
-    text = DecodeHttpText(body, connection.GetHeader("Content-Type"), connection.GetHeader("charset"));
+    if (connection.exchange.ReadBody(body, kMaxJobListBytes + 1) != HttpEnd::Answered) return false;
+    connection.guard.ok = true;
+    if (body.size() > kMaxJobListBytes) return false;
+    text = DecodeHttpText(TextOfChunks(body), connection.head.Header("Content-Type"), connection.head.Header("charset"));
     return true;
 }
 
-bool HttpGetImage(wxImage& image, const std::string& host, const std::string& path) {
+bool HttpGetImage(wxImage& image, const std::string& host, const std::string& path,
+                  std::chrono::milliseconds limit) {
     if (host.empty() || !IsHostAvailable(host)) return false;
-    PrinterHttpConnection connection(host, path);
-    if (!Answered(connection)) return false;
+    PrinterHttpConnection connection(host, path, limit);
+    if (!connection.Succeeded()) return false;
+    connection.guard.ok = true;
 
     // The announced size decides before anything is read.
     long length = 0;
-    if (!ParsePictureLength(connection.GetHeader("Content-Length"), length)) return false;
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(length));
-    std::size_t got = 0;
-    wxInputStream& stream = *connection.stream;
-    while (!stream.Eof() && stream.CanRead() && got < bytes.size()) {
-        stream.Read(bytes.data() + got, bytes.size() - got);
-        if (stream.LastRead() == 0) break;
-        got += stream.LastRead();
+    if (!ParsePictureLength(connection.head.Header("Content-Length"), length)) return false;
+    std::string bytes;
+    if (connection.exchange.ReadBody(bytes, static_cast<std::size_t>(length)) != HttpEnd::Answered) {
+        connection.guard.ok = false;
+        return false;
     }
-    bytes.resize(got);
 
     // The picture's own size decides before it is decoded.
     uint32_t width = 0;
     uint32_t height = 0;
-    if (!ProbePictureSize(bytes.data(), bytes.size(), width, height) || width == 0 || height == 0 ||
+    const auto* start = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (!ProbePictureSize(start, bytes.size(), width, height) || width == 0 || height == 0 ||
         uint64_t{width} * height > kMaxPicturePixels) {
         return false;
     }

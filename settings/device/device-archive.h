@@ -1,6 +1,8 @@
 // The client of the printer controller's job archive: the job list, page
 // pictures and deletion, each one plain GET over HTTP that blocks the
-// caller until it is done.
+// caller until it is done, for at most one deadline for the whole exchange
+// (kHttpExchangeLimit); a server that has not answered by then counts as one
+// that did not answer. Only a final 2xx answer is a success.
 //
 // Everything the controller sends is outside input: the job list is read
 // up to a bound, a picture's byte count and its pixel size are checked
@@ -8,6 +10,7 @@
 // deletion request, percent-encoded, and into no log.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,6 +18,8 @@
 
 #include <wx/image.h>
 #include <wx/string.h>
+
+#include "settings/device/device-http-exchange.h"
 
 // One job of the archive.
 struct ArchiveJobInfo {
@@ -33,12 +38,20 @@ constexpr uint64_t kMaxPicturePixels = 40000000;
 
 // ---- Requests ----------------------------------------------------------------
 
-// True when the request got an answer; its body is not read.
-bool HttpRequestOk(const std::string& host, const std::string& path);
+// Each request has limit for its whole exchange. A host that was not
+// reached, or did not answer in time, is recorded as failed (see
+// HostFailureCache); so is one that answered a text or a picture request
+// with anything but success.
+
+// True when the request got a successful (2xx) answer; its body is not read.
+bool HttpRequestOk(const std::string& host, const std::string& path,
+                   std::chrono::milliseconds limit = kHttpExchangeLimit);
 // The body as text (see DecodeHttpText).
-bool HttpGetText(wxString& text, const std::string& host, const std::string& path);
+bool HttpGetText(wxString& text, const std::string& host, const std::string& path,
+                 std::chrono::milliseconds limit = kHttpExchangeLimit);
 // The body decoded into image.
-bool HttpGetImage(wxImage& image, const std::string& host, const std::string& path);
+bool HttpGetImage(wxImage& image, const std::string& host, const std::string& path,
+                  std::chrono::milliseconds limit = kHttpExchangeLimit);
 
 // The job list, sorted by id. On failure the list is left as it was.
 bool GetArchiveJobs(const std::string& host, std::vector<ArchiveJobInfo>* jobs);

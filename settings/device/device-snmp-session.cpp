@@ -259,10 +259,12 @@ bool SnmpGetInt(const std::string& host, const std::string& cellOid, int32_t& va
     HostRequestGuard guard(host, HostRequestGuard::Form::Snmp);
     Session session(MakeSnmpTarget(host, 1));
     if (!session.handle) return false;
-    guard.ok = true;
 
+    // Any answer, an error one too, shows the printer is there; none at all
+    // keeps every query away from it for a while.
     std::vector<SnmpBinding> answer;
-    if (!Exchange(session, SNMP_MSG_GET, {cellOid}, answer) || answer.empty()) return false;
+    guard.ok = Exchange(session, SNMP_MSG_GET, {cellOid}, answer);
+    if (!guard.ok || answer.empty()) return false;
     if (answer.front().type != ASN_INTEGER) return false;
     value = static_cast<int32_t>(answer.front().integer);
     return true;
@@ -292,7 +294,7 @@ bool SnmpGetBatched(const std::string& host, const std::vector<SnmpRequestItem>&
     }
 
     // One batch waits for its answer; several go out at once.
-    bool result = true;
+    bool result = false;
     if (batches.size() == 1) {
         std::vector<SnmpBinding> answer;
         if (Exchange(session, SNMP_MSG_GETNEXT, batches.front()->requested, answer)) {

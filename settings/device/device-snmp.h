@@ -148,13 +148,16 @@ bool FindVbString(const std::string& oid, const SnmpResultList& results, uint32_
 
 // ---- Requests ---------------------------------------------------------------
 
+// Every request records its host as failed when it got no answer at all,
+// so that no query asks a silent printer again for 15 seconds.
+
 // One GET of a scalar integer. True with the value when an INTEGER arrived.
-// The guard records the host as reachable whenever the session opened.
+// Any answer, an error answer too, counts as the host being reachable.
 bool SnmpGetInt(const std::string& host, const std::string& oid, int32_t& value);
 
 // Reads every valid item with GETNEXT requests and appends the accepted
 // bindings to results (never cleared). One batch goes synchronously, more
 // go at once asynchronously and are waited for. False when the host is
 // being skipped, the session could not be opened, a send failed, the wait
-// ran out or the single answer held nothing.
+// ran out, or the single batch got no answer or one that held nothing.
 bool SnmpGetBatched(const std::string& host, const std::vector<SnmpRequestItem>& items, SnmpResultList& results);

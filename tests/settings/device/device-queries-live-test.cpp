@@ -9,6 +9,7 @@
 #include "device-live-support.h"
 #include "settings-support.h"
 #include "settings/app/app-device-sink.h"
+#include "settings/device/device-archive.h"
 #include "settings/device/device-tables.h"
 #include "settings/device/device-trays.h"
 #include "settings/device/device-units.h"
@@ -112,12 +113,50 @@ TEST_F(QueriesLive, UnitsThroughTheApplicationCallTheSettersOfChangedUnitsInOrde
     EXPECT_TRUE(sink.calls.empty());
 }
 
-TEST_F(QueriesLive, UnitsFromASilentPrinterWriteNothingAndMarkNothing) {
+TEST_F(QueriesLive, UnitsFromASilentPrinterWriteNothingAndMarkTheHost) {
     SilentUdpSocket silent;
     PDInstallableOptions units = kFullPrinter;
     EXPECT_FALSE(QueryInstallableOptions(silent.Host(), 0, "", nullptr, &units));
     EXPECT_EQ(std::memcmp(&units, &kFullPrinter, sizeof units), 0);
-    EXPECT_TRUE(IsHostAvailable(silent.Host()));
+    EXPECT_FALSE(IsHostAvailable(silent.Host()));
+}
+
+TEST_F(QueriesLive, ASilentPrinterIsAskedByNoQueryForFifteenSeconds) {
+    // Start-up asks for the units; every page after it would ask again.
+    SilentUdpSocket silent;
+    PDInstallableOptions units{};
+    EXPECT_FALSE(QueryInstallableOptions(silent.Host(), 0, "", nullptr, &units));
+    EXPECT_EQ(silent.TakeCount(), 3);
+
+    settings_test::FakePrinter none;
+    DeviceTestState app(none);
+    app.SetHost(silent.Host());
+    SpySink sink(app);
+    DeviceTrayInfo trays[8] = {};
+    std::vector<ToneCurveName> curves;
+    std::vector<DevicePaperName> papers;
+    std::list<PDPageSizeData> customPapers;
+    DeviceScreenSettings screens{};
+    std::vector<ArchiveJobInfo> jobs;
+    const auto askEverything = [&] {
+        EXPECT_FALSE(SyncTrayMediaFromDevice(&sink, trays));
+        EXPECT_FALSE(QueryToneCurveNames(silent.Host(), curves));
+        EXPECT_FALSE(QueryDevicePaperTable(silent.Host(), papers));
+        EXPECT_FALSE(QueryDeviceCustomPapers(silent.Host(), customPapers));
+        EXPECT_FALSE(QueryDeviceScreenTable(silent.Host(), screens));
+        EXPECT_FALSE(QueryInstallableOptions(silent.Host(), 0, "", nullptr, &units));
+        EXPECT_FALSE(GetArchiveJobs(silent.Host(), &jobs));
+    };
+    TestNow() += 15;
+    askEverything();
+    EXPECT_EQ(silent.TakeCount(), 0);
+
+    // Once the last of them is 15 s old the printer is asked again, once.
+    TestNow() += 16;
+    EXPECT_FALSE(SyncTrayMediaFromDevice(&sink, trays));
+    EXPECT_EQ(silent.TakeCount(), 3);
+    askEverything();
+    EXPECT_EQ(silent.TakeCount(), 0);
 }
 
 // ---- Tray media ------------------------------------------------------------------

@@ -83,13 +83,14 @@ TEST_F(SnmpLive, NothingToReadSendsNothing) {
     EXPECT_FALSE(SnmpGetBatched("", ColumnItems(kToneCurves, 2, 512), results));
 }
 
-TEST_F(SnmpLive, AGetWithoutAnswerRetriesTwice) {
+TEST_F(SnmpLive, AGetWithoutAnswerRetriesTwiceAndMarksTheHost) {
     SilentUdpSocket silent;
     int32_t word = 0;
     EXPECT_FALSE(SnmpGetInt(silent.Host(), kConfigWord, word));
     EXPECT_EQ(silent.TakeCount(), 3);
-    // Only the queries record a host that does not answer.
-    EXPECT_TRUE(IsHostAvailable(silent.Host()));
+    EXPECT_FALSE(IsHostAvailable(silent.Host()));
+    EXPECT_FALSE(SnmpGetInt(silent.Host(), kConfigWord, word));
+    EXPECT_EQ(silent.TakeCount(), 0);
 }
 
 TEST_F(SnmpLive, AFailedHostIsNotAskedForFifteenSeconds) {
@@ -117,11 +118,18 @@ TEST_F(SnmpLive, UnansweredBatchesEndAtTheWaitLimitAndMarkTheHost) {
     EXPECT_FALSE(IsHostAvailable(silent.Host()));
 }
 
-TEST_F(SnmpLive, AnUnansweredSingleBatchLeavesTheHostAlone) {
+TEST_F(SnmpLive, AnUnansweredSingleBatchFailsAndMarksTheHost) {
     SilentUdpSocket silent;
     SnmpResultList results;
-    EXPECT_TRUE(SnmpGetBatched(silent.Host(), ColumnItems(kTraySizeText, 2, 128), results));
+    EXPECT_FALSE(SnmpGetBatched(silent.Host(), ColumnItems(kTraySizeText, 2, 128), results));
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(silent.TakeCount(), 3);
-    EXPECT_TRUE(IsHostAvailable(silent.Host()));
+    EXPECT_FALSE(IsHostAvailable(silent.Host()));
+}
+
+TEST_F(SnmpLive, AnErrorAnswerStillShowsThePrinterIsThere) {
+    // A missing cell is answered with an error: no value, but an answer.
+    int32_t word = 0;
+    EXPECT_FALSE(SnmpGetInt(FakePrinterSnmpHost(), "1.3.6.1.4.1.57021.1.1.1.5.6.1.1", word));
+    EXPECT_TRUE(IsHostAvailable(FakePrinterSnmpHost()));
 }

@@ -27,6 +27,7 @@ grep -qx $'Tray4\tCustom\tPoster 33x48\tCoated pink' "$out/trays" || fail "tray 
 TAVEL_JOB_PASSWORD='a b' "$tool" delete "$TAVEL_TEST_HTTP_HOST" 30 || fail "delete"
 grep -q 'pwd=a%20b ' "$TAVEL_TEST_HTTP_DIR/requests.log" || fail "delete request"
 if "$tool" delete "$TAVEL_TEST_HTTP_HOST" 30 2>/dev/null; then fail "delete without a password"; fi
+if TAVEL_JOB_PASSWORD=x "$tool" delete "$TAVEL_TEST_HTTP_HOST" 302; then fail "a redirect counted as deleted"; fi
 
 if "$tool" units 127.0.0.1:1 >/dev/null; then fail "a silent host answered"; fi
 if "$tool" units >/dev/null 2>&1; then fail "usage"; fi

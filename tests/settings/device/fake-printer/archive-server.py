@@ -115,6 +115,10 @@ class Handler(BaseHTTPRequestHandler):
             self.answer(200, body, {"Content-Type": "application/octet-stream",
                                     "Content-Length": length if length is not None else str(len(body))})
         elif url.path == "/cgi-bin/delete_archive_job.cgi":
+            # Job 302 sends the client to a login page instead of deleting.
+            if query.get("id") == ["302"]:
+                self.answer(302, b"", {"Location": "/login.html"})
+                return
             self.answer(200, b"deleted", {"Content-Type": "text/plain"})
         else:
             self.answer(404, b"not found", {})
