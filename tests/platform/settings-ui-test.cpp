@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -207,6 +208,23 @@ TEST_F(ConfigHome, AShortTextFillsOnlyTheLeadingBytesAndNoEntryNothing) {
     EXPECT_EQ(units.configured, 1u);
     EXPECT_EQ(units.PaperSources, 4);
     EXPECT_EQ(units.Stapler, 1) << "beyond the text, as it was";
+}
+
+TEST_F(ConfigHome, ADamagedFileStillGivesTheInstalledUnitsWithoutAnAssertion) {
+    static int assertions = 0;
+    const wxAssertHandler_t previous =
+        wxSetAssertHandler([](const wxString&, int, const wxString&, const wxString&, const wxString&) {
+            ++assertions;
+        });
+    PDInstallableOptions stored{1, 3, 1, 2, 1, 0, 1, 1, 0};
+    std::ofstream(folder_.Path(".corvane VRT 4400 Printer Driver x86"), std::ios::binary)
+        << "=x\n[Settings]\n[Settings]\nName=B\xFF\n[]\nInstallableOptions="
+        << PDBase64Encode(reinterpret_cast<const unsigned char*>(&stored), sizeof stored) << "\n";
+    PDInstallableOptions units{};
+    EXPECT_TRUE(SettingsReadInstalledUnits(units));
+    wxSetAssertHandler(previous);
+    EXPECT_EQ(std::memcmp(&units, &stored, sizeof units), 0);
+    EXPECT_EQ(assertions, 0);
 }
 
 // ---- Runs of a fake settings application ------------------------------------------------
