@@ -1,11 +1,14 @@
 // The Unix-domain socket of the settings connection.
 #include "platform/connection-socket.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 namespace {
@@ -32,6 +35,33 @@ bool WriteAll(int fd, const ConnectionBytes& bytes) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// True when the kernel's credentials of the peer on fd (SO_PEERCRED) show
+// this process's effective user.
+bool PeerIsOwnUser(int fd) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
+           ConnectionPeerAllowed(peer.uid, ::geteuid());
+}
+
+// Waits until fd is readable or the time left (milliseconds, negative: no
+// limit) runs out; false when it ran out.
+bool WaitReadable(int fd, std::chrono::steady_clock::time_point deadline, int timeoutMs) {
+    for (;;) {
+        int wait = -1;
+        if (timeoutMs >= 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            wait = static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+        }
+        pollfd watch{fd, POLLIN, 0};
+        const int ready = ::poll(&watch, 1, wait);
+        if (ready < 0 && errno == EINTR) continue;
+        // An error shows in the read that follows.
+        return ready != 0;
+    }
 }
 
 }  // namespace
@@ -61,10 +91,7 @@ int ConnectionAccept(int listenFd) {
 
     // Only the server's own user may talk to it: the socket's folder keeps
     // others out already, and the kernel's word on the peer makes sure.
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || size != sizeof peer ||
-        !ConnectionPeerAllowed(peer.uid, ::geteuid())) {
+    if (!PeerIsOwnUser(fd)) {
         ::close(fd);
         return -1;
     }
@@ -80,7 +107,9 @@ int ConnectionConnect(const std::string& path) {
     do {
         status = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     } while (status != 0 && errno == EINTR);
-    if (status != 0) {
+    // The record and its passwords go only to a server of this user: a
+    // socket put in the server's place by anyone else is refused.
+    if (status != 0 || !PeerIsOwnUser(fd)) {
         ::close(fd);
         return -1;
     }
@@ -92,11 +121,13 @@ bool ConnectionSend(int fd, uint8_t kind, const ConnectionBytes& payload) {
     return !frame.empty() && WriteAll(fd, frame);
 }
 
-ConnectionReceiveStatus ConnectionReceive(int fd, ConnectionFrame& frame) {
+ConnectionReceiveStatus ConnectionReceive(int fd, ConnectionFrame& frame, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
     ConnectionFrameReader reader;
     uint8_t buffer[16384];
     bool started = false;
     for (;;) {
+        if (!WaitReadable(fd, deadline, timeoutMs)) return ConnectionReceiveStatus::TimedOut;
         // Never more than the frame still lacks, so nothing of a refused
         // payload or of the next frame is read.
         const std::size_t wanted = std::min(reader.Wanted(), sizeof buffer);

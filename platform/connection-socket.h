@@ -30,7 +30,9 @@ bool ConnectionPeerAllowed(uid_t peerUid, uid_t selfUid);
 // user; any other peer is closed at once and -1 is returned, as on failure.
 int ConnectionAccept(int listenFd);
 
-// A socket connected to the listening socket at path; -1 on failure.
+// A socket connected to the listening socket at path; -1 on failure, and
+// also when the kernel's credentials of the server (SO_PEERCRED) show
+// another user than this process's effective one.
 int ConnectionConnect(const std::string& path);
 
 // Writes a whole frame; false when the frame is not valid for its kind or
@@ -42,8 +44,10 @@ enum class ConnectionReceiveStatus {
     Frame,   // a whole valid frame
     Closed,  // the peer closed the connection between frames
     Broken,  // a malformed header, a frame cut short or a read error
+    TimedOut,  // the whole frame was not there within the time allowed
 };
 
-// Reads one whole frame, blocking until it is there. A header is checked
-// before its payload is read: a refused header reads no further.
-ConnectionReceiveStatus ConnectionReceive(int fd, ConnectionFrame& frame);
+// Reads one whole frame, waiting at most timeoutMs milliseconds for all of
+// it (negative: as long as it takes). A header is checked before its
+// payload is read: a refused header reads no further.
+ConnectionReceiveStatus ConnectionReceive(int fd, ConnectionFrame& frame, int timeoutMs = -1);

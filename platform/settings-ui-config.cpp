@@ -3,18 +3,16 @@
 
 #include <string>
 
-#include <wx/convauto.h>
-#include <wx/fileconf.h>
 #include <wx/init.h>
 
+#include "platform/config-file.h"
 #include "record/record-encoding.h"
 
 namespace {
 
-// The application's configuration is kept under these names (its
-// application and vendor names) and this key.
+// The application's configuration is kept under its application name, and
+// the installed units under this key.
 const char kAppConfigName[] = "corvane VRT 4400 Printer Driver x86";
-const char kAppConfigVendor[] = "Quenlor Tessavi";
 const char kInstalledUnitsKey[] = "InstallableOptions";
 
 }  // namespace
@@ -25,10 +23,9 @@ bool SettingsReadInstalledUnits(PDInstallableOptions& units) {
     wxInitializer initializer;
     if (!initializer.IsOk()) return false;
 
-    const wxFileConfig config(kAppConfigName, kAppConfigVendor, wxEmptyString, wxEmptyString,
-                              wxCONFIG_USE_LOCAL_FILE, wxConvAuto());
+    const std::unique_ptr<wxFileConfig> config = ConfigFileRead(ConfigFilePath(kAppConfigName));
     wxString text;
-    if (!config.Read(kInstalledUnitsKey, &text)) return false;
+    if (!config->Read(kInstalledUnitsKey, &text)) return false;
     const std::string narrow(text.ToAscii());
     PDBase64Decode(narrow, reinterpret_cast<unsigned char*>(&units), sizeof units);
     return true;

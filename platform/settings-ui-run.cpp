@@ -1,8 +1,11 @@
 // Starting the settings application and serving its connection.
 #include "platform/settings-ui-run.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,34 +31,6 @@ int gConnection = -1;
 
 // Local types
 
-// A private folder for the socket, removed with the socket when it goes.
-class SocketFolder {
-public:
-    // Makes the folder (mode 0700) in the first base whose socket path fits.
-    explicit SocketFolder(const std::vector<std::string>& bases) {
-        for (const std::string& base : bases) {
-            std::string pattern = base + "/tavel-settings-XXXXXX";
-            if ((pattern + "/connection").size() > ConnectionMaxSocketPath()) continue;
-            if (::mkdtemp(pattern.data()) == nullptr) continue;
-            folder_ = pattern;
-            return;
-        }
-    }
-    ~SocketFolder() {
-        if (folder_.empty()) return;
-        ::unlink(SocketPath().c_str());
-        ::rmdir(folder_.c_str());
-    }
-    SocketFolder(const SocketFolder&) = delete;
-    SocketFolder& operator=(const SocketFolder&) = delete;
-
-    bool Made() const { return !folder_.empty(); }
-    std::string SocketPath() const { return folder_ + "/connection"; }
-
-private:
-    std::string folder_;
-};
-
 // The descriptor closes with the object.
 class Descriptor {
 public:
@@ -72,6 +47,107 @@ public:
 private:
     int fd_;
 };
+
+// A private folder for the socket (mode 0700), made in the first base
+// folder that is safe and whose socket path fits, and removed with the
+// socket when it goes. The folder is made, entered and removed through
+// descriptors, and the socket is bound through the folder's descriptor, so
+// a folder renamed or replaced by someone else is never used or removed.
+class SocketFolder {
+public:
+    explicit SocketFolder(const std::vector<std::string>& bases) {
+        for (const std::string& base : bases) {
+            if (MakeIn(base)) return;
+        }
+    }
+    ~SocketFolder() {
+        if (!Made()) return;
+        ::unlinkat(folder_.Get(), kSocketName, 0);
+        RemoveFolder();
+    }
+    SocketFolder(const SocketFolder&) = delete;
+    SocketFolder& operator=(const SocketFolder&) = delete;
+
+    bool Made() const { return folder_.Get() >= 0; }
+
+    // The socket's path as the program is told it (the program checks who
+    // serves there).
+    std::string SocketPath() const { return path_ + "/" + kSocketName; }
+
+    // The same socket reached through the folder's descriptor, for binding.
+    std::string BindPath() const {
+        return "/proc/self/fd/" + std::to_string(folder_.Get()) + "/" + kSocketName;
+    }
+
+private:
+    static constexpr char kSocketName[] = "connection";
+    static constexpr char kPrefix[] = "tavel-settings-";
+
+    bool MakeIn(const std::string& base);
+    void RemoveFolder();
+
+    Descriptor base_;
+    Descriptor folder_;
+    std::string name_;
+    std::string path_;
+};
+
+// Six random letters or digits for a folder name; empty when the system
+// gives no random bytes.
+std::string RandomSuffix() {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    unsigned char bytes[6];
+    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) return {};
+    std::string suffix;
+    for (unsigned char byte : bytes) suffix += kLetters[byte % (sizeof kLetters - 1)];
+    return suffix;
+}
+
+bool SocketFolder::MakeIn(const std::string& base) {
+    const std::string path = base + "/" + kPrefix + "XXXXXX";
+    if (path.size() + 1 + std::strlen(kSocketName) > ConnectionMaxSocketPath()) return false;
+
+    // The base must be one where nobody else can rename what we make.
+    Descriptor baseFd(::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat info {};
+    if (baseFd.Get() < 0 || ::fstat(baseFd.Get(), &info) != 0 ||
+        !SettingsSocketBaseSafe(info.st_uid, info.st_mode, ::geteuid()))
+        return false;
+
+    // A fresh folder under a name nobody has taken; it must be the one we
+    // made: ours, a folder, and closed to everyone else.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = kPrefix + RandomSuffix();
+        if (name.size() == std::strlen(kPrefix)) return false;
+        if (::mkdirat(baseFd.Get(), name.c_str(), 0700) != 0) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        Descriptor folder(::openat(baseFd.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (folder.Get() < 0 || ::fstat(folder.Get(), &info) != 0 || info.st_uid != ::geteuid() ||
+            (info.st_mode & 0077) != 0) {
+            ::unlinkat(baseFd.Get(), name.c_str(), AT_REMOVEDIR);
+            return false;
+        }
+        base_.Reset(::dup(baseFd.Get()));
+        folder_.Reset(::dup(folder.Get()));
+        name_ = name;
+        path_ = base + "/" + name;
+        return base_.Get() >= 0 && folder_.Get() >= 0;
+    }
+    return false;
+}
+
+// Removes the folder by name in the base only while that name is still the
+// folder we made.
+void SocketFolder::RemoveFolder() {
+    struct stat made {}, named {};
+    if (::fstat(folder_.Get(), &made) != 0 ||
+        ::fstatat(base_.Get(), name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || made.st_dev != named.st_dev ||
+        made.st_ino != named.st_ino)
+        return;
+    ::unlinkat(base_.Get(), name_.c_str(), AT_REMOVEDIR);
+}
 
 // Local helpers
 
@@ -207,6 +283,11 @@ std::string SettingsProgramPath(const char* variable, const std::string& library
     return libraryPath.substr(0, slash + 1) + "tavelsettings";
 }
 
+bool SettingsSocketBaseSafe(uid_t owner, mode_t mode, uid_t self) {
+    if (!S_ISDIR(mode) || (owner != self && owner != 0)) return false;
+    return (mode & (S_IWGRP | S_IWOTH)) == 0 || (mode & S_ISVTX) != 0;
+}
+
 std::vector<std::string> SettingsSocketBases(const char* runtimeDir, const char* tmpDir) {
     std::vector<std::string> bases;
     for (const char* base : {runtimeDir, tmpDir}) {
@@ -220,9 +301,9 @@ SettingsRunResult RunSettingsProgram(const std::string& program, SettingsAnswers
     SettingsRunResult result;
     if (program.empty() || !ClaimRun()) return result;
 
-    // The socket, in a folder no other user can enter.
+    // The socket, in a folder no other user can enter or replace.
     SocketFolder folder(SettingsSocketBases(std::getenv("XDG_RUNTIME_DIR"), std::getenv("TMPDIR")));
-    Descriptor listener(folder.Made() ? ConnectionListen(folder.SocketPath()) : -1);
+    Descriptor listener(folder.Made() ? ConnectionListen(folder.BindPath()) : -1);
     const pid_t pid = listener.Get() >= 0 ? Spawn(program, ChildEnvironment(folder.SocketPath())) : 0;
     if (pid > 0) {
         result.started = true;

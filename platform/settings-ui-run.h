@@ -8,6 +8,8 @@
 // settings-UI library itself; never through PATH or the current folder.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -26,7 +28,14 @@ std::string SettingsProgramPath(const char* variable, const std::string& library
 
 // The folders to make the socket's private folder in, in order:
 // XDG_RUNTIME_DIR, TMPDIR (each when set to an absolute path), then /tmp.
+// A base is used only when SettingsSocketBaseSafe holds for it.
 std::vector<std::string> SettingsSocketBases(const char* runtimeDir, const char* tmpDir);
+
+// True when a folder of this owner and mode (as stat gives them) is a safe
+// base for the socket's folder of user self: a folder owned by self or by
+// root that no one else may write to, or that is sticky, so that no other
+// user can rename or replace what self makes in it.
+bool SettingsSocketBaseSafe(uid_t owner, mode_t mode, uid_t self);
 
 // How a run ended.
 struct SettingsRunResult {

@@ -36,7 +36,7 @@ namespace {
 // The one client of the process: the socket and its watch.
 class ConnectionClient : public wxEventLoopSourceHandler {
 public:
-    explicit ConnectionClient(int fd) : fd_(fd) {}
+    ConnectionClient(int fd, int replyTimeoutMs) : fd_(fd), replyTimeoutMs_(replyTimeoutMs) {}
     ~ConnectionClient() override;
     ConnectionClient(const ConnectionClient&) = delete;
     ConnectionClient& operator=(const ConnectionClient&) = delete;
@@ -69,6 +69,7 @@ private:
     void ReportDeath();
 
     int fd_;
+    int replyTimeoutMs_;
     wxEventLoopSource* source_ = nullptr;
     bool established_ = false;
     bool broken_ = false;
@@ -124,7 +125,7 @@ bool ConnectionClient::Call(ConnectionMessage request, const ConnectionBytes& ar
     }
     for (;;) {
         ConnectionFrame frame;
-        if (ConnectionReceive(fd_, frame) != ConnectionReceiveStatus::Frame) break;
+        if (ConnectionReceive(fd_, frame, replyTimeoutMs_) != ConnectionReceiveStatus::Frame) break;
         if (frame.kind == static_cast<uint8_t>(ConnectionMessage::RaiseUI)) {
             RunRaiseHandler();
             continue;
@@ -151,7 +152,7 @@ void ConnectionClient::OnReadWaiting() {
         return;
     }
     ConnectionFrame frame;
-    if (ConnectionReceive(fd_, frame) == ConnectionReceiveStatus::Frame &&
+    if (ConnectionReceive(fd_, frame, replyTimeoutMs_) == ConnectionReceiveStatus::Frame &&
         frame.kind == static_cast<uint8_t>(ConnectionMessage::RaiseUI)) {
         RunRaiseHandler();
         return;
@@ -193,7 +194,7 @@ void BringApplicationToFront() {
 
 // ---- Calls ------------------------------------------------------------------------------
 
-bool ConnectToServer(const char* name) {
+bool ConnectToServer(const char* name, int replyTimeoutMs) {
     gClient.reset();
     if (!name) return false;
     const int fd = ConnectionConnect(name);
@@ -201,7 +202,7 @@ bool ConnectToServer(const char* name) {
 
     // The server learns its delegate before anything else; a server that
     // does not take it is no server of ours.
-    auto client = std::make_unique<ConnectionClient>(fd);
+    auto client = std::make_unique<ConnectionClient>(fd, replyTimeoutMs);
     ConnectionBytes reply;
     if (!client->Call(ConnectionMessage::SetDelegate, {}, reply)) return false;
     client->Watch();
@@ -218,11 +219,11 @@ void FetchCoreData(PDCoreData& record) {
     if (value && value->size() == kPDCoreDataSize) std::memcpy(record.Bytes(), value->data(), kPDCoreDataSize);
 }
 
-void SendCoreData(const PDCoreData& record) {
-    if (!Client()) return;
+bool SendCoreData(const PDCoreData& record) {
+    if (!Client()) return false;
     const ConnectionBytes bytes(record.Bytes(), record.Bytes() + kPDCoreDataSize);
     ConnectionBytes reply;
-    Client()->Call(ConnectionMessage::SetCoreData, bytes, reply);
+    return Client()->Call(ConnectionMessage::SetCoreData, bytes, reply);
 }
 
 void FetchPlatformData(PDPlatformData& pageSetup) {

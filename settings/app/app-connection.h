@@ -9,13 +9,21 @@
 #include "constraints/constraints-page-setup.h"
 #include "record/record-layout.h"
 
-// Connects to the service named (UTF-8); true when connected.
-bool ConnectToServer(const char* name);
+// How long a call waits for its reply by default, in milliseconds: the
+// print-dialog side is the user's own process, so only one that hangs takes
+// this long.
+constexpr int kConnectionReplyTimeoutMs = 30000;
+
+// Connects to the service named (UTF-8); true when connected. A reply that
+// is not all there within replyTimeoutMs milliseconds ends the connection
+// as its death would.
+bool ConnectToServer(const char* name, int replyTimeoutMs = kConnectionReplyTimeoutMs);
 void DisconnectFromServer();
 // Fills record with the defaults, then with the print dialog's record when
 // it answers with exactly a record's size.
 void FetchCoreData(PDCoreData& record);
-void SendCoreData(const PDCoreData& record);
+// Sends the record; true when the print dialog acknowledged it.
+bool SendCoreData(const PDCoreData& record);
 // The print dialog's page setup, repaired where out of range; untouched on a
 // wrong-sized answer.
 void FetchPlatformData(PDPlatformData& pageSetup);

@@ -1,8 +1,8 @@
 // Start-up, the run of the main dialog, the exit status and shutdown.
 //
 // Exit status: 1 when the dialog ended with OK, 0 for any other ending, -1
-// (255 to the parent) when start-up fails: a named connection that cannot be
-// reached, or any command-line argument.
+// (255 to the parent) when start-up fails (a named connection that cannot be
+// reached, or any command-line argument) or the connection is lost.
 #include <wx/cmdline.h>
 #include <wx/imagjpeg.h>
 #include <wx/imagpng.h>
@@ -129,8 +129,8 @@ int PrinterDriverApp::OnRun() {
     PDPlatformData pageSetup;
     FetchPlatformData(pageSetup);
     PlatformData2CoreData(&record_, &pageSetup, &units_, eInputSlotHandling_Keep, nullptr);
-    SendCoreData(record_);
-    return 1;
+    // An accepted record that never reached the print dialog is no success.
+    return SendCoreData(record_) ? 1 : -1;
 }
 
 void PrinterDriverApp::CleanUp() {

@@ -3,22 +3,17 @@
 #include <memory>
 #include <string>
 
-#include <wx/convauto.h>
-#include <wx/fileconf.h>
-
+#include "platform/config-file.h"
 #include "record/record-encoding.h"
 
 const wxString kAppConfigName = "corvane VRT 4400 Printer Driver x86";
 const wxString kAppConfigVendor = "Quenlor Tessavi";
 
 wxConfigBase* GetAppConfig() {
-    static const std::unique_ptr<wxFileConfig> config = [] {
-        auto made = std::make_unique<wxFileConfig>(kAppConfigName, kAppConfigVendor, wxEmptyString,
-                                                   wxEmptyString, wxCONFIG_USE_LOCAL_FILE, wxConvAuto());
-        // Job settings and device data are the user's own: no one else reads them.
-        made->SetUmask(0077);
-        return made;
-    }();
+    // Job settings and device data are the user's own: the file is written
+    // with mode 0600 every time.
+    static const std::unique_ptr<UserConfigFile> config =
+        std::make_unique<UserConfigFile>(ConfigFilePath(kAppConfigName));
     return config.get();
 }
 

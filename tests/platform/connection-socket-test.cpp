@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 
 #include "temp-folder.h"
@@ -113,6 +115,20 @@ TEST(ConnectionPeerAllowed, OnlyTheSameUser) {
     EXPECT_FALSE(ConnectionPeerAllowed(1000, 0));
 }
 
+// A socket connected to path with no question about who serves it, as a
+// client of another user would connect; -1 on failure.
+int ConnectUnchecked(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+    if (fd >= 0) ::close(fd);
+    return -1;
+}
+
+constexpr uid_t kNobody = 65534;
+
 TEST(ConnectionAccept, ClosesAPeerOfAnotherUser) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs to run as root to connect as another user";
 
@@ -129,8 +145,8 @@ TEST(ConnectionAccept, ClosesAPeerOfAnotherUser) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
-        const int fd = ConnectionConnect(path);
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+        const int fd = ConnectUnchecked(path);
         if (fd < 0) ::_exit(4);
         ConnectionFrame frame;
         ::_exit(ConnectionReceive(fd, frame) == ConnectionReceiveStatus::Closed ? 0 : 5);
@@ -141,6 +157,43 @@ TEST(ConnectionAccept, ClosesAPeerOfAnotherUser) {
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "3: no setuid, 4: no connect, 5: not closed";
     ::close(listenFd);
+}
+
+TEST(ConnectionConnect, RefusesAServerOfAnotherUser) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs to run as root to serve as another user";
+
+    // Another user serves a socket in a folder anybody may reach, as one
+    // who took the place of the real server would.
+    TempFolder folder("tavel-socket");
+    const std::string path = folder.Path("open");
+    ASSERT_EQ(::chmod(folder.Path("").c_str(), 0777), 0);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+        const int listenFd = ConnectionListen(path);
+        if (listenFd < 0 || ::chmod(path.c_str(), 0777) != 0) ::_exit(4);
+        if (::write(ready[1], "r", 1) != 1) ::_exit(5);
+        // Whatever the client sends is what the other user would get.
+        const int fd = ::accept(listenFd, nullptr, nullptr);
+        char byte;
+        ::_exit(fd >= 0 && ::read(fd, &byte, 1) == 0 ? 0 : 6);
+    }
+    ::close(ready[1]);
+    char byte;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the other user's server did not start";
+    ::close(ready[0]);
+
+    const int fd = ConnectionConnect(path);
+    EXPECT_EQ(fd, -1);
+    if (fd >= 0) ::close(fd);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "6: the client sent something to the other user";
 }
 
 }  // namespace

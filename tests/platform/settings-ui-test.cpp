@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -136,6 +137,28 @@ TEST(SettingsSocketBases, RuntimeFolderFirstThenTemporaryFolders) {
     EXPECT_EQ(SettingsSocketBases("relative", ""), (Bases{"/tmp"}));
 }
 
+TEST(SettingsSocketBaseSafe, OnlyAFolderNobodyElseCanRenameIn) {
+    constexpr uid_t kMe = 1000, kOther = 1001, kRoot = 0;
+    const struct {
+        const char* name;
+        uid_t owner;
+        mode_t mode;
+        bool safe;
+    } cases[] = {
+        {"own private runtime folder", kMe, S_IFDIR | 0700, true},
+        {"own folder others may read", kMe, S_IFDIR | 0755, true},
+        {"the system's sticky /tmp", kRoot, S_IFDIR | 01777, true},
+        {"root's folder closed to others", kRoot, S_IFDIR | 0755, true},
+        {"own folder anybody may write to", kMe, S_IFDIR | 0777, false},
+        {"own folder the group may write to", kMe, S_IFDIR | 0770, false},
+        {"root's folder anybody may write to, not sticky", kRoot, S_IFDIR | 0777, false},
+        {"another user's folder", kOther, S_IFDIR | 0700, false},
+        {"another user's sticky folder: its owner may rename", kOther, S_IFDIR | 01777, false},
+        {"not a folder", kMe, S_IFREG | 0700, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SettingsSocketBaseSafe(c.owner, c.mode, kMe), c.safe) << c.name;
+}
+
 // ---- Papers of the PPD ------------------------------------------------------------------
 
 TEST(SettingsPapersFromPPD, OnePaperPerPageSizeOfThePPD) {
@@ -185,6 +208,23 @@ TEST_F(ConfigHome, AShortTextFillsOnlyTheLeadingBytesAndNoEntryNothing) {
     EXPECT_EQ(units.configured, 1u);
     EXPECT_EQ(units.PaperSources, 4);
     EXPECT_EQ(units.Stapler, 1) << "beyond the text, as it was";
+}
+
+TEST_F(ConfigHome, ADamagedFileStillGivesTheInstalledUnitsWithoutAnAssertion) {
+    static int assertions = 0;
+    const wxAssertHandler_t previous =
+        wxSetAssertHandler([](const wxString&, int, const wxString&, const wxString&, const wxString&) {
+            ++assertions;
+        });
+    PDInstallableOptions stored{1, 3, 1, 2, 1, 0, 1, 1, 0};
+    std::ofstream(folder_.Path(".corvane VRT 4400 Printer Driver x86"), std::ios::binary)
+        << "=x\n[Settings]\n[Settings]\nName=B\xFF\n[]\nInstallableOptions="
+        << PDBase64Encode(reinterpret_cast<const unsigned char*>(&stored), sizeof stored) << "\n";
+    PDInstallableOptions units{};
+    EXPECT_TRUE(SettingsReadInstalledUnits(units));
+    wxSetAssertHandler(previous);
+    EXPECT_EQ(std::memcmp(&units, &stored, sizeof units), 0);
+    EXPECT_EQ(assertions, 0);
 }
 
 // ---- Runs of a fake settings application ------------------------------------------------
@@ -244,6 +284,19 @@ TEST_F(SettingsRun, TheSocketLivesInAPrivateFolderThatIsGoneAfterwards) {
     EXPECT_EQ(folder.rfind(runtime_.Path("tavel-settings-"), 0), 0u) << folder;
     EXPECT_EQ(report_["mode"], "700");
     EXPECT_EQ(report_["owner"], std::to_string(::geteuid()));
+    struct stat info {};
+    EXPECT_NE(::stat(folder.c_str(), &info), 0) << "removed with the socket";
+}
+
+TEST_F(SettingsRun, ARuntimeFolderAnybodyMayWriteToIsPassedOver) {
+    // Another user could rename the socket's folder there and put their own
+    // socket in its place.
+    ASSERT_EQ(::chmod(RuntimeFolder().c_str(), 0777), 0);
+    SettingsAnswers answers = SampleAnswers();
+    ASSERT_TRUE(Run("cancel", answers).started);
+    const std::string folder = report_["folder"];
+    EXPECT_NE(folder.rfind(RuntimeFolder(), 0), 0u) << folder;
+    EXPECT_EQ(report_["mode"], "700");
     struct stat info {};
     EXPECT_NE(::stat(folder.c_str(), &info), 0) << "removed with the socket";
 }

@@ -73,12 +73,14 @@ protected:
         SetConnectionDiedHandler(nullptr);
     }
 
-    // Starts a server with responses and connects to it.
-    void Connect(std::map<ConnectionMessage, Response> responses) {
+    // Starts a server with responses and connects to it, allowing each
+    // reply replyTimeoutMs milliseconds.
+    void Connect(std::map<ConnectionMessage, Response> responses,
+                 int replyTimeoutMs = kConnectionReplyTimeoutMs) {
         server_ = std::make_unique<FakeServer>(std::move(responses));
         SetConnectionRaiseHandler([this] { ++raised_; });
         SetConnectionDiedHandler([this] { ++died_; });
-        ASSERT_TRUE(ConnectToServer(server_->Path().c_str()));
+        ASSERT_TRUE(ConnectToServer(server_->Path().c_str(), replyTimeoutMs));
     }
 
     // Waits in the event loop until the connection's death is reported.
@@ -118,6 +120,53 @@ TEST(ConnectToServer, FailsQuietlyWithoutAServerOrADelegateReply) {
     SetConnectionDiedHandler(nullptr);
 }
 
+// ---- A print dialog that stops answering ------------------------------------------
+
+// What a peer that hangs sends in reply: nothing, or the start of a reply.
+struct SilentPeerCase {
+    const char* name;
+    Bytes sent;
+};
+
+Bytes CutShort(const Bytes& frame) { return Bytes(frame.begin(), frame.begin() + frame.size() / 2); }
+
+const SilentPeerCase kSilentPeerCases[] = {
+    {"no reply at all", {}},
+    {"half a header", Bytes{ConnectionReplyKind(ConnectionMessage::GetCoreData), 4}},
+    {"a reply cut short", CutShort(Answer(ConnectionMessage::GetCoreData, DistinctRecord()))},
+};
+
+// The peer keeps the connection open and says no more: the short deadline
+// the test gives ends the wait (a hang without one).
+constexpr int kShortReplyTimeoutMs = 200;
+
+TEST(ConnectToServer, GivesUpOnADelegateReplyThatNeverComes) {
+    for (const SilentPeerCase& c : kSilentPeerCases) {
+        FakeServer silent({{ConnectionMessage::SetDelegate, Response{c.sent}}});
+        EXPECT_FALSE(ConnectToServer(silent.Path().c_str(), kShortReplyTimeoutMs)) << c.name;
+    }
+}
+
+TEST_F(Connection, AReplyThatNeverComesEndsTheConnection) {
+    for (const SilentPeerCase& c : kSilentPeerCases) {
+        died_ = 0;
+        Connect({{ConnectionMessage::GetCoreData, Response{c.sent}}}, kShortReplyTimeoutMs);
+        PDCoreData record;
+        FetchCoreData(record);
+        EXPECT_TRUE(SameBytes(record, Defaults())) << c.name;
+        EXPECT_TRUE(DeathReported()) << c.name << ": a hung peer counts as a lost one";
+        EXPECT_FALSE(SendCoreData(record)) << c.name << ": nothing goes over a lost connection";
+        DisconnectFromServer();
+    }
+}
+
+TEST_F(Connection, SendCoreDataFailsWhenTheRecordIsNeverAcknowledged) {
+    Connect({{ConnectionMessage::SetCoreData, Response{}}}, kShortReplyTimeoutMs);
+    PDCoreData record;
+    EXPECT_FALSE(SendCoreData(record)) << "the accepted record may not have arrived";
+    EXPECT_TRUE(DeathReported());
+}
+
 TEST(ConnectionWrappers, WithoutAConnectionDoNothing) {
     DisconnectFromServer();
     PDCoreData record;
@@ -136,7 +185,7 @@ TEST(ConnectionWrappers, WithoutAConnectionDoNothing) {
     FetchPrinterIdentity(name, host);
     EXPECT_EQ(name, "kept");
     EXPECT_EQ(host, "kept too");
-    SendCoreData(record);
+    EXPECT_FALSE(SendCoreData(record));
 }
 
 // ---- The record ---------------------------------------------------------------------
@@ -173,7 +222,7 @@ TEST_F(Connection, SendCoreDataHandsOverTheWholeRecord) {
     Connect({{ConnectionMessage::SetCoreData, {Reply(ConnectionMessage::SetCoreData)}}});
     PDCoreData record;
     std::memcpy(record.Bytes(), DistinctRecord().data(), kPDCoreDataSize);
-    SendCoreData(record);
+    EXPECT_TRUE(SendCoreData(record));
     EXPECT_EQ(server_->ReceivedRecord(), DistinctRecord());
 }
 

@@ -49,6 +49,17 @@ fi
 status=$(run_alone_with_key Escape)
 [ "$status" = 0 ] || fail "alone + Escape: status $status, expected 0"
 
+# A configuration with an entry without a name, left readable by everyone
+# with an old password entry in it: the program starts (no toolkit
+# assertion), and Cancel leaves the file readable by its owner alone.
+printf 'GLOBAL3=secret\n=x\nLanguage=0\n' >"$config"
+chmod 0644 "$config"
+status=$(run_alone_with_key Escape)
+[ "$status" = 0 ] || fail "nameless entry + Escape: status $status, expected 0"
+mode=$(stat -c %a "$config")
+[ "$mode" = 600 ] || fail "configuration file left mode $mode after Cancel, expected 600"
+rm -f "$config"
+
 # Any argument: start-up fails before any window (a window would wait for
 # a key until the timeout).
 HOME=$home timeout 20 "$program" --help >/dev/null 2>&1
