@@ -297,6 +297,13 @@ FittedText FitTextToField(const wxString& text, const wxValidator* validator, st
     return fitted;
 }
 
+std::string FitJobPasswordToField(const std::string& text, std::size_t fieldBytes) {
+    const std::size_t room = fieldBytes ? fieldBytes - 1 : 0;
+    const wxValidator* letters = &GetTextValidator(kTextValidatorAlphanumeric);
+    const FittedText fitted = FitTextToField(wxString::FromUTF8(text), letters, room, fieldBytes);
+    return std::string(fitted.text.utf8_str());
+}
+
 char AsciiForCodePoint(uint32_t codePoint) {
     const char fullWidth = Lookup(kFullWidthTable, codePoint);
     return fullWidth ? fullWidth : Lookup(kDigitSignTable, codePoint);

@@ -161,6 +161,15 @@ TEST(ValidatorCopies, ClassInformationNamesTheBaseForEveryKind) {
     EXPECT_EQ(plain->Style(), 0u);
 }
 
+// A job password read from the store or an old entry is taken as the
+// workflow page's password fields take a typed one.
+TEST(FitJobPasswordToField, KeepsLettersAndDigitsWithinTheField) {
+    EXPECT_EQ(FitJobPasswordToField("pa@ss-word 42", 65), "password42");
+    EXPECT_EQ(FitJobPasswordToField("abcdefghijk", 9), "abcdefgh") << "eight bytes of a nine-byte field";
+    EXPECT_EQ(FitJobPasswordToField("\xEF\xBC\xA1\xEF\xBC\x91", 9), "A1") << "full-width forms read as ASCII";
+    EXPECT_EQ(FitJobPasswordToField("--", 9), "");
+}
+
 // A fitted text is what the record's field stores of it: both cut between
 // whole characters at the same place.
 TEST(FitTextToField, CutsWhereTheFieldCutsAndCountsCharacters) {
