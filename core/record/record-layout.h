@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "record/record-descriptors.h"
+#include "record/record-utf8.h"
 
 struct PDCoreData;
 
@@ -59,10 +60,10 @@ struct TextField : CDTrait {
     // The text; valid as a C string only while the last byte is 0, which
     // verification guarantees for records from outside.
     const char* Get() const { return text; }
-    // Stores at most N - 1 bytes of s and zero-fills the rest; a null s
-    // clears the field.
+    // Stores as many whole characters of s as fit in N - 1 bytes and
+    // zero-fills the rest; a null s clears the field.
     void Set(const char* s) {
-        std::size_t n = s ? ::strnlen(s, N - 1) : 0;
+        const std::size_t n = s ? PDUTF8WholeCharactersLength(s, N - 1) : 0;
         std::memcpy(text, s ? s : "", n);
         std::memset(text + n, 0, N - n);
     }

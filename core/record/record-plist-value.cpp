@@ -8,19 +8,22 @@
 // ---------------------------------------------------------------------------
 
 const PDPlistValue* PDPlistDict::Find(std::string_view key) const {
-    for (const PDPlistEntry& entry : entries_) {
-        if (entry.key == key) return &entry.value;
-    }
-    return nullptr;
+    const auto at = positions_.find(std::string(key));
+    return at == positions_.end() ? nullptr : &entries_[at->second].value;
 }
 
 PDPlistValue* PDPlistDict::Find(std::string_view key) {
     return const_cast<PDPlistValue*>(static_cast<const PDPlistDict&>(*this).Find(key));
 }
 
+void PDPlistDict::Append(std::string key, PDPlistValue value) {
+    positions_.emplace(key, entries_.size());
+    entries_.push_back(PDPlistEntry{std::move(key), std::move(value)});
+}
+
 bool PDPlistDict::Add(std::string key, PDPlistValue value) {
     if (Find(key)) return false;
-    entries_.push_back(PDPlistEntry{std::move(key), std::move(value)});
+    Append(std::move(key), std::move(value));
     return true;
 }
 
@@ -29,14 +32,16 @@ void PDPlistDict::Set(std::string key, PDPlistValue value) {
         *old = std::move(value);
         return;
     }
-    entries_.push_back(PDPlistEntry{std::move(key), std::move(value)});
+    Append(std::move(key), std::move(value));
 }
 
 bool PDPlistDict::Remove(std::string_view key) {
-    const auto it = std::find_if(entries_.begin(), entries_.end(),
-                                 [&](const PDPlistEntry& entry) { return entry.key == key; });
-    if (it == entries_.end()) return false;
-    entries_.erase(it);
+    const auto at = positions_.find(std::string(key));
+    if (at == positions_.end()) return false;
+    const std::size_t removed = at->second;
+    positions_.erase(at);
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(removed));
+    for (std::size_t i = removed; i < entries_.size(); ++i) positions_[entries_[i].key] = i;
     return true;
 }
 

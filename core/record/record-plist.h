@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -50,7 +51,13 @@ public:
     bool operator!=(const PDPlistDict& other) const;
 
 private:
+    // Puts entry at the end and records where its key is.
+    void Append(std::string key, PDPlistValue value);
+
     std::vector<PDPlistEntry> entries_;
+    // Where each key's entry is in entries_, so that a lookup does not walk
+    // the entries and reading a long list stays linear.
+    std::unordered_map<std::string, std::size_t> positions_;
 };
 
 // One value: a text, a real, an integer, a boolean, an array or a dictionary.

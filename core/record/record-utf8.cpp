@@ -155,16 +155,9 @@ bool IsCopyableUtf8(const unsigned char* text) {
 // Copies at most limit bytes of valid text, stopping before a character
 // that does not fit whole. Returns the bytes copied.
 unsigned long CopyWholeCharacters(char* dst, const unsigned char* src, unsigned long limit) {
-    unsigned long i = 0;
-    while (i < limit && src[i] != 0) {
-        const unsigned n = LeadingOnes(src[i]);
-        if (n >= 2 && i + n > limit) {
-            break;
-        }
-        dst[i] = static_cast<char>(src[i]);
-        ++i;
-    }
-    return i;
+    const std::size_t length = PDUTF8WholeCharactersLength(reinterpret_cast<const char*>(src), limit);
+    std::memcpy(dst, src, length);
+    return static_cast<unsigned long>(length);
 }
 
 // Copies at most limit bytes of invalid text, every byte from 0x80 up as
@@ -253,6 +246,19 @@ unsigned long WideCharLen(const wchar_t* text) {
         ++n;
     }
     return n;
+}
+
+std::size_t PDUTF8WholeCharactersLength(const char* text, std::size_t limit) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    std::size_t i = 0;
+    while (i < limit && bytes[i] != 0) {
+        const unsigned n = LeadingOnes(bytes[i]);
+        if (n >= 2 && i + n > limit) {
+            break;
+        }
+        ++i;
+    }
+    return i;
 }
 
 char* PDutf8cpy_s(char* dst, const char* src, unsigned long size) {

@@ -40,6 +40,11 @@ bool PDNextUTF8Char(std::string_view text, std::size_t& at, char32_t& out);
 // Number of characters before the zero character of text (not null).
 unsigned long WideCharLen(const wchar_t* text);
 
+// The bytes of the longest start of the zero-terminated text (not null) that
+// holds at most limit bytes and ends between whole characters: a character of
+// several bytes that does not fit whole stays out, and so does the rest.
+std::size_t PDUTF8WholeCharactersLength(const char* text, std::size_t limit);
+
 // Copies the zero-terminated UTF-8 text src into the field dst of size bytes
 // without ever cutting a character, and zero-fills the rest of the field, so
 // it always ends in a zero byte. Invalid UTF-8 is copied with "?" in place of

@@ -1,14 +1,18 @@
 // Transfer of the global job settings and the saved-settings keys.
 //
 // The three job passwords travel with their account names: the secure-print
-// ID, the department name and the user name. They are kept in the secret
-// store under that name; configurations of older installations kept them in
-// clear text under "GLOBAL3", "GLOBAL5" and "GLOBAL7", which are read once
-// as a fallback and deleted whenever the settings are written.
+// ID, the department name and the user name. While the user keeps them in
+// the secret store ("KeyChain" on) they are read from it and written to it
+// under that name; configurations of older installations kept them in clear
+// text under "GLOBAL3", "GLOBAL5" and "GLOBAL7", which are read once as a
+// fallback and deleted whenever the settings are written.
 #include "settings/app/app-config.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "settings/app/app-keychain.h"
@@ -28,7 +32,7 @@ struct GlobalTextSetting {
     const char* (*getName)(const PDCoreData&);
     const char* service;
     const char* legacyPasswordKey;
-    std::size_t passwordCapacity;
+    std::optional<std::string> (*fitPassword)(const std::string&, PasswordFitter);
     void (*setPassword)(PrinterDriverState&, const char*);
     const char* (*getPassword)(const PDCoreData&);
 };
@@ -42,15 +46,29 @@ const char* GetTextField(const PDCoreData& record) {
     return T::In(record).Get();
 }
 
+// A password read for feature T: fitted to its field by fit, and nothing
+// when that leaves fewer characters than the field's minimum.
+template <class T>
+std::optional<std::string> FitPassword(const std::string& text, PasswordFitter fit) {
+    const std::string fitted = fit(text, T::kWidth);
+    const auto starts = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+    const auto characters = static_cast<std::size_t>(std::count_if(fitted.begin(), fitted.end(), starts));
+    if (characters < std::min<std::size_t>(T::Descriptor().flag, T::kWidth - 1)) return std::nullopt;
+    return fitted;
+}
+
 // In the order they are transferred, each name before its password.
 const GlobalTextSetting kGlobalTexts[] = {
     {"GLOBAL2", 8, SetText<tCDWaitModeSecurePrintID>, GetTextField<tCDWaitModeSecurePrintID>,
-     kKeychainServiceWaitMode, "GLOBAL3", 8, SetText<tCDWaitModePassword>, GetTextField<tCDWaitModePassword>},
+     kKeychainServiceWaitMode, "GLOBAL3", FitPassword<tCDWaitModePassword>, SetText<tCDWaitModePassword>,
+     GetTextField<tCDWaitModePassword>},
     {"GLOBAL4", 8, SetText<tCDAccountTrackDepartmentName>, GetTextField<tCDAccountTrackDepartmentName>,
-     kKeychainServiceAccountTrack, "GLOBAL5", 8, SetText<tCDAccountTrackPassword>,
+     kKeychainServiceAccountTrack, "GLOBAL5", FitPassword<tCDAccountTrackPassword>,
+     SetText<tCDAccountTrackPassword>,
      GetTextField<tCDAccountTrackPassword>},
     {"GLOBAL6", 256, SetText<tCDUserAuthentificationUserName>, GetTextField<tCDUserAuthentificationUserName>,
-     kKeychainServiceAuthentication, "GLOBAL7", 64, SetText<tCDUserAuthentificationPassword>,
+     kKeychainServiceAuthentication, "GLOBAL7", FitPassword<tCDUserAuthentificationPassword>,
+     SetText<tCDUserAuthentificationPassword>,
      GetTextField<tCDUserAuthentificationPassword>},
 };
 
@@ -74,7 +92,13 @@ std::string Cut(const std::string& text, std::size_t capacity) {
     return field.data();
 }
 
-void ReadGlobalSettings(PrinterDriverState& app, SecretStore& secrets) {
+// The fitting without a page's: a cut between whole characters.
+std::string CutToField(const std::string& text, std::size_t fieldBytes) { return Cut(text, fieldBytes - 1); }
+
+// Whether the user keeps the job passwords in the secret store ("KeyChain").
+bool UsesSecretStore(const PrinterDriverState& app) { return app.KeyChain == 1; }
+
+void ReadGlobalSettings(PrinterDriverState& app, SecretStore& secrets, PasswordFitter fit) {
     std::string text;
     if (ReadEntry(kEnhancedSecurityKey, text)) {
         // A number that is no value of the feature (a damaged file) leaves
@@ -86,14 +110,19 @@ void ReadGlobalSettings(PrinterDriverState& app, SecretStore& secrets) {
     for (const GlobalTextSetting& setting : kGlobalTexts) {
         if (ReadEntry(setting.key, text)) setting.setName(app, Cut(text, setting.capacity).c_str());
 
+        // The store is asked only while the user keeps the passwords there.
         const std::string account = setting.getName(app.CoreData());
-        std::string password;
-        if (!account.empty() && FindKeychainPassword(secrets, setting.service, account, password) == kSecretOk) {
-            setting.setPassword(app, Cut(password, setting.passwordCapacity).c_str());
-            continue;
-        }
-        if (ReadEntry(setting.legacyPasswordKey, text))
-            setting.setPassword(app, Cut(text, setting.passwordCapacity).c_str());
+        std::optional<std::string> password;
+        std::string found;
+        if (UsesSecretStore(app) && !account.empty() &&
+            FindKeychainPassword(secrets, setting.service, account, found) == kSecretOk)
+            password = setting.fitPassword(found, fit);
+        found.assign(found.size(), '\0');
+        if (!password && ReadEntry(setting.legacyPasswordKey, text))
+            password = setting.fitPassword(text, fit);
+        if (!password) continue;
+        setting.setPassword(app, password->c_str());
+        password->assign(password->size(), '\0');
     }
 }
 
@@ -104,7 +133,8 @@ void WriteGlobalSettings(PrinterDriverState& app, SecretStore& secrets) {
     for (const GlobalTextSetting& setting : kGlobalTexts) {
         config->Write(setting.key, wxString::FromUTF8(setting.getName(record)));
         const std::string account = setting.getName(record);
-        if (!account.empty()) SetKeychainPassword(secrets, setting.service, account, setting.getPassword(record));
+        if (UsesSecretStore(app) && !account.empty())
+            SetKeychainPassword(secrets, setting.service, account, setting.getPassword(record));
     }
     for (const GlobalTextSetting& setting : kGlobalTexts)
         if (config->Exists(setting.legacyPasswordKey)) config->DeleteEntry(setting.legacyPasswordKey, false);
@@ -112,10 +142,11 @@ void WriteGlobalSettings(PrinterDriverState& app, SecretStore& secrets) {
 
 }  // namespace
 
-void TransferGlobalSettings(TransferDirection direction, PrinterDriverState* app, SecretStore& secrets) {
+void TransferGlobalSettings(TransferDirection direction, PrinterDriverState* app, SecretStore& secrets,
+                            PasswordFitter fit) {
     if (!app) return;
     if (direction == TransferDirection::Read)
-        ReadGlobalSettings(*app, secrets);
+        ReadGlobalSettings(*app, secrets, fit ? fit : CutToField);
     else
         WriteGlobalSettings(*app, secrets);
 }

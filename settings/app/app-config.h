@@ -2,6 +2,7 @@
 // saved settings.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include <wx/string.h>
@@ -15,12 +16,20 @@ class PrinterDriverState;
 enum class TransferDirection { Read, Write };
 
 // Moves the global job settings between the configuration (and, for the
-// job passwords, the secret store through the Keychain functions) and the
-// application's record: reading through its setters, so the
-// rules run and the controls follow; writing the record's values. Old
+// job passwords while "KeyChain" is on, the secret store through the
+// Keychain functions) and the application's record: reading through its
+// setters, so the rules run and the controls follow; writing the record's
+// values. Old
 // password entries of the configuration are read as a fallback and deleted
 // on every write. Nothing without an application.
-void TransferGlobalSettings(TransferDirection direction, PrinterDriverState* app, SecretStore& secrets);
+//
+// Each password read, from the store or an old entry, goes through fit
+// (null: cut between whole characters) to the field of fieldBytes, as the
+// page that edits it takes a password; one left shorter than the field's
+// minimum is not taken.
+using PasswordFitter = std::string (*)(const std::string& text, std::size_t fieldBytes);
+void TransferGlobalSettings(TransferDirection direction, PrinterDriverState* app, SecretStore& secrets,
+                            PasswordFitter fit = nullptr);
 
 // The saved-settings key of kind ("PData" or "CData") number n:
 // "Settings/" + layout checksum in 8 upper-case hex digits + "_" + kind + n.

@@ -39,6 +39,15 @@ bool BelongsToPrinter(const PDPlistValue& entry, const std::string& prefix) {
     return text && text->compare(0, prefix.size(), prefix) == 0;
 }
 
+// Whether entry is a paper a printer reported, which a user's paper never
+// replaces.
+bool IsPrinterEntry(const PDPlistValue& entry) {
+    const auto* dict = entry.As<PDPlistDict>();
+    const PDPlistValue* flag = dict ? dict->Find("fromengine") : nullptr;
+    const auto* fromEngine = flag ? flag->As<bool>() : nullptr;
+    return fromEngine && *fromEngine;
+}
+
 }  // namespace
 
 CustomPaperFiles UserCustomPaperFiles() {
@@ -72,7 +81,9 @@ bool AddCustomPaperToPlist(const PDPageSizeData& paper, bool fromEngine, const C
     PDPlistDict dict;
     if (!ReadCustomPapersDictionary(files, dict)) return false;
     const std::string name = PaperName(paper);
-    dict.Add(name, PDPlistValue(CreateDictFromPaper(paper, name, fromEngine)));
+    const PDPlistValue* old = dict.Find(name);
+    if (old && IsPrinterEntry(*old)) return false;
+    dict.Set(name, PDPlistValue(CreateDictFromPaper(paper, name, fromEngine)));
     return WriteCustomPaperDict(files.user, dict);
 }
 

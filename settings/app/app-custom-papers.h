@@ -34,9 +34,10 @@ CustomPaperFiles UserCustomPaperFiles();
 // read, or the one read holds no dictionary.
 bool ReadCustomPapersDictionary(const CustomPaperFiles& files, PDPlistDict& dict);
 
-// Adds paper under its name, with "fromengine" set to fromEngine; an entry
-// of that name stays as it is. False when the list cannot be read or
-// written.
+// Adds paper under its name, with "fromengine" set to fromEngine; the
+// user's own entry of that name is replaced in its place. False, with the
+// list as it was, when a printer's entry holds the name, or when the list
+// cannot be read or written.
 bool AddCustomPaperToPlist(const PDPageSizeData& paper, bool fromEngine,
                            const CustomPaperFiles& files = UserCustomPaperFiles());
 

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstddef>
 
+#include "record/record-utf8.h"
+
 // ---------------------------------------------------------------------------
 // Local types and functions.
 // ---------------------------------------------------------------------------
@@ -281,16 +283,25 @@ wxString ApplyValidatorFilterUtf8(const char* text, const wxValidator* validator
     return ApplyValidatorFilter(wxString::FromUTF8(text ? text : ""), validator);
 }
 
-// Characters come off the end until the UTF-8 form fits; a code point
-// takes one to four bytes, so this runs at most a few times per character.
+// The field's own cut decides where the UTF-8 form ends, so a text fitted
+// here is stored unchanged.
 FittedText FitTextToField(const wxString& text, const wxValidator* validator, std::size_t maxChars,
                           std::size_t fieldBytes) {
     FittedText fitted{ApplyValidatorFilter(text, validator), false};
     if (fitted.text.length() > maxChars) fitted.text.Truncate(maxChars);
     const std::size_t room = fieldBytes ? fieldBytes - 1 : 0;
-    while (!fitted.text.empty() && fitted.text.utf8_str().length() > room) fitted.text.RemoveLast();
+    const wxScopedCharBuffer utf8 = fitted.text.utf8_str();
+    const std::size_t fits = PDUTF8WholeCharactersLength(utf8.data(), room);
+    if (fits < utf8.length()) fitted.text = wxString::FromUTF8(utf8.data(), fits);
     fitted.changed = fitted.text != text;
     return fitted;
+}
+
+std::string FitJobPasswordToField(const std::string& text, std::size_t fieldBytes) {
+    const std::size_t room = fieldBytes ? fieldBytes - 1 : 0;
+    const wxValidator* letters = &GetTextValidator(kTextValidatorAlphanumeric);
+    const FittedText fitted = FitTextToField(wxString::FromUTF8(text), letters, room, fieldBytes);
+    return std::string(fitted.text.utf8_str());
 }
 
 char AsciiForCodePoint(uint32_t codePoint) {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 class wxKeyEvent;
 
@@ -128,6 +129,11 @@ struct FittedText {
 };
 FittedText FitTextToField(const wxString& text, const wxValidator* validator, std::size_t maxChars,
                           std::size_t fieldBytes);
+
+// A job password (secure print, account tracking, user authentication)
+// made fit for its field of fieldBytes as the workflow page's password
+// fields take one: letters and digits only, whole characters.
+std::string FitJobPasswordToField(const std::string& text, std::size_t fieldBytes);
 
 // text with every full-width form, ideographic space, other script's digit,
 // enclosed or Roman numeral, CJK numeral one to nine and look-alike sign of

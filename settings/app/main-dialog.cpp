@@ -12,6 +12,7 @@
 
 #include "settings/app/app-config.h"
 #include "settings/app/app-main.h"
+#include "settings/app/app-validators.h"
 #include "settings/app/app-window-utils.h"
 #include "settings/controls/controls-bitmap-button.h"
 #include "settings/controls/controls-panel-base.h"
@@ -115,7 +116,7 @@ bool MainDialog::Create(wxWindow* parent) {
     prev_->Bind(wxEVT_UPDATE_UI, &MainDialog::OnUpdatePrevButton, this);
     next_->Bind(wxEVT_UPDATE_UI, &MainDialog::OnUpdateNextButton, this);
 
-    TransferGlobalSettings(TransferDirection::Read, app_, UserSecretStore());
+    TransferGlobalSettings(TransferDirection::Read, app_, UserSecretStore(), FitJobPasswordToField);
     CreatePanels();
 
     // The row of saved settings stays hidden: nothing fills it.
@@ -199,7 +200,7 @@ Base4Panels* MainDialog::GetActivePanel() const {
 // ---------------------------------------------------------------------------
 
 int MainDialog::ShowModal() {
-    TransferGlobalSettings(TransferDirection::Read, app_, UserSecretStore());
+    TransferGlobalSettings(TransferDirection::Read, app_, UserSecretStore(), FitJobPasswordToField);
     if (!GetHandle()) return wxID_CANCEL;  // the layout could not be loaded: no window, no panel
     SetClientSize(DoGetBestSize());
     Centre(wxBOTH);

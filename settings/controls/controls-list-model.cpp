@@ -498,11 +498,12 @@ void PDVListCtrlExModel::SelectRow(int row, int operation, bool clearOthers) {
     // Change the row itself.
     const bool select = operation != kListDeselect;
     if (ValidRow(row) && IsRowSelected(row) != select) {
-        if (selectionMode_ == kListSelectSingle) selection_.clear();
-        if (select)
+        if (!select) {
+            selection_.erase(std::remove(selection_.begin(), selection_.end(), row), selection_.end());
+        } else {
+            if (selectionMode_ == kListSelectSingle) selection_.clear();
             selection_.push_back(row);
-        else
-            selection_.erase(std::find(selection_.begin(), selection_.end(), row));
+        }
         changed = true;
     }
 

@@ -16,14 +16,16 @@ uint32_t GetMaxFractionDigits() {
 
 wxString FormatFixedPoint(uint64_t magnitude, uint32_t divisor, uint32_t decimals, bool negative) {
     const uint64_t d = divisor ? divisor : 1;
-    const char* sign = negative ? "-" : "";
-    if (decimals == 0) {
-        // Halves go up; magnitude stays far below the 64-bit limit (a 32 by
-        // 32 bit product), so the sum cannot wrap.
-        return wxString::Format("%s%llu", sign, static_cast<unsigned long long>((magnitude + d / 2) / d));
-    }
-    return wxString::Format("%s%.*f", sign, static_cast<int>(decimals),
-                            static_cast<double>(magnitude) / static_cast<double>(d));
+    // Halves go up; magnitude stays far below the 64-bit limit (a 32 by 32
+    // bit product), so the sum cannot wrap.
+    const wxString digits =
+        decimals == 0
+            ? wxString::Format("%llu", static_cast<unsigned long long>((magnitude + d / 2) / d))
+            : wxString::Format("%.*f", static_cast<int>(decimals),
+                               static_cast<double>(magnitude) / static_cast<double>(d));
+    // A value that rounds to zero shows no sign: "-0.00" is no length.
+    const bool zero = digits.find_first_of("123456789") == wxString::npos;
+    return negative && !zero ? "-" + digits : digits;
 }
 
 namespace {

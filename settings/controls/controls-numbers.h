@@ -15,7 +15,7 @@
 uint32_t GetMaxFractionDigits();
 
 // The magnitude / divisor (0 counts as 1) with decimals decimals and "-" in
-// front when negative. No decimals: the integer quotient, halves going up;
+// front when negative and not shown as zero. No decimals: the integer quotient, halves going up;
 // otherwise the C library's fixed notation in its current number format.
 wxString FormatFixedPoint(uint64_t magnitude, uint32_t divisor, uint32_t decimals, bool negative);
 

@@ -47,7 +47,8 @@ void PDVComboBox::SetTextSelection(long from, long to, bool notify) {
 
 void PDVComboBox::SetValueChecked(const wxString& text, bool notify) {
     int found = -1;
-    for (unsigned i = 0; i < GetCount(); ++i) {
+    // A box filled without client objects must not be asked for them.
+    for (unsigned i = 0; HasClientObjectData() && i < GetCount(); ++i) {
         auto* data = dynamic_cast<wxStringClientData*>(GetClientObject(i));
         if (data && data->GetData() == text) found = static_cast<int>(i);
     }

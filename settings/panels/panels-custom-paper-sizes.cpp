@@ -75,7 +75,7 @@ bool IsCustomPaperNameAllowed(const wxString& name, const std::list<PDPageSizeDa
     if (name.empty()) return false;
     for (const PDPageSizeData& paper : papers) {
         if (wxString::FromUTF8(paper.name, strnlen(paper.name, sizeof paper.name)) != name) continue;
-        if (paper.fromEngine || paper.pageSize == ePDLPageSize_Custom) continue;
+        if (!paper.fromEngine && paper.pageSize == ePDLPageSize_Custom) continue;
         return false;
     }
     return true;

@@ -54,7 +54,8 @@ wxString FormatCustomPaperSize(uint32_t width, uint32_t height, const CustomPape
 PDExtent CustomPaperDefaultSize();
 
 // Whether a new custom paper may be called name: not empty, and not the
-// exact (case-sensitive) name of a paper of papers that is neither the
-// printer's nor a custom size, since a standard size's name must keep
-// meaning that size. A custom or printer paper of that name is replaced.
+// exact (case-sensitive) name of a paper of papers other than the user's own
+// custom sizes, since a standard size's name must keep meaning that size and
+// a printer's paper belongs to the printer. The user's custom paper of that
+// name is replaced.
 bool IsCustomPaperNameAllowed(const wxString& name, const std::list<PDPageSizeData>& papers);

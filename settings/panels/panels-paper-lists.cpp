@@ -5,6 +5,7 @@
 #include "settings/panels/panels-custom-paper-dialog.h"
 
 #include <wx/button.h>
+#include <wx/utils.h>
 
 #include "settings/app/app-custom-papers.h"
 #include "settings/app/app-main.h"
@@ -199,8 +200,10 @@ void PaperPanel::OnAddCustomSize(wxCommandEvent& /*event*/) {
 void PaperPanel::AddCustomPaper(const CustomPaperAnswer& answer) {
     PrinterDriverApp* app = GetApp();
     if (!app) return;
-    AddCustomPaperToPlist(CustomPaperFromDialog(std::string(answer.name.utf8_str()), answer.width, answer.height),
-                          false, app->GetCustomPaperFiles());
+    if (!AddCustomPaperToPlist(CustomPaperFromDialog(std::string(answer.name.utf8_str()), answer.width,
+                                                     answer.height),
+                               false, app->GetCustomPaperFiles()))
+        wxBell();
     app->ReloadPaperList();
     FillPaperSizeList(app->GetPaperList());
 }

@@ -1,12 +1,21 @@
 // Finding the controller's host from the printer's device URI.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <map>
+#include <string>
+#include <thread>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "pde/pde-address.h"
+#include "temp-folder.h"
 
 namespace {
 
@@ -265,11 +274,58 @@ TEST(SystemDNS, Localhost) {
 }
 
 // Without a reachable Avahi daemon every service is unreachable at once.
-TEST(Avahi, NoDaemonFindsNothing) {
+// A system bus that hangs up on every client, served on a socket of the
+// test's own: the resolver must reach it (a stand-in that never asks would
+// not) and, finding no daemon there, answer nothing.
+class HangingUpBus {
+public:
+    explicit HangingUpBus(const std::string& path) {
+        listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        const auto* named = reinterpret_cast<sockaddr*>(&address);
+        ready_ = listener_ >= 0 && ::bind(listener_, named, sizeof address) == 0 &&
+                 ::listen(listener_, 8) == 0;
+        if (ready_) server_ = std::thread([this] { Serve(); });
+    }
+    ~HangingUpBus() {
+        stop_ = true;
+        if (server_.joinable()) server_.join();
+        if (listener_ >= 0) ::close(listener_);
+    }
+    bool Ready() const { return ready_; }
+    int Clients() const { return clients_; }
+
+private:
+    void Serve() {
+        while (!stop_) {
+            pollfd waiting{listener_, POLLIN, 0};
+            if (::poll(&waiting, 1, 50) <= 0) continue;
+            const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0) continue;
+            ++clients_;
+            ::close(client);
+        }
+    }
+
+    int listener_ = -1;
+    bool ready_ = false;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> clients_{0};
+    std::thread server_;
+};
+
+TEST(Avahi, NoDaemonOnTheSystemBusFindsNothing) {
+    TempFolder folder("tavel-bus");
+    const std::string socket = folder.Path("system_bus_socket");
+    HangingUpBus bus(socket);
+    ASSERT_TRUE(bus.Ready());
     const char* saved = std::getenv("DBUS_SYSTEM_BUS_ADDRESS");
     const std::string keep = saved ? saved : "";
-    setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/tavel-test-bus", 1);
+    setenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + socket).c_str(), 1);
     EXPECT_EQ(MakeAvahiServiceResolver()->ResolveAddress("local.", "_ipp._tcp.", "Office", 10), "");
+    EXPECT_GE(bus.Clients(), 1) << "the resolver never asked the system bus";
     if (saved) {
         setenv("DBUS_SYSTEM_BUS_ADDRESS", keep.c_str(), 1);
     } else {

@@ -5,6 +5,8 @@
 #include "platform/settings-ui-library.h"
 
 #include <dlfcn.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -105,7 +107,27 @@ TEST_F(SettingsUILibrary, CancelledDialogLeavesTheRecordAlone) {
     EXPECT_EQ(report_["record"], "24288");
 }
 
-TEST_F(SettingsUILibrary, RaiseWithoutADialogDoesNothing) { raise_(); }
+// A raise while no dialog runs writes to no connection: not before the
+// first run, and not to the ended run's socket, whose descriptor number the
+// descriptors opened next take again.
+TEST_F(SettingsUILibrary, RaiseWithoutADialogWritesNowhere) {
+    raise_();
+    PDCoreData record = Defaults();
+    ASSERT_TRUE(Show("accept", record));
+
+    int pairs[8][2];
+    for (auto& pair : pairs) ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
+    raise_();
+    for (auto& pair : pairs) {
+        for (const int end : pair) {
+            char byte = 0;
+            EXPECT_EQ(::recv(end, &byte, 1, MSG_DONTWAIT), -1)
+                << "a raise reached descriptor " << pair[0] + pair[1] - end;
+        }
+        ::close(pair[0]);
+        ::close(pair[1]);
+    }
+}
 
 TEST_F(SettingsUILibrary, ReadConfigFillsTheInstalledUnitsTheApplicationStored) {
     TempFolder home("tavel-home");

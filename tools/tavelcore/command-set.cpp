@@ -1,9 +1,13 @@
 // tavelcore set: one constrained change, and everything it touched.
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <string>
+#include <type_traits>
 
 #include "commands.h"
 #include "constraints/constraints-setters.h"
@@ -14,6 +18,16 @@
 #include "settings/rules/rules-app-setters.h"
 
 namespace {
+
+// Whether number is a value of the integer type Value, so that storing it
+// does not wrap.
+template <class Value>
+bool FitsIn(long long number) {
+    if constexpr (std::is_signed_v<Value>)
+        return number >= std::numeric_limits<Value>::min() && number <= std::numeric_limits<Value>::max();
+    else
+        return number >= 0 && static_cast<unsigned long long>(number) <= std::numeric_limits<Value>::max();
+}
 
 // Sets feature `name` of record to the value text, through the public
 // setter (app false: with opts, which may be null) or the application's
@@ -38,8 +52,17 @@ bool SetByName(PDCoreData& record, const char* name, const std::string& value, C
         } else if constexpr (T::kKind == PDFieldKind::Text || T::kKind == PDFieldKind::NamedText) {
             set(value.c_str());
         } else {
+            using Value = typename T::tConstParameter;
             const auto number = PDFromStringS(value);
-            if (number.second) set(static_cast<typename T::tConstParameter>(number.first));
+            if (!number.second) {
+                std::fprintf(stderr, "tavelcore: %s takes a number, not %s\n", name, value.c_str());
+            } else if (!FitsIn<Value>(number.first)) {
+                std::fprintf(stderr, "tavelcore: %s takes %lld to %lld, not %s\n", name,
+                             static_cast<long long>(std::numeric_limits<Value>::min()),
+                             static_cast<long long>(std::numeric_limits<Value>::max()), value.c_str());
+            } else {
+                set(static_cast<Value>(number.first));
+            }
         }
     });
     if (!found) std::fprintf(stderr, "tavelcore: no feature named %s\n", name);
@@ -50,7 +73,10 @@ bool SetByName(PDCoreData& record, const char* name, const std::string& value, C
 
 bool ParseUnits(const char* hex, PDInstallableOptions& units) {
     const std::string text = hex;
-    if (text.size() == 24 && PDHexDecode(text, reinterpret_cast<unsigned char*>(&units), 12) == 12) return true;
+    const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    const bool allHex = std::all_of(text.begin(), text.end(), isHex);
+    if (text.size() == 24 && allHex && PDHexDecode(text, reinterpret_cast<unsigned char*>(&units), 12) == 12)
+        return true;
     std::fputs("tavelcore: installed units take 24 hexadecimal digits\n", stderr);
     return false;
 }

@@ -83,6 +83,31 @@ TEST(RecordLayout, TextFieldKeepsItsLastByteZero) {
     EXPECT_EQ(r.UserAuthentificationUserName.Get()[0], '\0');
 }
 
+// A text longer than its field is cut between whole characters, so the
+// field always holds valid UTF-8 (a printer's long tone-curve name).
+TEST(RecordLayout, TextFieldCutsBetweenWholeCharacters) {
+    const std::string room(191, 'c');  // the 192-byte field's text bytes
+    const std::string e = "\xC3\xA9";       // two bytes
+    const std::string euro = "\xE2\x82\xAC";  // three bytes
+    struct Case {
+        const char* meaning;
+        std::string text;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"fits exactly", room, room},
+        {"a two-byte character across the end", room.substr(1) + e + "x", room.substr(1)},
+        {"a two-byte character that fits", room.substr(2) + e + "x", room.substr(2) + e},
+        {"a three-byte character across the end", room.substr(1) + euro, room.substr(1)},
+        {"a three-byte character two bytes over", room.substr(2) + euro, room.substr(2)},
+    };
+    for (const Case& c : cases) {
+        PDCoreData r;
+        r.ToneCurve.Set(c.text.c_str());
+        EXPECT_EQ(std::string(r.ToneCurve.Get()), c.stored) << c.meaning;
+    }
+}
+
 TEST(RecordLayout, CopyIsIdenticalInEveryByte) {
     PDCoreData r;
     for (std::size_t i = 0; i < kPDCoreDataSize; ++i) r.Bytes()[i] = static_cast<unsigned char>(i * 7 + 3);

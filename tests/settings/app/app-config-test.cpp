@@ -2,6 +2,8 @@
 // the record, and the keys of saved settings.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <string>
@@ -23,11 +25,12 @@ TEST(TransferGlobalSettings, ReadingCutsTextsToTheirFieldsAndTakesPasswordsFromT
     config->Write("GLOBAL4", "Department");  // ten letters into eight
     config->Write("GLOBAL6", "alice");
     config->Write("GLOBAL7", "legacy");
-    config->Write("GLOBAL3", "old-pin");
+    config->Write("GLOBAL3", "oldpin");
     MemorySecretStore store;
-    store.items()[{"corvaneVRT4400_Authentication", "alice"}] = "from-store";
+    store.items()[{"corvaneVRT4400_Authentication", "alice"}] = "fromstore";
     FakePrinter printer;
     TestState state(printer);
+    state.KeyChain = 1;
     const std::string waitPassword = state.CoreData().WaitModePassword.Get();
 
     TransferGlobalSettings(TransferDirection::Read, &state, store);
@@ -36,8 +39,8 @@ TEST(TransferGlobalSettings, ReadingCutsTextsToTheirFieldsAndTakesPasswordsFromT
     EXPECT_EQ(r.EnhancedSecurity.Get(), 1);
     EXPECT_STREQ(r.AccountTrackDepartmentName.Get(), "Departme");
     EXPECT_STREQ(r.UserAuthentificationUserName.Get(), "alice");
-    EXPECT_STREQ(r.UserAuthentificationPassword.Get(), "from-store") << "the store wins over the old entry";
-    EXPECT_STREQ(r.WaitModePassword.Get(), "old-pin") << "no account: the old entry is the fallback";
+    EXPECT_STREQ(r.UserAuthentificationPassword.Get(), "fromstore") << "the store wins over the old entry";
+    EXPECT_STREQ(r.WaitModePassword.Get(), "oldpin") << "no account: the old entry is the fallback";
     EXPECT_STREQ(r.AccountTrackPassword.Get(), Defaults().AccountTrackPassword.Get()) << "nothing found";
     (void)waitPassword;
 }
@@ -45,14 +48,15 @@ TEST(TransferGlobalSettings, ReadingCutsTextsToTheirFieldsAndTakesPasswordsFromT
 TEST(TransferGlobalSettings, AnOldClearTextPasswordMovesToTheStoreOnWriting) {
     wxConfigBase* config = settings_test::FreshConfig();
     config->Write("GLOBAL6", "bob");
-    config->Write("GLOBAL7", "bobs-secret");
+    config->Write("GLOBAL7", "bobssecret");
     config->Write("GLOBAL1", "no number");
     MemorySecretStore store;
     FakePrinter printer;
     TestState state(printer);
+    state.KeyChain = 1;
 
     TransferGlobalSettings(TransferDirection::Read, &state, store);
-    EXPECT_STREQ(state.CoreData().UserAuthentificationPassword.Get(), "bobs-secret");
+    EXPECT_STREQ(state.CoreData().UserAuthentificationPassword.Get(), "bobssecret");
     EXPECT_EQ(state.CoreData().EnhancedSecurity.Get(), 0) << "a text that is no number gives 0";
 
     state.SetFeature<tCDWaitModeSecurePrintID>("1234");
@@ -61,9 +65,66 @@ TEST(TransferGlobalSettings, AnOldClearTextPasswordMovesToTheStoreOnWriting) {
     for (const char* key : {"GLOBAL3", "GLOBAL5", "GLOBAL7"}) EXPECT_FALSE(config->Exists(key)) << key;
     EXPECT_EQ(config->Read("GLOBAL6"), "bob");
     EXPECT_EQ(config->Read("GLOBAL1"), "0");
-    EXPECT_EQ((store.items()[{"corvaneVRT4400_Authentication", "bob"}]), "bobs-secret");
+    EXPECT_EQ((store.items()[{"corvaneVRT4400_Authentication", "bob"}]), "bobssecret");
     EXPECT_EQ(store.items().count({"corvaneVRT4400_WaitMode", "1234"}), 1u);
     EXPECT_EQ(store.items().count({"corvaneVRT4400_AccountTrack", ""}), 0u) << "no account, nothing stored";
+}
+
+// A stand-in for the page's fitting: letters and digits, cut to the field.
+std::string KeepAlphanumeric(const std::string& text, std::size_t fieldBytes) {
+    std::string kept;
+    for (const char c : text)
+        if (std::isalnum(static_cast<unsigned char>(c))) kept += c;
+    return kept.substr(0, fieldBytes - 1);
+}
+
+// The passwords follow the user's choice of the secret store ("KeyChain")
+// and reach the record as the page's fitting leaves them, never shorter
+// than the field's minimum.
+TEST(TransferGlobalSettings, PasswordsFollowTheStoreChoiceAndAreFittedAsThePageFitsThem) {
+    struct Case {
+        const char* meaning;
+        uint8_t keyChain;
+        std::string stored;  // empty: no item in the store
+        std::string legacy;  // empty: no old entry
+        std::string expected;  // empty: the field keeps its default
+    };
+    const Case cases[] = {
+        {"store off: its item stays out", 0, "fromstore", "", ""},
+        {"store off: an old entry is still read", 0, "fromstore", "oldentry", "oldentry"},
+        {"store on: its item wins", 1, "fromstore", "oldentry", "fromstore"},
+        {"characters the page refuses are dropped", 1, "pa@ss-word", "", "password"},
+        {"cut to the field's 64 characters", 1, std::string(70, 'a'), "", std::string(64, 'a')},
+        {"nothing left after filtering: the old entry", 1, "@-@", "oldentry", "oldentry"},
+        {"an old entry is filtered too", 0, "", "old-entry", "oldentry"},
+    };
+    for (const Case& c : cases) {
+        wxConfigBase* config = settings_test::FreshConfig();
+        config->Write("GLOBAL6", "alice");
+        if (!c.legacy.empty()) config->Write("GLOBAL7", wxString::FromUTF8(c.legacy));
+        MemorySecretStore store;
+        if (!c.stored.empty()) store.items()[{"corvaneVRT4400_Authentication", "alice"}] = c.stored;
+        FakePrinter printer;
+        TestState state(printer);
+        state.KeyChain = c.keyChain;
+        TransferGlobalSettings(TransferDirection::Read, &state, store, KeepAlphanumeric);
+        const std::string expected =
+            c.expected.empty() ? Defaults().UserAuthentificationPassword.Get() : c.expected;
+        EXPECT_EQ(state.CoreData().UserAuthentificationPassword.Get(), expected) << c.meaning;
+    }
+}
+
+TEST(TransferGlobalSettings, WithTheStoreOffNoPasswordIsWrittenToIt) {
+    wxConfigBase* config = settings_test::FreshConfig();
+    config->Write("GLOBAL7", "oldsecret");
+    MemorySecretStore store;
+    FakePrinter printer;
+    TestState state(printer);
+    state.SetFeature<tCDUserAuthentificationUserName>("carol");
+    state.SetFeature<tCDUserAuthentificationPassword>("typed");
+    TransferGlobalSettings(TransferDirection::Write, &state, store);
+    EXPECT_TRUE(store.items().empty());
+    EXPECT_FALSE(config->Exists("GLOBAL7")) << "a clear-text password is dropped all the same";
 }
 
 TEST(TransferGlobalSettings, NamesBeyondAsciiSurviveTheRoundTrip) {

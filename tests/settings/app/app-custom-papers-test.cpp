@@ -110,10 +110,45 @@ TEST_F(CustomPapers, WithoutAnyListNothingIsWritten) {
     EXPECT_FALSE(std::filesystem::exists(files_.user));
 }
 
-TEST_F(CustomPapers, AUserPaperNeverReplacesAnEntryOfItsName) {
+TEST_F(CustomPapers, AUserPaperNeverReplacesAPrintersEntryOfItsName) {
     WriteUserList({{"Flyer", true, "printer1_CP_0"}});
-    ASSERT_TRUE(AddCustomPaperToPlist(Paper("Flyer", 1000, 1000), false, files_));
+    EXPECT_FALSE(AddCustomPaperToPlist(Paper("Flyer", 1000, 1000), false, files_)) << "not stored";
     EXPECT_EQ(UserList(), (std::vector<Entry>{{"Flyer", true, "printer1_CP_0"}}));
+}
+
+TEST_F(CustomPapers, AUserPaperReplacesTheUsersOwnEntryInItsPlace) {
+    WriteUserList({{"Banner", false, ""}, {"Poster", false, ""}, {"Flyer", false, ""}});
+    ASSERT_TRUE(AddCustomPaperToPlist(Paper("Poster", 250000, 350000), false, files_));
+    EXPECT_EQ(UserList(),
+              (std::vector<Entry>{{"Banner", false, ""}, {"Poster", false, ""}, {"Flyer", false, ""}}));
+
+    std::list<PDPageSizeData> papers;
+    ASSERT_TRUE(ReadCustomPaperSizes(files_.user, papers));
+    const auto poster = std::next(papers.begin());
+    EXPECT_EQ(poster->width, 250000u);
+    EXPECT_EQ(poster->height, 350000u);
+}
+
+// A long list reads whole and in order, every name found under its key.
+TEST_F(CustomPapers, AListOfFortyThousandEntriesReadsWhole) {
+    constexpr int kCount = 40000;
+    std::vector<Entry> entries;
+    for (int i = 0; i < kCount; ++i) entries.push_back({"Paper " + std::to_string(i), false, ""});
+    WriteUserList(entries);
+
+    PDPlistDict dict;
+    ASSERT_TRUE(ReadCustomPapersDictionary(files_, dict));
+    ASSERT_EQ(dict.Size(), static_cast<std::size_t>(kCount));
+    for (int i = 0; i < kCount; i += 997) {
+        EXPECT_EQ(dict.Entries()[i].key, "Paper " + std::to_string(i));
+        EXPECT_NE(dict.Find("Paper " + std::to_string(i)), nullptr);
+    }
+    EXPECT_TRUE(dict.Remove("Paper 5"));
+    EXPECT_EQ(dict.Find("Paper 5"), nullptr);
+    EXPECT_NE(dict.Find("Paper 39999"), nullptr) << "the entries after a removed one are still found";
+    EXPECT_EQ(dict.Entries()[5].key, "Paper 6");
+    ASSERT_TRUE(AddCustomPaperToPlist(Paper("Paper 39999", 1000, 2000), false, files_));
+    EXPECT_EQ(UserList()->size(), static_cast<std::size_t>(kCount)) << "replaced, not added";
 }
 
 TEST_F(CustomPapers, TheDefaultListStaysOutWhileTheUserHasAList) {

@@ -227,6 +227,17 @@ TEST(NoPicture, MissingOrUndecodableFilesGiveAnEmptyImage) {
     EXPECT_FALSE(LoadXrcImage("TEST_IMG_NOFILE").IsOk());
 }
 
+// The memory file system handlers installed, counted through the file
+// system's own list.
+struct InstalledHandlers : wxFileSystem {
+    static int Memory() {
+        int count = 0;
+        for (wxList::compatibility_iterator node = m_Handlers.GetFirst(); node; node = node->GetNext())
+            if (dynamic_cast<const wxMemoryFSHandler*>(node->GetData())) ++count;
+        return count;
+    }
+};
+
 TEST(ResourceSets, ALaterSetUsesTheMemoryFileSystemInPlace) {
     static const unsigned char kXrc[] =
         "<?xml version=\"1.0\"?><resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.3.0.1\">"
@@ -236,6 +247,10 @@ TEST(ResourceSets, ALaterSetUsesTheMemoryFileSystemInPlace) {
     ASSERT_TRUE(RegisterResourceSet(set));
     EXPECT_TRUE(SamePixels(LoadXrcImage("TEST_IMG_AGAIN"), FilePicture("RD1")));
     EXPECT_FALSE(Open("memory:XRC/dummy_file")) << "the probe file is gone again";
+    const int installed = InstalledHandlers::Memory();
+    EXPECT_GE(installed, 1) << "a handler answers for \"memory:\"";
+    ASSERT_TRUE(RegisterResourceSet(set));
+    EXPECT_EQ(InstalledHandlers::Memory(), installed) << "a later set adds no second handler";
 }
 
 }  // namespace

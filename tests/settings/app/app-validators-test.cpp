@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "record/record-layout.h"
+
 namespace {
 
 std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
@@ -157,6 +159,42 @@ TEST(ValidatorCopies, ClassInformationNamesTheBaseForEveryKind) {
     auto* plain = dynamic_cast<ExtendedTextValidator*>(made.get());
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->Style(), 0u);
+}
+
+// A job password read from the store or an old entry is taken as the
+// workflow page's password fields take a typed one.
+TEST(FitJobPasswordToField, KeepsLettersAndDigitsWithinTheField) {
+    EXPECT_EQ(FitJobPasswordToField("pa@ss-word 42", 65), "password42");
+    EXPECT_EQ(FitJobPasswordToField("abcdefghijk", 9), "abcdefgh") << "eight bytes of a nine-byte field";
+    EXPECT_EQ(FitJobPasswordToField("\xEF\xBC\xA1\xEF\xBC\x91", 9), "A1") << "full-width forms read as ASCII";
+    EXPECT_EQ(FitJobPasswordToField("--", 9), "");
+}
+
+// A fitted text is what the record's field stores of it: both cut between
+// whole characters at the same place.
+TEST(FitTextToField, CutsWhereTheFieldCutsAndCountsCharacters) {
+    struct Case {
+        const char* meaning;
+        const char* text;
+        std::size_t maxChars;
+        const char* fitted;
+    };
+    const Case cases[] = {
+        {"fits", "abc", 20, "abc"},
+        {"cut to the field's eight bytes", "abcdefghij", 20, "abcdefgh"},
+        {"a two-byte character across the end", "abcdefg\xC3\xA9", 20, "abcdefg"},
+        {"a three-byte character across the end", "abcdef\xE2\x82\xAC", 20, "abcdef"},
+        {"a four-byte character that fits", "abcd\xF0\x9F\x98\x80x", 20, "abcd\xF0\x9F\x98\x80"},
+        {"the character count cuts first", "\xC3\xA9\xC3\xA9\xC3\xA9", 2, "\xC3\xA9\xC3\xA9"},
+    };
+    for (const Case& c : cases) {
+        const FittedText fitted = FitTextToField(wxString::FromUTF8(c.text), nullptr, c.maxChars, 9);
+        EXPECT_EQ(std::string(fitted.text.utf8_str()), c.fitted) << c.meaning;
+        EXPECT_EQ(fitted.changed, std::string(c.text) != c.fitted) << c.meaning;
+        PDCoreData record;  // a nine-byte field
+        record.WaitModePassword.Set(fitted.text.utf8_str());
+        EXPECT_EQ(std::string(record.WaitModePassword.Get()), c.fitted) << c.meaning << ": the field keeps it whole";
+    }
 }
 
 }  // namespace

@@ -294,6 +294,22 @@ TEST_F(ListFixture, DeletingRowsShiftsTheSelection) {
     EXPECT_EQ(list.CurrentRowStored(), 3) << "the current row keeps its number";
 }
 
+TEST_F(ListFixture, SingleModeDeselectsAndDeletesItsSelectedRow) {
+    Fill({"a", "b", "c"});
+    list.SetSelectionMode(kListSelectSingle);
+    list.SelectRow(1, kListSelect, false);
+    list.SelectRow(1, kListDeselect, false);
+    EXPECT_EQ(list.GetSelectedCount(), 0) << "deselecting the selected row";
+    EXPECT_EQ(view.selectionEvents, 2);
+
+    list.SelectRow(2, kListSelect, false);
+    list.DeleteRow(2);
+    EXPECT_EQ(list.GetSelectedCount(), 0) << "deleting the selected row";
+    EXPECT_EQ(Column0(), (Texts{"a", "b"}));
+    list.SelectRow(0, kListSelect, false);
+    EXPECT_EQ(Selected(), (std::vector<int>{0})) << "the list still selects";
+}
+
 struct ModifierStep {
     int row;
     bool shift;
@@ -317,6 +333,8 @@ const ModifierCase kModifierCases[] = {
      {{1, false, false, kListMouseClick}, {3, true, false, kListMouseClick}}, {3}, 3},
     {"command click toggles a selected row off", kListSelectMultiple,
      {{1, false, false, kListMouseClick}, {3, false, true, kListMouseClick}, {1, false, true, kListMouseClick}}, {3}, 1},
+    {"single mode: command click toggles the selected row off", kListSelectSingle,
+     {{1, false, false, kListMouseClick}, {1, false, true, kListMouseClick}}, {}, 1},
     {"shift command click adds the range without clearing", kListSelectMultiple,
      {{0, false, false, kListMouseClick}, {2, false, true, kListMouseClick}, {4, true, true, kListMouseClick}},
      {0, 2, 3, 4}, 4},

@@ -36,6 +36,9 @@ const FormatCase kFormatCases[] = {
     {"the 32-bit product would overflow", 2000000000, 1000, 1000, 0, kAuto, "2000000000"},
     {"the most negative value", std::numeric_limits<int32_t>::min(), 1, 1, 0, 0, "-2147483648"},
     {"decimals are cut to nine", 1, 1, 1000000000, 12, 12, "0.000000001"},
+    {"a tiny negative inch value shows as zero without a sign", -1, 5, 127000, 2, 3, "0.00"},
+    {"a negative value rounding to zero without decimals", -4, 1, 10, 0, 0, "0"},
+    {"a negative value rounding away from zero keeps its sign", -6, 1, 10, 0, 0, "-1"},
 };
 
 TEST(ControlNumbers, FormatScaledNumberCases) {

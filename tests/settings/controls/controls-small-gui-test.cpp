@@ -117,4 +117,12 @@ TEST_F(SmallFixture, ComboBoxKnowsTheSelectionBeforeTheBinderRuns) {
     EXPECT_EQ(combo->GetValue(), "");
 }
 
+TEST_F(SmallFixture, ComboBoxWithoutClientObjectsTakesATextAsTyped) {
+    auto* combo = new PDVComboBox;
+    const wxString items[] = {"one", "two"};
+    ASSERT_TRUE(combo->Create(made.panel, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 2, items));
+    combo->SetValueChecked("two", false);
+    EXPECT_EQ(combo->GetValue(), "two") << "no item is asked for a client object it does not have";
+}
+
 }  // namespace

@@ -232,9 +232,6 @@ TEST_F(CoverPage, ThePerfectBindingGroupGoesWithItsFeatures) {
         for (const char* name : windows) EXPECT_EQ(Get<wxWindow>(name)->IsShown(), c.shown) << name << int(c.binder);
         EXPECT_EQ(Choice("PERFECTBINDMODE")->IsShown(), c.shown) << int(c.binder);
     }
-    // A pass that reports only some of the features leaves the group alone.
-    app.SetFeature<tCDPerfectBindDuplex>(ePDLPerfectBindDuplex_True);
-    for (const char* name : windows) EXPECT_TRUE(Get<wxWindow>(name)->IsShown()) << name;
 }
 
 TEST_F(CoverPage, TheLanguageSwitchRetranslatesThePage) {

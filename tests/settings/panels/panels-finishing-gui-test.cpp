@@ -128,7 +128,8 @@ TEST_F(FinishingPage, EachChangeRepaintsOnlyThePicturesThatShowIt) {
     paints.Watch(Get("FINISHING_IMG_FOLD"), "fold");
     paints.Watch(Get("FINISHING_IMG_COLLATE"), "collate");
     for (const RepaintCase& c : kRepaintCases) {
-        record = MetricDefaults();  // each change from the defaults, so it touches its own fields only
+        // Each change from the defaults, so it touches its own fields only.
+        SetRecordAsGiven(MetricDefaults());
         paints.Reset();
         c.change(app);
         auto counts = paints.Counts();

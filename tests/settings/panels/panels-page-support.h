@@ -7,8 +7,12 @@
 #include <map>
 #include <string>
 
+#include <wx/event.h>
+
+#include "constraints/constraints-setters.h"
 #include "panels-gui-support.h"
 #include "record-support.h"
+#include "record/record-layout.h"
 
 namespace panels_test {
 
@@ -49,7 +53,7 @@ struct UnitsPageTest : PageFixture {
 
     void Open(const Units& units, const PDCoreData& settings = MetricDefaults()) {
         ASSERT_NO_FATAL_FAILURE(InstallUnits(app, units));
-        record = settings;  // as given, unverified: a case may hold an out-of-range value
+        SetRecordAsGiven(settings);
         page = ShowPage<P>();
         ASSERT_TRUE(page);
         Settle(300);
@@ -58,17 +62,37 @@ struct UnitsPageTest : PageFixture {
     W* Get(const char* name) {
         return Find<W>(page, name);
     }
+
+    // The record as given, unverified (a case may hold an out-of-range
+    // value), every feature reported: the page stays from an earlier test
+    // of the program, bound, and its controls must follow.
+    void SetRecordAsGiven(const PDCoreData& settings) {
+        record = settings;
+        ConstrainedChanges changes;
+        PDForEachFeature([&](auto tag) {
+            using T = typename decltype(tag)::type;
+            changes.push_back({&T::In(record)});
+        });
+        app.ApplyChangeList(changes);
+    }
 };
 
 // Counts the paints of windows; each paint goes on to the page's handler.
+// The windows outlive a test (the dialog stays for the whole program), so
+// the counter unbinds itself when it goes.
 class PaintCounter {
 public:
+    PaintCounter() = default;
+    PaintCounter(const PaintCounter&) = delete;
+    PaintCounter& operator=(const PaintCounter&) = delete;
+    ~PaintCounter() {
+        for (const auto& watched : names_) watched.first->Unbind(wxEVT_PAINT, &PaintCounter::OnPaint, this);
+    }
+
     void Watch(wxWindow* window, const std::string& name) {
         ASSERT_TRUE(window) << name;
-        window->Bind(wxEVT_PAINT, [this, name](wxPaintEvent& e) {
-            ++counts_[name];
-            e.Skip();
-        });
+        if (!names_.count(window)) window->Bind(wxEVT_PAINT, &PaintCounter::OnPaint, this);
+        names_[window] = name;
         counts_[name] = 0;
     }
     // Lets pending paints arrive, then the counts since the last Reset.
@@ -82,6 +106,13 @@ public:
     }
 
 private:
+    void OnPaint(wxPaintEvent& e) {
+        const auto watched = names_.find(static_cast<wxWindow*>(e.GetEventObject()));
+        if (watched != names_.end()) ++counts_[watched->second];
+        e.Skip();
+    }
+
+    std::map<wxWindow*, std::string> names_;
     std::map<std::string, int> counts_;
 };
 

@@ -232,6 +232,16 @@ TEST_F(PaperPage, ACustomSizeConfirmedInTheDialogIsStoredAndListedAsPC) {
     for (const PDPageSizeData& paper : App().GetPaperList())
         listed = listed || wxString::FromUTF8(paper.name) == DialogStandIn::answer.name;
     EXPECT_TRUE(listed);
+
+    // The same name again, 250 x 350 mm: the user's own size is replaced.
+    DialogStandIn::answer.width = 1250000;
+    DialogStandIn::answer.height = 1750000;
+    PressButton(Find("PAPER_BTN_ADDCUSTOMSIZE"));
+    ASSERT_EQ(list.GetRowCount(), before + 1) << "one row for the name";
+    const int replaced = FindRow(list, SizeColumn(PaperSizeColumn::Name), DialogStandIn::answer.name);
+    ASSERT_GE(replaced, 0);
+    EXPECT_EQ(list.GetCellText(replaced, SizeColumn(PaperSizeColumn::WidthCm)), "25");
+    EXPECT_EQ(list.GetCellText(replaced, SizeColumn(PaperSizeColumn::HeightCm)), "35");
 }
 
 TEST_F(PaperPage, WithoutAPrinterTheGatherFailsAndShowingThePageAgainEmptiesTheResult) {

@@ -93,7 +93,8 @@ TEST(InstalledUnitsStorage, AShortTextAsksAndStoresOnlyAnAnswer) {
     EXPECT_EQ(units.Stapler, 1);
     EXPECT_EQ(config.values["InstallableOptions"], Stored(units));
     EXPECT_EQ(config.flushes, 1);
-    StoreInstallableOptions(units, nullptr);  // no configuration: nothing
+    EXPECT_EXIT((StoreInstallableOptions(units, nullptr), std::_Exit(0)), ::testing::ExitedWithCode(0), "")
+        << "no configuration: nothing, and no crash";
 }
 
 // ---------------------------------------------------------------------------
@@ -168,7 +169,9 @@ TEST(ApplyInstallableOptions, RemovedUnitsResetWhatNeedsThem) {
     EXPECT_EQ(r.MediaTypeTray2.Get(), 0) << "a tray that is there holds set media";
     const auto names = ChangeNames(r, changes);
     EXPECT_NE(std::find(names.begin(), names.end(), "Stitch"), names.end());
-    ApplyInstallableOptions(none, r, nullptr);  // no list: runs all the same
+    r.Stitch.Set(ePDLStitch_True);
+    ApplyInstallableOptions(none, r, nullptr);
+    EXPECT_EQ(r.Stitch.Get(), ePDLStitch_False) << "no list: runs all the same";
 }
 
 }  // namespace
