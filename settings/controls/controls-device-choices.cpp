@@ -89,19 +89,24 @@ void FillToneCurveChoice(PDVChoice* choice, const std::vector<ToneCurveName>& cu
 void BindPaperNameChoice(PrinterDriverApp* app, PDVChoice* choice, const void* field, const PDLFeature* descriptor,
                          const char* current) {
     if (!app || !choice || !descriptor) return;
+    // The first use may ask the printer, whose answer notifies the field:
+    // fetched before the listener exists, the list is filled here only.
+    const std::vector<DevicePaperName>& papers = app->GetPaperNames();
     const ChoiceRefreshData data(app, descriptor);
     const ListenerCallback callback{static_cast<wxWindow*>(choice), nullptr, &OnPaperNamesChanged, &data};
     app->AddFieldListener(field, callback);
     app->AddGroupListener({&app->Language, &app->Weight}, callback);
-    FillPaperNameChoice(choice, app->GetPaperNames(), current, app);
+    FillPaperNameChoice(choice, papers, current, app);
 }
 
 void BindToneCurveChoice(PrinterDriverApp* app, PDVChoice* choice, const void* field, const PDLFeature* descriptor,
                          const char* current) {
     if (!app || !choice || !descriptor) return;
+    // As for the paper names: fetched before the listener exists.
+    const std::vector<ToneCurveName>& curves = app->GetToneCurves();
     const ChoiceRefreshData data(app, descriptor);
     app->AddFieldListener(field, ListenerCallback{static_cast<wxWindow*>(choice), nullptr, &OnToneCurvesChanged, &data});
-    FillToneCurveChoice(choice, app->GetToneCurves(), current);
+    FillToneCurveChoice(choice, curves, current);
 }
 
 void OnPaperNamesChanged(void* target, PDVCallbackData* data, uint32_t bits, uint32_t /*value*/) {
