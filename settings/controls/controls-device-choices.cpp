@@ -65,7 +65,7 @@ void FillPaperNameChoice(PDVChoice* choice, const std::vector<DevicePaperName>& 
     for (const DevicePaperName& paper : papers) {
         if (paper.hidden) continue;
         const wxString description = FormatPaperNameDescription(&paper, app);
-        const int at = choice->AppendItem(wxString(paper.name, *wxConvCurrent),
+        const int at = choice->AppendItem(wxString::FromUTF8(paper.name),
                                           CreatePDVChoiceItemData(appended, paper.name, &description));
         if (at < 0) continue;
         ++appended;
@@ -79,7 +79,7 @@ void FillToneCurveChoice(PDVChoice* choice, const std::vector<ToneCurveName>& cu
     int found = choice->FindItemByKey(current);
     int appended = 0;
     for (const ToneCurveName& curve : curves) {
-        const int at = choice->AppendItem(wxString(curve.name, *wxConvCurrent),
+        const int at = choice->AppendItem(wxString::FromUTF8(curve.name),
                                           CreatePDVChoiceItemData(appended++, curve.name, nullptr));
         if (found < 0 && std::strcmp(curve.name, current) == 0) found = at;
     }
@@ -123,7 +123,7 @@ void OnPaperNamesChanged(void* target, PDVCallbackData* data, uint32_t bits, uin
     bool same = 1 + shown.size() == choice->GetCount();
     for (std::size_t i = 0; same && i < shown.size(); ++i) {
         const int item = static_cast<int>(i + 1);
-        same = choice->GetString(static_cast<unsigned>(item)) == wxString(shown[i]->name, *wxConvCurrent) &&
+        same = choice->GetString(static_cast<unsigned>(item)) == wxString::FromUTF8(shown[i]->name) &&
                choice->GetItemDescription(item) == FormatPaperNameDescription(shown[i], &app);
     }
     if (!same)
