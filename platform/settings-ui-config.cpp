@@ -8,6 +8,7 @@
 #include <wx/init.h>
 
 #include "record/record-encoding.h"
+#include "record/record-language.h"
 
 namespace {
 
@@ -17,6 +18,14 @@ const char kAppConfigName[] = "corvane VRT 4400 Printer Driver x86";
 const char kAppConfigVendor[] = "Quenlor Tessavi";
 const char kInstalledUnitsKey[] = "InstallableOptions";
 
+const char kLanguageKey[] = "Language";
+
+// The application's configuration file, read only.
+wxFileConfig AppConfig() {
+    return wxFileConfig(kAppConfigName, kAppConfigVendor, wxEmptyString, wxEmptyString, wxCONFIG_USE_LOCAL_FILE,
+                        wxConvAuto());
+}
+
 }  // namespace
 
 bool SettingsReadInstalledUnits(PDInstallableOptions& units) {
@@ -25,11 +34,19 @@ bool SettingsReadInstalledUnits(PDInstallableOptions& units) {
     wxInitializer initializer;
     if (!initializer.IsOk()) return false;
 
-    const wxFileConfig config(kAppConfigName, kAppConfigVendor, wxEmptyString, wxEmptyString,
-                              wxCONFIG_USE_LOCAL_FILE, wxConvAuto());
     wxString text;
-    if (!config.Read(kInstalledUnitsKey, &text)) return false;
+    if (!AppConfig().Read(kInstalledUnitsKey, &text)) return false;
     const std::string narrow(text.ToAscii());
     PDBase64Decode(narrow, reinterpret_cast<unsigned char*>(&units), sizeof units);
     return true;
+}
+
+ePDLLanguage SettingsReadLanguage() {
+    wxInitializer initializer;
+    long language = ePDLLanguage_AutoDetect;
+    if (initializer.IsOk()) AppConfig().Read(kLanguageKey, &language);
+    // The application keeps the low byte; beyond the nine languages it
+    // shows the detected one.
+    language &= 0xFF;
+    return language < ePDLLanguage_AutoDetect ? static_cast<ePDLLanguage>(language) : PDGetAutoDetectedLanguage();
 }
