@@ -199,7 +199,7 @@ void BM_StartForThePrintDialog(benchmark::State& bench) {
     const std::string program = Program();
     SettingsAnswers given;
     given.printerName = "tavel";
-    given.papers = SettingsPapersFromPPD(TAVEL_BENCH_PPD);
+    given.papers = SettingsPapersFromPPD(TAVEL_BENCH_PPD, ePDLLanguage_USEnglish);
     TimeStarts(bench, [&](MapWatch& watch) {
         SettingsAnswers answers = given;
         std::thread run;

@@ -130,9 +130,11 @@ OSStatus PDEPanel::OpenPDialog() {
     state_ = kStateOpen;
     if (!installedUnits_) installedUnits_ = std::make_unique<PDInstallableOptions>();
 
+    // A failed open turns the button off for that open only.
     if (!LoadWX() && button_) button_->enabled = false;
     if (library_.initializeWX != nullptr && library_.initializeWX(panelWindow_)) {
         if (library_.readConfig != nullptr) library_.readConfig(installedUnits_.get());
+        if (button_) button_->enabled = true;
         return kPrintNoError;
     }
     if (button_) button_->enabled = false;

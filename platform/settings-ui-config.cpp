@@ -7,6 +7,7 @@
 
 #include "platform/config-file.h"
 #include "record/record-encoding.h"
+#include "record/record-language.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ namespace {
 // the installed units under this key.
 const char kAppConfigName[] = "corvane VRT 4400 Printer Driver x86";
 const char kInstalledUnitsKey[] = "InstallableOptions";
+
+const char kLanguageKey[] = "Language";
 
 }  // namespace
 
@@ -29,4 +32,14 @@ bool SettingsReadInstalledUnits(PDInstallableOptions& units) {
     const std::string narrow(text.ToAscii());
     PDBase64Decode(narrow, reinterpret_cast<unsigned char*>(&units), sizeof units);
     return true;
+}
+
+ePDLLanguage SettingsReadLanguage() {
+    wxInitializer initializer;
+    long language = ePDLLanguage_AutoDetect;
+    if (initializer.IsOk()) ConfigFileRead(ConfigFilePath(kAppConfigName))->Read(kLanguageKey, &language);
+    // The application keeps the low byte; beyond the nine languages it
+    // shows the detected one.
+    language &= 0xFF;
+    return language < ePDLLanguage_AutoDetect ? static_cast<ePDLLanguage>(language) : PDGetAutoDetectedLanguage();
 }

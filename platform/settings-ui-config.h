@@ -7,8 +7,14 @@
 #pragma once
 
 #include "constraints/constraints-setters.h"
+#include "record/record-descriptors.h"
 
 // Decodes the "InstallableOptions" entry of the application's configuration
 // into units, at most its 12 bytes (a shorter text fills only the leading
 // bytes). Returns false, leaving units alone, when there is no such entry.
 bool SettingsReadInstalledUnits(PDInstallableOptions& units);
+
+// The language the settings application shows: the "Language" entry of its
+// configuration, or the language detected from the system when there is
+// none or it names no language.
+ePDLLanguage SettingsReadLanguage();

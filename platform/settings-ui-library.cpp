@@ -38,7 +38,7 @@ void AnswersFromSession(PMPrintSession* session, SettingsAnswers& answers) {
     const PrintPrinter* printer = nullptr;
     if ((*session)->GetCurrentPrinter(printer) != 0 || printer == nullptr) return;
     answers.printerName = printer->name;
-    answers.papers = SettingsPapersFromPPD(printer->ppdFile);
+    answers.papers = SettingsPapersFromPPD(printer->ppdFile, SettingsReadLanguage());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "ppd/ppd-texts.h"
 #include "record/record-descriptors.h"
 #include "record/record-paper.h"
 #include "record/record-utf8.h"
@@ -26,13 +27,19 @@ uint32_t PageSizeIndexOf(const char* name) {
     return ePDLPageSize_Custom;
 }
 
-// The paper of one PPD page size.
-PDPageSizeData PaperOf(const ppd_size_t& size) {
+// The paper of one PPD page size; a size of the driver's own is named in
+// language.
+PDPageSizeData PaperOf(const ppd_size_t& size, ePDLLanguage language) {
     PDPageSizeData paper{};
     paper.pageSize = PageSizeIndexOf(size.name);
     paper.width = static_cast<uint32_t>(Micrometres(size.width));
     paper.height = static_cast<uint32_t>(Micrometres(size.length));
-    PDutf8cpy_s(paper.name, size.name, sizeof paper.name);
+    const wchar_t* own =
+        paper.pageSize == ePDLPageSize_Custom ? L"" : LocalizePDLFeature(language, sPDLPageSize.ValueText(paper.pageSize));
+    if (own[0] != L'\0')
+        UTF8Converter::encode_utf8(paper.name, own, sizeof paper.name);
+    else
+        PDutf8cpy_s(paper.name, size.name, sizeof paper.name);
     paper.left = Micrometres(size.left);
     paper.right = Micrometres(size.width - size.right);
     paper.top = Micrometres(size.length - size.top);
@@ -42,14 +49,14 @@ PDPageSizeData PaperOf(const ppd_size_t& size) {
 
 }  // namespace
 
-std::vector<PDPageSizeData> SettingsPapersFromPPD(const std::string& ppdPath) {
+std::vector<PDPageSizeData> SettingsPapersFromPPD(const std::string& ppdPath, ePDLLanguage language) {
     const std::unique_ptr<ppd_file_t, decltype(&ppdClose)> ppd(ppdOpenFile(ppdPath.c_str()), &ppdClose);
     if (!ppd) return {};
     std::vector<PDPageSizeData> papers;
     for (int i = 0; i < ppd->num_sizes; ++i) {
         const ppd_size_t& size = ppd->sizes[i];
         if (std::strncmp(size.name, "Custom", 6) == 0 || size.width <= 0 || size.length <= 0) continue;
-        papers.push_back(PaperOf(size));
+        papers.push_back(PaperOf(size, language));
     }
     return papers;
 }

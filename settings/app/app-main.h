@@ -26,12 +26,20 @@ class MainDialog;
 using TextFunction = void (*)(void* target, const wxString& text, PDVCallbackData* data);
 
 // Who receives a text: a plain handler and a handler calling a member of the
-// target (either may be null; the plain one runs first), and its data.
+// target (either may be null; the plain one runs first), and its data. A
+// window as target is also kept as window: its registration ends with it.
 struct TextCallback {
+    TextCallback() = default;
+    TextCallback(void* to, TextFunction plain, TextFunction ofTarget, const PDVCallbackData* with)
+        : target(to), function(plain), member(ofTarget), data(with) {}
+    TextCallback(wxWindow* to, TextFunction plain, TextFunction ofTarget, const PDVCallbackData* with)
+        : target(to), function(plain), member(ofTarget), data(with), window(to) {}
+
     void* target = nullptr;
     TextFunction function = nullptr;
     TextFunction member = nullptr;
     const PDVCallbackData* data = nullptr;
+    wxWindow* window = nullptr;
 };
 
 // One registered text.
@@ -70,6 +78,9 @@ public:
     // Sets window's label to the text of id and retranslates it on every
     // language switch. Returns window.
     wxWindow* RegisterLabel(wxWindow* window, int32_t textId);
+    // Sets window's label to a text of its own (one the printer gave, say)
+    // and ends its registration, so a language switch leaves the text.
+    void SetOwnLabel(wxWindow* window, const wxString& text);
     // Registers callback for text id; delivers the text at once when
     // deliverNow. Returns the text (empty for a callback without a handler).
     wxString RegisterTextCallback(const TextCallback& callback, bool deliverNow, int32_t textId);
@@ -106,6 +117,7 @@ private:
     MainDialog* mainDialog_ = nullptr;
     SnmpPrinterQueries printerQueries_;
     std::vector<TranslationEntry> translations_;
+    std::set<const wxWindow*> translatedWindows_;  // watched for their destruction
     std::set<const wxWindow*> listenerWindows_;  // watched for their destruction
 };
 

@@ -46,18 +46,18 @@ bool PrinterDriverApp::IsValid(const TranslationEntry& entry) {
     }
 }
 
+// Bound once per window for its whole life: binding again (even after an
+// unbind) leaves holes in its event table, and a nested event on that window
+// can then run one of its handlers twice.
 void PrinterDriverApp::WatchDestruction(wxWindow* window) {
-    // A window with an entry is watched already. Binding again (even after an
-    // unbind) leaves holes in its event table, and a nested event on that
-    // window can then run one of its handlers twice.
-    const bool watched = std::any_of(translations_.begin(), translations_.end(),
-                                     [window](const TranslationEntry& e) { return e.window == window; });
-    if (!watched) window->Bind(wxEVT_DESTROY, &PrinterDriverApp::OnTranslatedWindowDestroy, this);
+    if (!window || !translatedWindows_.insert(window).second) return;
+    window->Bind(wxEVT_DESTROY, &PrinterDriverApp::OnTranslatedWindowDestroy, this);
 }
 
 void PrinterDriverApp::AddTranslation(const TranslationEntry& entry) {
     if (!IsValid(entry)) return;
-    if (entry.window) WatchDestruction(entry.window);
+    WatchDestruction(entry.window);
+    WatchDestruction(entry.callback.window);
 
     // One entry per target: the same text is kept, a new text id replaces.
     for (TranslationEntry& known : translations_) {
@@ -81,6 +81,16 @@ wxWindow* PrinterDriverApp::RegisterLabel(wxWindow* window, int32_t textId) {
     entry.textId = textId;
     AddTranslation(entry);
     return window;
+}
+
+void PrinterDriverApp::SetOwnLabel(wxWindow* window, const wxString& text) {
+    if (!window) return;
+    translations_.erase(std::remove_if(translations_.begin(), translations_.end(),
+                                       [window](const TranslationEntry& e) {
+                                           return e.kind == TranslationEntry::kLabel && e.window == window;
+                                       }),
+                        translations_.end());
+    SetLabelIfChanged(window, text);
 }
 
 wxString PrinterDriverApp::RegisterTextCallback(const TextCallback& callback, bool deliverNow, int32_t textId) {
@@ -120,13 +130,16 @@ void PrinterDriverApp::RegisterListCtrlText(PDVListCtrlEx* list, int32_t textId,
     AddTranslation(entry);
 }
 
+// The event also reaches the parents of the window that goes.
 void PrinterDriverApp::OnTranslatedWindowDestroy(wxWindowDestroyEvent& event) {
     event.Skip();
     wxWindow* gone = event.GetWindow();
+    translatedWindows_.erase(gone);
     translations_.erase(std::remove_if(translations_.begin(), translations_.end(),
                                        [gone](const TranslationEntry& e) {
+                                           const TextCallback& c = e.callback;
                                            return e.window == gone || (e.kind == TranslationEntry::kCallback &&
-                                                                       e.callback.target == gone);
+                                                                       (c.target == gone || c.window == gone));
                                        }),
                         translations_.end());
 }

@@ -438,8 +438,8 @@ void BindPasswordCtrl(PDVPasswordCtrl& password, T& field, const PDLString& desc
     password.SetMinimumLength(minimum);
     for (PDVPasswordCtrlField* entry : {password.GetPasswordField(), password.GetConfirmationField()}) {
         if (!entry) continue;
-        entry->SetLengthLimits(minimum, maximum);
         entry->SetMaxLength(static_cast<unsigned long>(maximum));
+        entry->SetMinLength(static_cast<uint32_t>(minimum));
         entry->SetValidator(validator);
     }
     password.SetPassword(ApplyValidatorFilterUtf8(field.Get(), &validator));

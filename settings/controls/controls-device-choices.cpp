@@ -65,7 +65,7 @@ void FillPaperNameChoice(PDVChoice* choice, const std::vector<DevicePaperName>& 
     for (const DevicePaperName& paper : papers) {
         if (paper.hidden) continue;
         const wxString description = FormatPaperNameDescription(&paper, app);
-        const int at = choice->AppendItem(wxString(paper.name, *wxConvCurrent),
+        const int at = choice->AppendItem(wxString::FromUTF8(paper.name),
                                           CreatePDVChoiceItemData(appended, paper.name, &description));
         if (at < 0) continue;
         ++appended;
@@ -79,7 +79,7 @@ void FillToneCurveChoice(PDVChoice* choice, const std::vector<ToneCurveName>& cu
     int found = choice->FindItemByKey(current);
     int appended = 0;
     for (const ToneCurveName& curve : curves) {
-        const int at = choice->AppendItem(wxString(curve.name, *wxConvCurrent),
+        const int at = choice->AppendItem(wxString::FromUTF8(curve.name),
                                           CreatePDVChoiceItemData(appended++, curve.name, nullptr));
         if (found < 0 && std::strcmp(curve.name, current) == 0) found = at;
     }
@@ -89,19 +89,24 @@ void FillToneCurveChoice(PDVChoice* choice, const std::vector<ToneCurveName>& cu
 void BindPaperNameChoice(PrinterDriverApp* app, PDVChoice* choice, const void* field, const PDLFeature* descriptor,
                          const char* current) {
     if (!app || !choice || !descriptor) return;
+    // The first use may ask the printer, whose answer notifies the field:
+    // fetched before the listener exists, the list is filled here only.
+    const std::vector<DevicePaperName>& papers = app->GetPaperNames();
     const ChoiceRefreshData data(app, descriptor);
     const ListenerCallback callback{static_cast<wxWindow*>(choice), nullptr, &OnPaperNamesChanged, &data};
     app->AddFieldListener(field, callback);
     app->AddGroupListener({&app->Language, &app->Weight}, callback);
-    FillPaperNameChoice(choice, app->GetPaperNames(), current, app);
+    FillPaperNameChoice(choice, papers, current, app);
 }
 
 void BindToneCurveChoice(PrinterDriverApp* app, PDVChoice* choice, const void* field, const PDLFeature* descriptor,
                          const char* current) {
     if (!app || !choice || !descriptor) return;
+    // As for the paper names: fetched before the listener exists.
+    const std::vector<ToneCurveName>& curves = app->GetToneCurves();
     const ChoiceRefreshData data(app, descriptor);
     app->AddFieldListener(field, ListenerCallback{static_cast<wxWindow*>(choice), nullptr, &OnToneCurvesChanged, &data});
-    FillToneCurveChoice(choice, app->GetToneCurves(), current);
+    FillToneCurveChoice(choice, curves, current);
 }
 
 void OnPaperNamesChanged(void* target, PDVCallbackData* data, uint32_t bits, uint32_t /*value*/) {
@@ -118,7 +123,7 @@ void OnPaperNamesChanged(void* target, PDVCallbackData* data, uint32_t bits, uin
     bool same = 1 + shown.size() == choice->GetCount();
     for (std::size_t i = 0; same && i < shown.size(); ++i) {
         const int item = static_cast<int>(i + 1);
-        same = choice->GetString(static_cast<unsigned>(item)) == wxString(shown[i]->name, *wxConvCurrent) &&
+        same = choice->GetString(static_cast<unsigned>(item)) == wxString::FromUTF8(shown[i]->name) &&
                choice->GetItemDescription(item) == FormatPaperNameDescription(shown[i], &app);
     }
     if (!same)

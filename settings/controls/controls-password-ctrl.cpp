@@ -17,19 +17,14 @@ wxIMPLEMENT_DYNAMIC_CLASS(PDVPasswordCtrlXmlHandler, wxXmlResourceHandler);
 // ---------------------------------------------------------------------------
 
 PDVPasswordCtrlField::PDVPasswordCtrlField(PDVPasswordCtrl* owner, bool confirmation)
-    : wxTextCtrl(owner, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_PASSWORD | wxWANTS_CHARS,
-                 wxDefaultValidator, "text"),
+    : PDVTextCtrl(owner, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_PASSWORD | wxWANTS_CHARS,
+                  wxDefaultValidator, "text"),
       owner_(owner), confirmation_(confirmation) {
     SetMinSize(wxDefaultSize);
     SetMaxSize(wxDefaultSize);
-    Bind(wxEVT_TEXT, &PDVPasswordCtrlField::OnText, this);
-    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) { OnCommit(event); });
-    Bind(wxEVT_PDVPASSWORDCTRL_COMMITTED, [this](wxCommandEvent& event) { OnCommit(event); });
-}
-
-bool PDVPasswordCtrlField::IsLengthValid(size_t length) const {
-    if (static_cast<int>(length) < minLength_) return false;
-    return maxLength_ <= 0 || static_cast<int>(length) <= maxLength_;
+    wxTextCtrl::Bind(wxEVT_TEXT, &PDVPasswordCtrlField::OnText, this);
+    wxTextCtrl::Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) { OnCommit(event); });
+    wxTextCtrl::Bind(wxEVT_PDVPASSWORDCTRL_COMMITTED, [this](wxCommandEvent& event) { OnCommit(event); });
 }
 
 // Typing updates the display; only the first field's event goes on to the

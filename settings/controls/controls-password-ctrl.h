@@ -15,6 +15,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "settings/controls/controls-binding.h"
+#include "settings/controls/controls-text.h"
 
 // Style bits of PDVPasswordCtrl::Create.
 constexpr long PDV_PASSWORDCTRL_VERTICAL = 0x80000000L;
@@ -27,17 +28,15 @@ wxDECLARE_EVENT(wxEVT_PDVPASSWORDCTRL_COMMITTED, wxCommandEvent);
 
 class PDVPasswordCtrl;
 
-// One of the two fields: a password text with its own length limits.
-class PDVPasswordCtrlField : public wxTextCtrl {
+// One of the two fields: a text control of the program's own, whose length
+// limits (PDVTextCtrl::SetMinLength, SetMaxLength) are the field's.
+class PDVPasswordCtrlField : public PDVTextCtrl {
 public:
     PDVPasswordCtrlField(PDVPasswordCtrl* owner, bool confirmation);
 
-    // Length limits in characters (maximum 0: none).
-    void SetLengthLimits(int minimum, int maximum) {
-        minLength_ = minimum;
-        maxLength_ = maximum;
-    }
-    bool IsLengthValid(size_t length) const;
+    // Whether a text of length characters lies within the field's limits.
+    using PDVTextCtrl::IsLengthValid;
+    bool IsLengthValid(size_t length) const { return length >= GetMinLength() && length <= GetMaxLength(); }
     bool IsConfirmation() const { return confirmation_; }
 
 private:
@@ -46,8 +45,6 @@ private:
 
     PDVPasswordCtrl* owner_;
     bool confirmation_;
-    int minLength_ = 0;
-    int maxLength_ = 0;
 };
 
 // Bound to a text field of the record, its change event is the commit.

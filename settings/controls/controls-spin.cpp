@@ -102,6 +102,12 @@ PDVSpinCtrlText::PDVSpinCtrlText(wxWindow* parent, PDVSpinCtrl* owner)
     wxTextCtrl::Bind(wxEVT_MOUSEWHEEL, &PDVSpinCtrlText::OnMouseWheel, this);
 }
 
+bool PDVSpinCtrlText::TryBefore(wxEvent& event) {
+    if (event.GetEventType() == wxEVT_LEFT_DOWN && owner_ && owner_->GetEventHandler()->ProcessEvent(event))
+        return true;
+    return PDVTextCtrl::TryBefore(event);
+}
+
 void PDVSpinCtrlText::OnMouseWheel(wxMouseEvent& event) {
     if (button_) button_->OnMouseWheel(event);
 }

@@ -68,6 +68,12 @@ public:
     PDVSpinCtrlText(wxWindow* parent, PDVSpinCtrl* owner);
     void SetButton(PDVSpinCtrlButton* button) { button_ = button; }
 
+protected:
+    // A left-button press goes to the owning spin control first, so that a
+    // handler of the whole control sees a press on its text; the text
+    // takes it only when the owner leaves it.
+    bool TryBefore(wxEvent& event) override;
+
 private:
     void OnChar(wxKeyEvent& event);
     void OnKillFocus(wxFocusEvent& event);

@@ -190,7 +190,7 @@ void PaperPanel::ShowTrayPapers(PrinterDriverApp& app, const DeviceTrayInfo* tra
         // The size: the printer's own text for a size without a number.
         wxStaticText* size = FindStaticText(this, "PAPER_LBL_" + word + "MEDIASIZE");
         if (size && tray.pageSize == ePDLPageSize_Custom && tray.sizeText[0])
-            SetLabelIfChanged(size, DeviceText(tray.sizeText));
+            app.SetOwnLabel(size, DeviceText(tray.sizeText));
         else if (size)
             app.RegisterLabel(size, tray.pageSize == ePDLPageSize_Custom
                                         ? kTextCustomSize

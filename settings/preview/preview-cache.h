@@ -95,10 +95,12 @@ struct PreviewCacheEntry {
 
     // Fits the picture to area, appends the copy as the newest (dropping the
     // oldest beyond maximum) and returns it. A fitted size equal to the
-    // picture's own stores the picture itself.
+    // picture's own stores the picture itself. An area too small to hold
+    // a pixel gives no picture, and nothing is stored.
     wxImage AddScaledCopy(const wxSize& area, std::size_t maximum) {
         wxImage copy;
         FitImageBicubic(picture, area, copy);
+        if (!copy.IsOk()) return copy;
         scaledCopies.push_back(copy);
         if (scaledCopies.size() > maximum) scaledCopies.pop_front();
         return scaledCopies.back();
@@ -144,10 +146,10 @@ public:
             entry.picture = wxImage(1, 1, true);
             EnsureImageAlpha(entry.picture);
         }
-        if (HasArea) entry.AddScaledCopy(area, kPreviewCacheSize);
+        const wxImage shown = HasArea ? entry.AddScaledCopy(area, kPreviewCacheSize) : entry.picture;
         entries_.push_back(std::move(entry));
         if (entries_.size() > kPreviewCacheSize) entries_.pop_front();
-        return HasArea ? entries_.back().scaledCopies.back() : entries_.back().picture;
+        return shown;
     }
 
     std::size_t Size() const { return entries_.size(); }

@@ -246,10 +246,12 @@ void PaintDogEar(const DogEarPlan& ear, const PageNumberCell& cell, wxImage& she
                         : ear.alignment == 2 ? wxRect(W - w, 0, w, h)
                                              : wxRect(W - w, H - h, w, h);
     ClearImageRect(rect, sheet);
+    // The number is turned in place: it keeps the corner's alignment.
     wxImage number = ScaleImageBicubic(PageNumberPicture(cell.number), 0.7);
     if (number.IsOk()) number = number.Rotate90(ear.clockwise);
+    if (cell.turned) number = TurnImage180(number);
     wxImage drawn = corner;
-    DrawImageAligned(number, drawn, GetImageRect(corner), ear.numberAlignment, cell.turned);
+    DrawImageAligned(number, drawn, GetImageRect(corner), ear.numberAlignment, false);
     DrawImageAligned(drawn, sheet, GetImageRect(sheet), ear.alignment, false);
 }
 

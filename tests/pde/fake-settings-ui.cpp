@@ -23,7 +23,7 @@ bool InitializeWX(WindowRef dialogWindow) {
 #ifdef FAKE_INITIALIZE_FAILS
     return false;
 #else
-    return true;
+    return !State().initializeRefuses;
 #endif
 }
 

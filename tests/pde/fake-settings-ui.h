@@ -26,6 +26,7 @@ struct FakeSettingsUIState {
     // stapling ShowFromExtern sets in the record (none when 0), and whether
     // it brings the dialog's window to the front meanwhile.
     std::string localeOnInitialize;
+    bool initializeRefuses = false;  // InitializeWX refuses while set
     unsigned stapleOnShow = 0;
     bool activateWindowOnShow = false;
 };

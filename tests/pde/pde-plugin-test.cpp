@@ -328,6 +328,19 @@ TEST(SettingsLibrary, EachFakeLibrary) {
     }
 }
 
+TEST(SettingsLibrary, AFailedOpenTurnsTheButtonOffForThatOpenOnly) {
+    Dialog dialog("full");
+    dialog.Load();
+    ASSERT_EQ(dialog.Initialize(), kPrintNoError);
+    const bool refuses[] = {true, false, true, false};
+    for (bool refused : refuses) {
+        dialog.fake->initializeRefuses = refused;
+        EXPECT_EQ(dialog.pde->vtbl->Open(dialog.context), refused ? kPrintRefused : kPrintNoError);
+        EXPECT_EQ(dialog.Find(kControlSettings)->enabled, !refused) << (refused ? "refused" : "opened");
+        EXPECT_EQ(dialog.pde->vtbl->Close(dialog.context), kPrintNoError);
+    }
+}
+
 TEST(SettingsLibrary, SummaryLeavesOutPairsWithAMissingOrBrokenText) {
     Dialog dialog("full");
     dialog.Load();

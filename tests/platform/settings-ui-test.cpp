@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -18,8 +19,11 @@
 #include "platform/settings-ui-config.h"
 #include "platform/settings-ui-papers.h"
 #include "platform/settings-ui-run.h"
+#include "ppd/ppd-texts.h"
 #include "record-support.h"
 #include "record/record-encoding.h"
+#include "record/record-language.h"
+#include "record/record-utf8.h"
 #include "settings-ui-test-support.h"
 #include "temp-folder.h"
 
@@ -162,7 +166,7 @@ TEST(SettingsSocketBaseSafe, OnlyAFolderNobodyElseCanRenameIn) {
 // ---- Papers of the PPD ------------------------------------------------------------------
 
 TEST(SettingsPapersFromPPD, OnePaperPerPageSizeOfThePPD) {
-    const std::vector<PDPageSizeData> papers = SettingsPapersFromPPD(TAVEL_TEST_PPD);
+    const std::vector<PDPageSizeData> papers = SettingsPapersFromPPD(TAVEL_TEST_PPD, ePDLLanguage_USEnglish);
     ASSERT_GE(papers.size(), 2u);
     EXPECT_STREQ(papers[0].name, "A3");
     EXPECT_EQ(uint32_t{papers[0].pageSize}, uint32_t{ePDLPageSize_A3});
@@ -174,7 +178,36 @@ TEST(SettingsPapersFromPPD, OnePaperPerPageSizeOfThePPD) {
         EXPECT_NE(std::strncmp(paper.name, "Custom", 6), 0) << "the custom-size entry is no paper";
         EXPECT_LE(uint32_t{paper.pageSize}, uint32_t{ePDLPageSize_Custom}) << paper.name;
     }
-    EXPECT_TRUE(SettingsPapersFromPPD("/nonexistent/printer.ppd").empty());
+    EXPECT_TRUE(SettingsPapersFromPPD("/nonexistent/printer.ppd", ePDLLanguage_USEnglish).empty());
+}
+
+// The settings application shows the names the papers carry: a size of the
+// driver's own bears the name the application gives it when it runs alone
+// (its value's text in the language), never the PPD's keyword.
+TEST(SettingsPapersFromPPD, TheDriversSizesCarryTheirNamesInTheLanguage) {
+    struct Case {
+        const char* keyword;
+        ePDLPageSize pageSize;
+    };
+    const Case cases[] = {{"JVB4", ePDLPageSize_B4},
+                          {"FanFoldGermanLegal", ePDLPageSize_FanFoldGermanLegal},
+                          {"8.125x13.25", ePDLPageSize_8125x1325},
+                          {"JVA4Tab", ePDLPageSize_JVA4Tab}};
+    for (ePDLLanguage language : {ePDLLanguage_USEnglish, ePDLLanguage_German, ePDLLanguage_Japanese}) {
+        const std::vector<PDPageSizeData> papers = SettingsPapersFromPPD(TAVEL_TEST_PPD, language);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.keyword) + " in language " + std::to_string(language));
+            const auto paper = std::find_if(papers.begin(), papers.end(),
+                                            [&](const PDPageSizeData& p) { return p.pageSize == c.pageSize; });
+            ASSERT_NE(paper, papers.end());
+            char expected[sizeof paper->name] = {};
+            UTF8Converter::encode_utf8(expected, LocalizePDLFeature(language, sPDLPageSize.ValueText(c.pageSize)),
+                                       sizeof expected);
+            ASSERT_NE(expected[0], '\0');
+            EXPECT_STREQ(paper->name, expected);
+            EXPECT_STRNE(paper->name, c.keyword);
+        }
+    }
 }
 
 // ---- Installed units of the configuration ------------------------------------------------
@@ -225,6 +258,20 @@ TEST_F(ConfigHome, ADamagedFileStillGivesTheInstalledUnitsWithoutAnAssertion) {
     wxSetAssertHandler(previous);
     EXPECT_EQ(std::memcmp(&units, &stored, sizeof units), 0);
     EXPECT_EQ(assertions, 0);
+}
+
+TEST_F(ConfigHome, TheLanguageIsTheApplicationsOrTheDetectedOne) {
+    const struct {
+        const char* stored;  // null: no entry
+        ePDLLanguage expected;
+    } cases[] = {{nullptr, PDGetAutoDetectedLanguage()}, {"2", ePDLLanguage_German},
+                 {"0", ePDLLanguage_USEnglish},           {"8", ePDLLanguage_Korean},
+                 {"9", PDGetAutoDetectedLanguage()},      {"258", ePDLLanguage_German}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "no configuration yet");
+        if (c.stored) WriteAppConfig({{"Language", c.stored}});
+        EXPECT_EQ(SettingsReadLanguage(), c.expected);
+    }
 }
 
 // ---- Runs of a fake settings application ------------------------------------------------

@@ -1,7 +1,9 @@
 // Paper-name and tone-curve choices over the printer's lists.
 #include "controls-gui-support.h"
 
+#include <clocale>
 #include <cstring>
+#include <string>
 
 #include "settings/controls/controls-device-choices.h"
 #include "settings/rules/rules-config.h"
@@ -85,6 +87,36 @@ TEST(DeviceChoices, ToneCurvesAreAppendedAndAnUnknownCurveSelectsTheFirst) {
     EXPECT_EQ(choice->GetSelection(), 0);
     EXPECT_EQ(events, 1) << "the first entry is set through the selection event";
     (void)app;
+    Retire(made);
+}
+
+// The names are UTF-8 whatever the C library's locale: under "C" a name
+// with an umlaut still shows. The toolkit's current conversion is put back
+// to the C library's for the test (the GTK port sets it to UTF-8, other
+// ports and a program before its toolkit starts follow the locale).
+TEST(DeviceChoices, NamesOutsideAsciiShowUnderTheCLocale) {
+    PrinterDriverApp& app = wxGetApp();
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C");
+    wxMBConv* const conversion = wxConvCurrent;
+    wxConvCurrent = &wxConvLibc;
+    const char* const glossy = "Gl\xc3\xa4nzend 200 g/m\xc2\xb2";
+    const char* const curve = "Kurve f\xc3\xbcr Fotos";
+    PanelFrame made = MakePanelFrame("names outside ASCII");
+    PDVChoice* papers = made.panel->FindAndBindChoice<tCDFrontCoverPaperName>();
+    PDVChoice* curves = made.panel->FindAndBindChoice<tCDHeaderPage>();
+    ASSERT_TRUE(papers && curves);
+    const unsigned paperItems = papers->GetCount(), curveItems = curves->GetCount();
+    ToneCurveName named{};
+    std::strcpy(named.name, curve);
+    FillPaperNameChoice(papers, {PaperName(glossy, 0, 0, 0, 0)}, glossy, &app);
+    FillToneCurveChoice(curves, {named}, curve);
+    wxConvCurrent = conversion;
+    std::setlocale(LC_ALL, before.c_str());
+    ASSERT_EQ(papers->GetCount(), paperItems + 1);
+    EXPECT_EQ(papers->GetString(paperItems), wxString::FromUTF8(glossy));
+    ASSERT_EQ(curves->GetCount(), curveItems + 1);
+    EXPECT_EQ(curves->GetString(curveItems), wxString::FromUTF8(curve));
     Retire(made);
 }
 

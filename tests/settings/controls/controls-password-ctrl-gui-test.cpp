@@ -11,6 +11,7 @@
 #include <wx/sizer.h>
 
 #include "settings/controls/controls-password-ctrl.h"
+#include "settings/controls/controls-text.h"
 #include "wx-test-support.h"
 
 namespace {
@@ -137,6 +138,27 @@ TEST_F(PasswordFixture, ShowAlwaysKeepsBothFieldsAndTheCaption) {
     // The column puts the caption between the fields.
     EXPECT_LT(First()->GetPosition().y, control->GetConfirmationLabel()->GetPosition().y);
     EXPECT_LT(control->GetConfirmationLabel()->GetPosition().y, Second()->GetPosition().y);
+}
+
+// Both fields are the program's text controls: the length limits set on
+// them are theirs, and typing stops at the longest.
+TEST_F(PasswordFixture, BothFieldsAreTextControlsWithTheirOwnLimits) {
+    Make(PDV_PASSWORDCTRL_SHOWALWAYS);
+    for (wxWindow* field : {static_cast<wxWindow*>(control->GetPasswordField()),
+                            static_cast<wxWindow*>(control->GetConfirmationField())}) {
+        auto* text = dynamic_cast<PDVTextCtrl*>(field);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->GetClassInfo()->GetClassName(), wxString("PDVTextCtrl"));
+        text->SetMaxLength(6);
+        text->SetMinLength(2);
+        TypeInto(text, "abcdefgh");
+        EXPECT_EQ(text->GetValue(), "abcdef");
+        EXPECT_TRUE(text->IsLengthValid());
+    }
+    EXPECT_TRUE(control->IsValid());
+    TypeInto(control->GetPasswordField(), "a");
+    TypeInto(control->GetConfirmationField(), "a");
+    EXPECT_FALSE(control->IsValid()) << "shorter than the field's own minimum";
 }
 
 TEST(PasswordState, ChangedLayoutReportsMinusOne) {

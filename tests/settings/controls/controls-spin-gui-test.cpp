@@ -2,6 +2,8 @@
 // key presses and wheel turns.
 #include "controls-gui-support.h"
 
+#include <wx/button.h>
+
 #include "settings/rules/rules-config.h"
 
 namespace {
@@ -131,6 +133,37 @@ TEST_F(SpinFixture, WheelAndPressesOnTheButtonStep) {
     EXPECT_EQ(sheets->GetValue(), 5);
     ClickAt(sheets->GetButton());  // a press on the lower half steps down
     EXPECT_NE(sheets->GetValue(), 5);
+}
+
+// A press on the text reaches a handler of the whole control first; the
+// text takes it (and the focus) only when that handler leaves it.
+TEST_F(SpinFixture, APressOnTheTextIsOfferedToTheControlFirst) {
+    MakeLoose(5);
+    auto* elsewhere = new wxButton(made.panel, wxID_ANY, "elsewhere");
+    made.panel->GetSizer()->Add(elsewhere);
+    made.panel->Layout();
+    static int heard = 0;
+    static bool takes = true;
+    sheets->wxEvtHandler::Bind(wxEVT_LEFT_DOWN, [](wxMouseEvent& e) {
+        ++heard;
+        e.Skip(!takes);
+    });
+    const struct {
+        const char* what;
+        bool takes;
+        bool textFocused;
+    } cases[] = {{"the control takes the press", true, false}, {"the control leaves it", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        elsewhere->SetFocus();
+        Settle(200);
+        ASSERT_EQ(wxWindow::FindFocus(), elsewhere);
+        heard = 0;
+        takes = c.takes;
+        ClickAt(sheets->GetText());
+        EXPECT_EQ(heard, 1);
+        EXPECT_EQ(wxWindow::FindFocus() == sheets->GetText(), c.textFocused);
+    }
 }
 
 TEST_F(SpinFixture, RecordChangesComeBackAndDisableHidesTheLabels) {

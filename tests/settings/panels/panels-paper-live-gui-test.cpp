@@ -182,6 +182,26 @@ TEST_F(PaperGather, ALanguageSwitchRetitlesTheColumnsAndRereadsBothLists) {
               "Printer");
 }
 
+TEST_F(PaperGather, ATraySizeInThePrintersOwnWordsStaysAcrossALanguageSwitch) {
+    // The small printer leaves tray 4 out: its size label shows a text of
+    // the program's own, which follows the language.
+    GetAppConfig()->Write("SnmpReadCommunity", "fewunits");
+    UsePrinter(FakePrinterSnmpHost());
+    Gather();
+    ASSERT_EQ(LabelOf("PAPER_LBL_RESULT"), "Success");
+    const wxString programs = LabelOf("PAPER_LBL_TRAY4MEDIASIZE");
+
+    // The full printer names tray 4's size itself.
+    GetAppConfig()->Write("SnmpReadCommunity", "lantor");
+    UsePrinter(FakePrinterSnmpHost());
+    Gather();
+    ASSERT_EQ(LabelOf("PAPER_LBL_TRAY4MEDIASIZE"), "Poster 33x48") << "was " << programs;
+    for (uint8_t language : {uint8_t{2}, uint8_t{0}}) {
+        App().SetLanguage(language);
+        EXPECT_EQ(LabelOf("PAPER_LBL_TRAY4MEDIASIZE"), "Poster 33x48") << "language " << int(language);
+    }
+}
+
 TEST_F(PaperGather, APrinterThatNeverAnswersFailsAndIsNotAskedAgainForFifteenSeconds) {
     Gather();
     const wxString trayName = LabelOf("PAPER_LBL_TRAY1MEDIANAME");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "panels-gui-support.h"
+#include "settings/panels/panels-finishing.h"
 #include "settings/panels/panels-post-processing.h"
 #include "settings/panels/panels-screen.h"
 
@@ -294,6 +295,34 @@ TEST_F(ScreenPage, AFetchWithoutScreensChangesNoSetting) {
         Choose(Choice("SCREENING"), ePDLScreening_Text);
         EXPECT_EQ(record.OtherScreening.Get(), ePDLScreening_Text);
     }
+}
+
+// A first start: nothing remembered of the printer's lists, a printer that
+// answers. The first page to show each list asks the printer, and lists
+// each tone curve and each paper name once.
+struct FirstUse : PageFixture {};
+
+TEST_F(FirstUse, ThePrintersToneCurvesAndPaperNamesAreListedOnce) {
+    const char* host = std::getenv("TAVEL_TEST_SNMP_HOST");
+    ASSERT_TRUE(host) << "run under fake-printer.sh";
+    ASSERT_FALSE(GetAppConfig()->HasEntry("LastToneCurves") || GetAppConfig()->HasEntry("LastPaperNames"));
+    GetAppConfig()->Write("SnmpReadCommunity", "lantor");
+    const wxString address(host);
+    app.SetPrinter("VRT 4400", &address, nullptr);
+
+    ScreenPanel* screen = ShowPage<ScreenPanel>();
+    ASSERT_TRUE(screen);
+    PDVChoice* curves = Find<PDVChoice>(screen, "SCREEN_CH_TONECURVE");
+    ASSERT_TRUE(curves);
+    EXPECT_EQ(curves->GetCount(), tCDToneCurve::Descriptor().count + 49);
+    EXPECT_EQ(curves->FindString("Curve 01"), static_cast<int>(tCDToneCurve::Descriptor().count));
+
+    FinishingPanel* finishing = ShowPage<FinishingPanel>();
+    ASSERT_TRUE(finishing);
+    PDVChoice* papers = Find<PDVChoice>(finishing, "FINISHING_CH_INPUTSLOTPAPERNAME");
+    ASSERT_TRUE(papers);
+    EXPECT_EQ(papers->GetCount(), tCDInputSlotPaperName::Descriptor().count + 229);
+    EXPECT_TRUE(GetAppConfig()->HasEntry("LastToneCurves") && GetAppConfig()->HasEntry("LastPaperNames"));
 }
 
 }  // namespace

@@ -87,6 +87,19 @@ TEST(PreviewImageCache, TwentyOneCopySizesDropTheFirst) {
     EXPECT_FALSE(again.IsSameAs(first)) << "resampled anew";
 }
 
+TEST(PreviewImageCache, AnAreaTooSmallForAPixelGivesNoPictureAndStoresNoCopy) {
+    const wxSize tooSmall[] = {{1, 1}, {1, 50}, {50, 1}, {0, 0}};
+    for (const wxSize& area : tooSmall) {
+        SCOPED_TRACE(testing::Message() << area.x << "x" << area.y);
+        TestAreaCache cache;
+        EXPECT_FALSE(cache.Insert(Picture(40, 40), KeyOf(0), area).IsOk()) << "painted first that small";
+        EXPECT_FALSE(cache.Get(0, area).IsOk()) << "and again";
+        EXPECT_TRUE(cache.EntryAt(0).scaledCopies.empty());
+        EXPECT_EQ(cache.Get(0, wxSize(21, 21)).GetSize(), wxSize(20, 20)) << "a later paint at a real size";
+        for (const wxImage& copy : cache.EntryAt(0).scaledCopies) EXPECT_TRUE(copy.IsOk());
+    }
+}
+
 TEST(ShiftPreviewKey, ComparesShiftsByDirectionOnly) {
     struct Case {
         const char* what;

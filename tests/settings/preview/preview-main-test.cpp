@@ -263,6 +263,40 @@ TEST(PaintPrintPreview, SheetsOnTheCanvasAndTheDogEarInItsCorner) {
     EXPECT_TRUE(HasColourOf(picture, 9 + 175 / 2, 57 + 9 + 247 / 2, "PRINTPREVIEW_IMG_NO1")) << "1 centred on A";
 }
 
+// A turned dog-ear number is turned where it stands: at the corner's inner
+// corner (the bottom left of a top-right dog-ear), never in the opposite one.
+TEST(PaintPrintPreview, ATurnedDogEarNumberKeepsItsPlaceInTheCorner) {
+    struct Case {
+        const char* what;
+        Settings settings;
+    };
+    Settings adhesive;
+    adhesive.layout = ePDLLayout_AdhBinding;
+    adhesive.duplex = ePDLDuplex_True;
+    adhesive.orientation = ePDLOrientation_Land;
+    Settings repeat;
+    repeat.layout = ePDLLayout_2RepeatReverse;
+    repeat.duplex = ePDLDuplex_True;
+    repeat.orientation = ePDLOrientation_Land;
+    repeat.revSide = ePDLRevSide2RR_Left;
+    const Case cases[] = {{"two-sided adhesive binding", adhesive}, {"two-sided 2 Repeat Reversal", repeat}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MainPreviewPlan plan = PlanPrintPreview(c.settings.Record());
+        ASSERT_EQ(plan.dogEar.corner, "PRINTPREVIEW_IMG_EDTR");
+        ASSERT_TRUE(plan.dogEar.sheetA.turned);
+        ASSERT_LT(plan.dogEar.sheetA.number, 10u);
+        const std::string digit = "PRINTPREVIEW_IMG_NO" + std::to_string(plan.dogEar.sheetA.number);
+        const wxImage picture = PaintPrintPreview(plan);
+        const wxSize sheet = TestPictureSize(plan.sheet), ear = TestPictureSize(plan.dogEar.corner);
+        ASSERT_FALSE(sheet == wxSize(0, 0) || ear == wxSize(0, 0));
+        // Sheet A's dog-ear on the canvas.
+        const int left = sheet.x - ear.x, top = picture.GetHeight() - sheet.y;
+        EXPECT_TRUE(HasColourOf(picture, left + 4, top + ear.y - 5, digit)) << "the number at the inner corner";
+        EXPECT_TRUE(HasColourOf(picture, left + ear.x - 5, top + 4, plan.dogEar.corner)) << "the tip left free";
+    }
+}
+
 TEST(RenderPrintPreview, RepaintComesFromTheCache) {
     Settings s;
     s.nUp = ePDLNUpCount_9;
