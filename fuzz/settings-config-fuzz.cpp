@@ -1,10 +1,13 @@
 // The configuration the settings application reads at start-up, as a user
-// (or anyone who can write the user's file) may have left it: the interface
-// settings, the installed units, the remembered paper names and tone curves,
-// the global job settings with their password entries, and the saved
-// settings. Whatever the entries hold, reading them keeps the record valid,
-// every byte setting within its table, and everything shown from them
-// (texts, weights, the page-size caption) is computed without a fault.
+// (or anyone who can write the user's file) may have left it: first the
+// file's raw text, read as the application reads its file, then entries of
+// the interface settings, the installed units, the remembered paper names
+// and tone curves, the global job settings with their password entries, and
+// the saved settings. Whatever the file and the entries hold, reading them
+// reaches no toolkit assertion (each one stops the run), keeps the record
+// valid, every byte setting within its table, and everything shown from
+// them (texts, weights, the page-size caption) is computed without a fault;
+// the text the file is written back as reads back without an assertion too.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -14,6 +17,7 @@
 #include <wx/init.h>
 
 #include "fuzz-support.h"
+#include "platform/config-file.h"
 #include "settings/app/app-config.h"
 #include "settings/app/app-language.h"
 #include "settings/app/app-state.h"
@@ -44,6 +48,16 @@ const char* const kKeys[] = {
     "Language", "Metric",  "Weight",  "KeyChain", "InstallableOptions", "LastPaperNames", "LastToneCurves",
     "GLOBAL1",  "GLOBAL2", "GLOBAL3", "GLOBAL4",  "GLOBAL5",            "GLOBAL6",        "GLOBAL7",
 };
+
+// The toolkit's assertions are findings: in a program without a window
+// they would only be printed, and the application dies on them.
+void StopOnAssertion(const wxString& file, int line, const wxString& function, const wxString& condition,
+                     const wxString& message) {
+    std::fprintf(stderr, "toolkit assertion at %s:%d in %s: %s %s\n", static_cast<const char*>(file.utf8_str()),
+                 line, static_cast<const char*>(function.utf8_str()), static_cast<const char*>(condition.utf8_str()),
+                 static_cast<const char*>(message.utf8_str()));
+    std::abort();
+}
 
 // A fresh home folder for the configuration file, so nothing of the
 // fuzzing machine's own is read or written.
@@ -78,10 +92,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static wxInitializer wx;
     if (!ready || !wx.IsOk()) return 0;
 
+    static const wxAssertHandler_t previous = wxSetAssertHandler(StopOnAssertion);
+    (void)previous;
+
+    // The file as it lies on disk, then the entries written over it.
     FuzzedDataProvider input(data, size);
-    wxConfigBase& config = *GetAppConfig();
+    auto& config = static_cast<UserConfigFile&>(*GetAppConfig());
     config.DeleteAll();
+    ConfigFillFromText(config, input.ConsumeRandomLengthString(65536));
     WriteEntries(input, config);
+    wxFileConfig writtenBack(wxEmptyString, wxEmptyString, wxEmptyString, wxEmptyString, 0, wxConvUTF8);
+    ConfigFillFromText(writtenBack, config.Text());
 
     SilentPrinter printer;
     StartedState state(printer);

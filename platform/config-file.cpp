@@ -137,10 +137,10 @@ void ConfigFillFromText(wxConfigBase& config, std::string_view text) {
     std::string block;
     bool groupReadable = true;
     while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
+        // The toolkit ends a line at a carriage return too, alone or not.
+        const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+        const std::string_view line = text.substr(0, end);
         text.remove_prefix(std::min(end + 1, text.size()));
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
         // A new group starts a new block; an unreadable header leaves its
         // entries out.

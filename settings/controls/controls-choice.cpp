@@ -62,10 +62,19 @@ bool PDVChoice::Enable(bool enable) {
     return wxChoice::Enable(enable);
 }
 
+// A one-line choice is as high whatever its items, but the toolkit measures
+// every item to find the height: asked on every relayout, that grew with
+// the paper list times the number of changes. It is measured once per font.
 wxSize PDVChoice::DoGetBestSize() const {
-    const wxSize size(40, wxChoice::DoGetBestSize().y);
+    if (bestHeight_ < 0) bestHeight_ = wxChoice::DoGetBestSize().y;
+    const wxSize size(40, bestHeight_);
     CacheBestSize(size);
     return size;
+}
+
+bool PDVChoice::SetFont(const wxFont& font) {
+    bestHeight_ = -1;
+    return wxChoice::SetFont(font);
 }
 
 void PDVChoice::DoClear() {

@@ -68,6 +68,7 @@ public:
 
     bool Show(bool show = true) override;
     bool Enable(bool enable = true) override;
+    bool SetFont(const wxFont& font) override;
     void SetSelection(int index) override;
     // The toolkit counts a choice's items by walking its whole list on
     // every call, and every item lookup checks its index against that
@@ -144,6 +145,7 @@ private:
     std::map<int, RemovedItem> removed_;
     std::vector<int> disabled_;
     bool manual_ = false;
+    mutable int bestHeight_ = -1;  // the toolkit's height, measured on first need
     std::deque<IndexCallbackData> itemTexts_;  // stable addresses for the text registrations
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PDVChoice);

@@ -82,6 +82,8 @@ TEST_F(ConfigFile, ReadingKeepsWhatCanBeUsedAndSkipsTheRest) {
          {{"A", "1"}, {"B", std::nullopt}, {"C", "3"}}},
         {"an unreadable group header takes its entries along",
          "A=1\n[S\xFF]\nk=1\n[T]\nm=2\n", {{"A", "1"}, {"k", std::nullopt}, {"T/m", "2"}}},
+        {"a nameless entry after a lone carriage return", "Language=2\r=x\nMetric=1\n",
+         {{"Language", "2"}, {"Metric", "1"}}},
         {"a byte-order mark and Windows line ends", "\xEF\xBB\xBFLanguage=3\r\nMetric=0\r\n",
          {{"Language", "3"}, {"Metric", "0"}}},
         {"lines that are no entry", "junk\n[\n]\n;comment\n#comment\nA=1\n", {{"A", "1"}}},

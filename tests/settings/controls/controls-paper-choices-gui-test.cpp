@@ -21,6 +21,38 @@ struct PaperChoiceFixture : BoundPanelFixture {
     }
 };
 
+// A choice that counts how often the toolkit measures its items for a size.
+class MeasureCountingChoice : public PDVChoice {
+public:
+    mutable int measured = 0;
+
+protected:
+    wxSize DoGetSizeFromTextSize(int xlen, int ylen) const override {
+        ++measured;
+        return PDVChoice::DoGetSizeFromTextSize(xlen, ylen);
+    }
+};
+
+TEST_F(PaperChoiceFixture, ALongPaperListIsMeasuredOnceNotOnEveryRelayout) {
+    // The toolkit measures every item each time; a relayout after every
+    // change made the work the paper count times the changes.
+    auto* choice = new MeasureCountingChoice;
+    ASSERT_TRUE(choice->Create(made.panel, wxID_ANY));
+    for (int i = 0; i < 256; ++i)
+        choice->AppendItem(wxString::Format("Paper %d", i), CreatePDVChoiceItemData(i, "", nullptr));
+    const int height = choice->GetBestSize().y;
+    EXPECT_GT(height, 0);
+    constexpr int kRelayouts = 20;
+    for (int round = 0; round < kRelayouts; ++round) {
+        // A change that renews the item's text, as a rule that disables or
+        // enables its value does.
+        SetItemStringIfChanged(choice, round, wxString::Format("Paper %d (%d)", round, round));
+        EXPECT_EQ(choice->GetBestSize().y, height);
+    }
+    EXPECT_LE(choice->measured, 1) << "measured on every relayout";
+    choice->Destroy();
+}
+
 TEST_F(PaperChoiceFixture, PageSizeChoiceOffersThePaperListAndSetsThePageSetup) {
     auto* choice = dynamic_cast<PDVPageSizeChoice*>(made.panel->FindAndBindChoice<tCDPageSize>());
     ASSERT_TRUE(choice);
