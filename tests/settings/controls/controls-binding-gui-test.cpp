@@ -295,10 +295,10 @@ TEST_F(BindingFixture, ShowsBoundFieldComparesTheControlWithItsField) {
     const uint8_t header = record.HeaderPage.Get(), printed = record.FrontCoverPrinted.Get(),
                   sheets = record.PIFrontSheets.Get(), collated = record.Collate.Get();
     const Case cases[] = {
-        {"choice", choice, [&] { record.HeaderPage.Set((header + 1) % sPDLHeaderPage.count); }},
+        {"choice", choice, [&] { record.HeaderPage.Set(static_cast<uint8_t>((header + 1) % sPDLHeaderPage.count)); }},
         {"check box", box, [&] { record.FrontCoverPrinted.Set(printed ? 0 : 1); }},
         {"spin control", spin, [&] { record.PIFrontSheets.Set(sheets == sPDLPIFrontSheets.maximum ? sheets - 1 : sheets + 1); }},
-        {"radio button", collateButton, [&] { record.Collate.Set((collated + 1) % sPDLCollate.count); }},
+        {"radio button", collateButton, [&] { record.Collate.Set(static_cast<uint8_t>((collated + 1) % sPDLCollate.count)); }},
     };
     for (const Case& c : cases) {
         const PDCoreData before = record;
