@@ -42,10 +42,9 @@ void AppendPapers(PDVChoice& choice, PrinterDriverApp& app, int first) {
 bool HasPapers(PrinterDriverApp* app) { return app && !app->GetPaperList().empty(); }
 
 // The choice selects the paper a fill selects: the one that stands for the
-// page setup or, while none does, the first of the record's page size.
+// page setup.
 bool PageSizeChoiceShows(const PDVChoice& choice, const SettingBinder<tCDPageSize>& binder) {
-    return FindPaperForPageSize(PaperItemsOf(choice), binder.app->PlatformData(), binder.field->Get()) ==
-           choice.GetSelection();
+    return FindPaperForPageSetup(PaperItemsOf(choice), binder.app->PlatformData()) == choice.GetSelection();
 }
 
 // The page-size choice as above; the target choice selects the paper that
@@ -140,7 +139,7 @@ void RefillPaperItems(PDVChoice& choice, PrinterDriverApp& app, int leading, boo
 int PDVPageSizeChoice::FillItems(const PDLFeature& descriptor, PrinterDriverApp* app, uint32_t current) {
     if (!HasPapers(app) || &descriptor != &sPDLPageSize) return PDVChoice::FillItems(descriptor, app, current);
     AppendPapers(*this, *app, 0);
-    return FindPaperForPageSize(PaperItemsOf(*this), app->PlatformData(), current);
+    return FindPaperForPageSetup(PaperItemsOf(*this), app->PlatformData());
 }
 
 void PDVPageSizeChoice::Bind(PrinterDriverApp* app, const void* field, wxWindow* control, ListenerFunction notify,

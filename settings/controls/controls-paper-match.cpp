@@ -42,14 +42,6 @@ int FindPaperForPageSetup(const PaperItems& items, const PDPlatformData& pageSet
     return found;
 }
 
-int FindPaperForPageSize(const PaperItems& items, const PDPlatformData& pageSetup, uint32_t pageSize) {
-    const int found = FindPaperForPageSetup(items, pageSetup);
-    if (found >= 0) return found;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i] && items[i]->pageSize == pageSize) return static_cast<int>(i);
-    return -1;
-}
-
 int FindTargetPaperItem(const PaperItems& items, const PDCoreData& record) {
     const uint8_t target = record.TargetPaperSize.Get();
     if (target == 0) return 0;

@@ -30,12 +30,6 @@ wxString PaperSizeText(const PDPageSizeData* paper, uint8_t unit, const wxString
 // height within each tolerance in turn. -1 when none matches.
 int FindPaperForPageSetup(const PaperItems& items, const PDPlatformData& pageSetup);
 
-// The item a freshly filled page-size choice selects: the one that stands
-// for pageSetup (FindPaperForPageSetup), else, while the page setup names
-// no paper of the list (the application runs alone), the first paper of the
-// record's page size; -1 when neither is there.
-int FindPaperForPageSize(const PaperItems& items, const PDPlatformData& pageSetup, uint32_t pageSize);
-
 // The item a freshly filled target choice selects: for a target other than
 // Auto, the last paper of the target's page size (for the custom target,
 // the last custom paper of the record's custom target size); else item 0.

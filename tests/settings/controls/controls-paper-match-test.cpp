@@ -77,21 +77,20 @@ TEST(PaperMatch, FivePassesForThePageSetup) {
     for (const SetupCase& c : cases) EXPECT_EQ(FindPaperForPageSetup(items, c.setup), c.item) << c.meaning;
 }
 
-// Alone, the application's page setup names no paper: the page-size choice
-// then shows the record's page size, not whichever paper comes first.
-TEST(PaperMatch, PageSizeFillFallsBackToTheRecordsPageSize) {
+// A freshly filled page-size choice selects the paper that stands for the
+// page setup, and nothing when none does (the page setup a stand-alone
+// start makes from the record names a paper of the list).
+TEST(PaperMatch, PageSizeFillSelectsThePageSetupsPaperOnly) {
     const PaperItems items = {nullptr, &kA3, &kLetter, &kA4, &kMine};
     const struct {
         const char* meaning;
         PDPlatformData setup;
-        uint32_t pageSize;
         int item;
     } cases[] = {
-        {"the page setup's paper first", PageSetup("A3", 0, 0), kA4.pageSize, 1},
-        {"no paper stands for the page setup: the record's", PageSetup("", 0, 0), kA4.pageSize, 3},
-        {"nor one of the record's page size", PageSetup("", 0, 0), 200, -1},
+        {"the page setup's paper", PageSetup("A3", 0, 0), 1},
+        {"no paper stands for the page setup: none", PageSetup("", 0, 0), -1},
     };
-    for (const auto& c : cases) EXPECT_EQ(FindPaperForPageSize(items, c.setup, c.pageSize), c.item) << c.meaning;
+    for (const auto& c : cases) EXPECT_EQ(FindPaperForPageSetup(items, c.setup), c.item) << c.meaning;
 }
 
 TEST(PaperMatch, FillSelectsTheLastPaperOfTheTarget) {
