@@ -102,18 +102,41 @@ wxString PaperSizeText(const PDPageSizeData* paper, PrinterDriverApp* app) {
     return PaperSizeText(paper, app->Metric, app->GetText(app->Metric == 0 ? kTextCentimetre : kTextInch));
 }
 
+namespace {
+
+// True when the items from leading on hold exactly papers, in order.
+bool HoldsPapers(const PDVChoice& choice, const std::list<PDPageSizeData>& papers, int leading) {
+    if (choice.GetCount() != leading + papers.size()) return false;
+    const PaperItems items = PaperItemsOf(choice);
+    std::size_t at = static_cast<std::size_t>(leading);
+    for (const PDPageSizeData& paper : papers) {
+        if (items[at++] != &paper) return false;
+    }
+    return true;
+}
+
+// Gives the paper items from leading on the descriptions of the current
+// measuring unit. Their names stay: renaming every item of the toolkit's
+// list costs as much as making it again.
+void RenewPaperDescriptions(PDVChoice& choice, PrinterDriverApp& app, int leading) {
+    for (int at = leading; at < static_cast<int>(choice.GetCount()); ++at) {
+        PDVChoiceItemData* item = choice.ItemData(at);
+        if (item) item->description = PaperSizeText(static_cast<const PDPageSizeData*>(item->data), &app);
+    }
+    choice.UpdateChoiceToolTip();
+}
+
+}  // namespace
+
 void RefillPaperItems(PDVChoice& choice, PrinterDriverApp& app, int leading, bool force) {
     const int selected = choice.GetSelection();
     const wxString label = selected >= 0 ? choice.GetString(static_cast<unsigned>(selected)) : wxString();
     const std::list<PDPageSizeData>& papers = app.GetPaperList();
 
-    // The same papers in the same places: nothing to do.
-    if (!force && choice.GetCount() == leading + papers.size()) {
-        const PaperItems items = PaperItemsOf(choice);
-        bool same = true;
-        int at = leading;
-        for (const PDPageSizeData& paper : papers) same = same && items[static_cast<std::size_t>(at++)] == &paper;
-        if (same) return;
+    // The same papers in the same places: at most their descriptions change.
+    if (HoldsPapers(choice, papers, leading)) {
+        if (force) RenewPaperDescriptions(choice, app, leading);
+        return;
     }
 
     const bool events = choice.GetEvtHandlerEnabled();

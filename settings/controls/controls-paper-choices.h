@@ -23,10 +23,11 @@ PaperItems PaperItemsOf(const PDVChoice& choice);
 // The size text of paper in the application's measuring unit.
 wxString PaperSizeText(const PDPageSizeData* paper, PrinterDriverApp* app);
 
-// Brings the items from leading on to the application's paper list: nothing
-// without force when they hold the list already; otherwise the paper items
-// are made again and the previously selected label (or, failing that, the
-// default page size) selected without an event.
+// Brings the items from leading on to the application's paper list: when
+// they hold the list already, nothing, or with force only new descriptions
+// (the measuring unit's); otherwise the paper items are made again and the
+// previously selected label (or, failing that, the default page size)
+// selected without an event.
 void RefillPaperItems(PDVChoice& choice, PrinterDriverApp& app, int leading, bool force);
 
 class PDVPageSizeChoice : public PDVChoice {

@@ -73,10 +73,15 @@ TEST_F(PaperChoiceFixture, PageSizeChoiceOffersThePaperListAndSetsThePageSetup) 
     ASSERT_TRUE(choice->GetToolTip());
     EXPECT_EQ(choice->GetToolTip()->GetTip(), "29.7x42.0 cm") << "the description shows as the tool tip";
 
-    // The measuring unit changes every description, the selection stays.
+    // The measuring unit changes every description, the selection stays;
+    // the items themselves stay (making thousands of them again is slow),
+    // so a mark left on one survives.
+    choice->ItemData(a3)->key = "marked";
     app.SetMeasuringUnit(1);
     EXPECT_EQ(choice->GetItemDescription(choice->GetSelection()), "11.69x16.54 " + app.GetText(376));
     EXPECT_EQ(choice->GetSelection(), a3);
+    EXPECT_EQ(choice->GetItemKey(a3), "marked") << "the items were made again";
+    EXPECT_EQ(choice->GetToolTip()->GetTip(), "11.69x16.54 " + app.GetText(376));
     app.SetMeasuringUnit(0);
 }
 
