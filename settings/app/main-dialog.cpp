@@ -105,7 +105,11 @@ bool MainDialog::Create(wxWindow* parent) {
         button->SetMinSize(size);
         button->SetSize(size);
     }
-    const int scrollUnit = buttons.empty() ? 1 : width;
+    // One scroll unit is one button with the space the row keeps around it,
+    // so the row moves by whole buttons.
+    wxSizerItem* first = buttons.empty() ? nullptr : tools_->GetSizer()->GetItem(buttons.front(), true);
+    if (first) first->CalcMin();  // the item still holds the layout's size
+    const int scrollUnit = first ? first->GetMinSizeWithBorder().x : 1;
     for (PDVBitmapButton* arrow : {prev_, next_})
         arrow->SetWindowStyleFlag(arrow->GetWindowStyleFlag() & ~static_cast<long>(wxBU_AUTODRAW));
     tools_->SetScrollRate(scrollUnit, 0);
@@ -313,34 +317,27 @@ void MainDialog::OnToolButton(wxCommandEvent& event) {
 
 namespace {
 
-// What the arrows decide from: dialog width W, the bar's virtual width V,
-// its view start x (units) and pixels per unit u.
-struct BarGeometry {
-    int dialogWidth, virtualWidth, viewStart, pixelsPerUnit;
-};
-
-BarGeometry Measure(const wxDialog& dialog, const wxScrolledWindow& bar) {
-    int x = 0, y = 0, u = 0, v = 0;
+// The arrows for the bar where it stands now, in the dialog's width.
+ToolsArrows ArrowStates(const wxDialog& dialog, const PDVToolsScroller& bar) {
+    int x = 0, y = 0;
     bar.GetViewStart(&x, &y);
-    bar.GetScrollPixelsPerUnit(&u, &v);
-    return {dialog.GetClientSize().x, std::max(bar.GetClientSize().x, bar.GetVirtualSize().x), x, u > 0 ? u : 1};
+    return ToolsArrowStates(bar.Row(), x, dialog.GetClientSize().x);
 }
 
 }  // namespace
 
 void MainDialog::OnUpdatePrevButton(wxUpdateUIEvent& event) {
     if (!tools_) return;
-    const BarGeometry g = Measure(*this, *tools_);
-    event.Enable(g.virtualWidth >= g.dialogWidth && g.viewStart > 0);
-    event.Show(g.virtualWidth > g.dialogWidth);
+    const ToolsArrows arrows = ArrowStates(*this, *tools_);
+    event.Enable(arrows.prevEnabled);
+    event.Show(arrows.shown);
 }
 
 void MainDialog::OnUpdateNextButton(wxUpdateUIEvent& event) {
-    if (!tools_ || !prev_ || !next_) return;
-    const BarGeometry g = Measure(*this, *tools_);
-    const int scrolled = g.viewStart * g.pixelsPerUnit - prev_->GetSize().x;
-    event.Enable(g.virtualWidth + next_->GetSize().x - scrolled > g.dialogWidth);
-    event.Show(g.virtualWidth > g.dialogWidth);
+    if (!tools_) return;
+    const ToolsArrows arrows = ArrowStates(*this, *tools_);
+    event.Enable(arrows.nextEnabled);
+    event.Show(arrows.shown);
 }
 
 void MainDialog::UpdateScrollButtons() {
@@ -367,10 +364,7 @@ void MainDialog::ScrollToolsTo(int x) {
 }
 
 void MainDialog::ScrollToolsBy(int units) {
-    if (!tools_) return;
-    int x = 0, y = 0;
-    tools_->GetViewStart(&x, &y);
-    tools_->Scroll(std::max(0, x + units), y);
+    if (tools_) tools_->ScrollByButtons(units);
 }
 
 void MainDialog::OnPrevButton(wxCommandEvent& /*event*/) {

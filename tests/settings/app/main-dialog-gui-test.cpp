@@ -196,3 +196,53 @@ TEST_F(DialogFixture, EscapeCancelsAndWritesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where each page button sits in the bar's view, and whether all of it
+// shows there.
+struct ButtonPlace {
+    int left;
+    bool whole;
+};
+
+std::vector<ButtonPlace> PlacesInView(MainDialog& dialog) {
+    std::vector<ButtonPlace> places;
+    const int view = dialog.GetToolBar()->GetClientSize().x;
+    for (const PanelTableEntry& row : MainDialogPanelTable()) {
+        const wxRect r = PageButton(dialog, row.toolButton)->GetRect();
+        places.push_back({r.x, r.x >= 0 && r.GetRight() < view && r.width > 0});
+    }
+    return places;
+}
+
+TEST_F(DialogFixture, TheRightArrowBringsEveryPageButtonWholeIntoViewOneButtonAtATime) {
+    const int result = RunModal(*dialog, [&] {
+        PDVToolsScroller* bar = dialog->GetToolBar();
+        wxWindow* prev = dialog->FindWindow("MAIN_BTN_PREV");
+        wxWindow* next = dialog->FindWindow("MAIN_BTN_NEXT");
+        const int pitch = PlacesInView(*dialog)[1].left - PlacesInView(*dialog)[0].left;
+        std::vector<bool> seen;
+        for (const ButtonPlace& place : PlacesInView(*dialog)) seen.push_back(place.whole);
+        for (int press = 0; press < 20 && next->IsEnabled(); ++press) {
+            const std::vector<ButtonPlace> before = PlacesInView(*dialog);
+            ClickAt(next);
+            const std::vector<ButtonPlace> after = PlacesInView(*dialog);
+            for (std::size_t k = 0; k < after.size(); ++k) {
+                EXPECT_EQ(after[k].left, before[k].left - pitch) << "press " << press << ", button " << k;
+                if (after[k].whole) seen[k] = true;
+            }
+            EXPECT_TRUE(prev->IsEnabled()) << "press " << press;
+        }
+        for (std::size_t k = 0; k < seen.size(); ++k) EXPECT_TRUE(seen[k]) << "button " << k << " never showed whole";
+        EXPECT_TRUE(PlacesInView(*dialog).back().whole) << "the last button shows at the end";
+        EXPECT_FALSE(next->IsEnabled()) << "nothing more on the right";
+        int x = 0, y = 0;
+        bar->GetViewStart(&x, &y);
+        EXPECT_GT(x, 0);
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+}
+
+}  // namespace
