@@ -387,12 +387,18 @@ bool MainDialog::IsToolBarWindow(const wxWindow* window) const {
     return window && (window == tools_ || window == prev_ || window == next_ || IsDescendantOf(tools_, window));
 }
 
+// Bound once per window: binding again, even after an unbind, leaves holes
+// in the window's event table. A window that goes leaves the set, so one
+// made later at its address is bound too.
 void MainDialog::ConnectMouseWheel(wxWindow* window) {
     if (!window) return;
     for (wxWindow* child : window->GetChildren()) ConnectMouseWheel(child);
-    if (IsToolBarWindow(window)) return;
-    window->Unbind(wxEVT_MOUSEWHEEL, &MainDialog::OnMouseWheel, this);
+    if (IsToolBarWindow(window) || !wheelWindows_->insert(window).second) return;
     window->Bind(wxEVT_MOUSEWHEEL, &MainDialog::OnMouseWheel, this);
+    window->Bind(wxEVT_DESTROY, [bound = wheelWindows_](wxWindowDestroyEvent& event) {
+        event.Skip();
+        bound->erase(event.GetWindow());
+    });
 }
 
 void MainDialog::OnMouseWheel(wxMouseEvent& event) {

@@ -246,3 +246,37 @@ TEST_F(DialogFixture, TheRightArrowBringsEveryPageButtonWholeIntoViewOneButtonAt
 }
 
 }  // namespace
+
+namespace {
+
+// The handlers a window has bound, each with its place in the window's
+// table, for the window and all below it.
+using HandlerTable = std::vector<std::pair<std::size_t, const void*>>;
+
+void CollectHandlers(wxWindow* window, std::vector<HandlerTable>& tables) {
+    HandlerTable table;
+    std::size_t cookie = 0;
+    for (const void* entry = window->GetFirstDynamicEntry(cookie); entry; entry = window->GetNextDynamicEntry(cookie))
+        table.emplace_back(cookie, entry);
+    tables.push_back(table);
+    for (wxWindow* child : window->GetChildren()) CollectHandlers(child, tables);
+}
+
+TEST_F(DialogFixture, ShowingAPageAgainOrWalkingItAgainLeavesItsWindowsHandlersAsTheyWere) {
+    const int result = RunModal(*dialog, [&] {
+        for (const PanelTableEntry& row : dialog->PanelTable()) {
+            ASSERT_TRUE(settings_test::ShowPage(*dialog, row.className)) << row.className;
+            std::vector<HandlerTable> before, after;
+            CollectHandlers(row.panel, before);
+            dialog->ConnectMouseWheel(row.panel);
+            ASSERT_TRUE(settings_test::ShowPage(*dialog, "GenericPanel"));
+            ASSERT_TRUE(settings_test::ShowPage(*dialog, row.className));
+            CollectHandlers(row.panel, after);
+            EXPECT_EQ(after, before) << row.className;
+        }
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+}
+
+}  // namespace
