@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/xrc/xmlres.h>
@@ -35,6 +36,25 @@ wxObject* CreatePanelObject(const wxString& className) {
 template <class T>
 T* FindNamed(wxWindow* parent, const wxString& name) {
     return dynamic_cast<T*>(FindChildWindow(name, parent, wxCLASSINFO(T)));
+}
+
+// Binding gives controls their texts, which may need more room than the
+// notebook page they were laid out in had; the toolkit would then place the
+// page's old layout once, squeezing them below their minimum size.
+void FitNotebookPages(wxWindow* window) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* book = dynamic_cast<wxBookCtrlBase*>(child)) {
+            for (std::size_t i = 0; i < book->GetPageCount(); ++i) {
+                wxWindow* page = book->GetPage(i);
+                if (!page || !page->GetSizer()) continue;
+                wxSize size = page->GetSize();
+                size.IncTo(page->GetSizer()->GetMinSize());
+                page->SetSize(size);
+                page->Layout();
+            }
+        }
+        FitNotebookPages(child);
+    }
 }
 
 // Text ids of the row of saved settings and of OK and Cancel.
@@ -273,6 +293,7 @@ bool MainDialog::SelectPanel(PanelTableEntry* entry) {
     current_ = entry;
     if (!entry->bound) {
         if (app_) entry->panel->BindControls(*app_);
+        FitNotebookPages(entry->panel);
         ConnectMouseWheel(entry->panel);
         entry->bound = true;
         if (app_) app_->ApplyChangeList({});

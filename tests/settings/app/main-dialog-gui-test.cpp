@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include <glib.h>
+
 #include <wx/button.h>
 #include <wx/timer.h>
 #include <wx/xrc/xmlres.h>
@@ -273,6 +275,33 @@ TEST_F(DialogFixture, ShowingAPageAgainOrWalkingItAgainLeavesItsWindowsHandlersA
             ASSERT_TRUE(settings_test::ShowPage(*dialog, row.className));
             CollectHandlers(row.panel, after);
             EXPECT_EQ(after, before) << row.className;
+        }
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+}
+
+}  // namespace
+
+namespace {
+
+// The toolkit's warnings and criticals since the counter was installed; each
+// still goes to standard error as well.
+int toolkitComplaints = 0;
+
+GLogWriterOutput CountComplaints(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer data) {
+    if (level & (G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL)) ++toolkitComplaints;
+    return g_log_writer_default(level, fields, count, data);
+}
+
+TEST_F(DialogFixture, ShowingEveryPageForTheFirstTimeWritesNoToolkitWarning) {
+    static const bool installed = (g_log_set_writer_func(CountComplaints, nullptr, nullptr), true);
+    ASSERT_TRUE(installed);
+    const int result = RunModal(*dialog, [&] {
+        for (const PanelTableEntry& row : dialog->PanelTable()) {
+            const int before = toolkitComplaints;
+            ASSERT_TRUE(settings_test::ShowPage(*dialog, row.className, 300)) << row.className;
+            EXPECT_EQ(toolkitComplaints, before) << row.className;
         }
         dialog->EndModal(wxID_CANCEL);
     });
