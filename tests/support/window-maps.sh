@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # The size each top-level window had when the X server first put it on
 # screen, for tests that run inside a virtual display without a window
 # manager (the windows are then children of the root window). POSIX sh;
@@ -14,17 +15,22 @@ window_maps_pid=
 
 window_maps_watch() {
   command -v xev >/dev/null || { echo "xev is not installed (scripts/install-deps.sh)" >&2; return 1; }
-  xev -root -event substructure > "$1" 2>/dev/null &
+  xev -root -event substructure -event property > "$1" 2>/dev/null &
   window_maps_pid=$!
-  # xev selects the events before it writes its first line.
+  # Recording once xev reports a change of a root property of our own.
   tries=0
-  while [ ! -s "$1" ] && [ "$tries" -lt 100 ]; do sleep 0.05; tries=$((tries + 1)); done
+  until grep -q PropertyNotify "$1" 2>/dev/null; do
+    [ "$tries" -lt 300 ] || return 1
+    xprop -root -f _TAVEL_WINDOW_MAPS 8s -set _TAVEL_WINDOW_MAPS "$tries" 2>/dev/null
+    sleep 0.1
+    tries=$((tries + 1))
+  done
 }
 
 window_maps_stop() {
   [ -n "$window_maps_pid" ] || return 0
-  kill "$window_maps_pid" 2>/dev/null
-  wait "$window_maps_pid" 2>/dev/null
+  kill "$window_maps_pid" 2>/dev/null || true
+  wait "$window_maps_pid" 2>/dev/null || true
   window_maps_pid=
 }
 
