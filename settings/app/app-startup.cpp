@@ -119,7 +119,9 @@ int PrinterDriverApp::OnRun() {
     if (mainDialog_->GetHandle()) {
         SetTopWindow(mainDialog_);
         mainDialog_->SetTitle(printerName_);
-        mainDialog_->Raise();
+        // To the front once shown: raising it now would put it on screen
+        // before it has its size and its first page.
+        mainDialog_->CallAfter(&wxWindow::Raise);
     }
     if (mainDialog_->ShowModal() != wxID_OK) return 0;
     if (!connected_) return 1;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/xrc/xmlres.h>
@@ -36,6 +37,25 @@ wxObject* CreatePanelObject(const wxString& className) {
 template <class T>
 T* FindNamed(wxWindow* parent, const wxString& name) {
     return dynamic_cast<T*>(FindChildWindow(name, parent, wxCLASSINFO(T)));
+}
+
+// Binding gives controls their texts, which may need more room than the
+// notebook page they were laid out in had; the toolkit would then place the
+// page's old layout once, squeezing them below their minimum size.
+void FitNotebookPages(wxWindow* window) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* book = dynamic_cast<wxBookCtrlBase*>(child)) {
+            for (std::size_t i = 0; i < book->GetPageCount(); ++i) {
+                wxWindow* page = book->GetPage(i);
+                if (!page || !page->GetSizer()) continue;
+                wxSize size = page->GetSize();
+                size.IncTo(page->GetSizer()->GetMinSize());
+                page->SetSize(size);
+                page->Layout();
+            }
+        }
+        FitNotebookPages(child);
+    }
 }
 
 // Text ids of the row of saved settings and of OK and Cancel.
@@ -106,7 +126,11 @@ bool MainDialog::Create(wxWindow* parent) {
         button->SetMinSize(size);
         button->SetSize(size);
     }
-    const int scrollUnit = buttons.empty() ? 1 : width;
+    // One scroll unit is one button with the space the row keeps around it,
+    // so the row moves by whole buttons.
+    wxSizerItem* first = buttons.empty() ? nullptr : tools_->GetSizer()->GetItem(buttons.front(), true);
+    if (first) first->CalcMin();  // the item still holds the layout's size
+    const int scrollUnit = first ? first->GetMinSizeWithBorder().x : 1;
     for (PDVBitmapButton* arrow : {prev_, next_})
         arrow->SetWindowStyleFlag(arrow->GetWindowStyleFlag() & ~static_cast<long>(wxBU_AUTODRAW));
     tools_->SetScrollRate(scrollUnit, 0);
@@ -270,6 +294,7 @@ bool MainDialog::SelectPanel(PanelTableEntry* entry) {
     current_ = entry;
     if (!entry->bound) {
         if (app_) entry->panel->BindControls(*app_);
+        FitNotebookPages(entry->panel);
         ConnectMouseWheel(entry->panel);
         entry->bound = true;
         if (app_) app_->ApplyChangeList({});
@@ -314,34 +339,27 @@ void MainDialog::OnToolButton(wxCommandEvent& event) {
 
 namespace {
 
-// What the arrows decide from: dialog width W, the bar's virtual width V,
-// its view start x (units) and pixels per unit u.
-struct BarGeometry {
-    int dialogWidth, virtualWidth, viewStart, pixelsPerUnit;
-};
-
-BarGeometry Measure(const wxDialog& dialog, const wxScrolledWindow& bar) {
-    int x = 0, y = 0, u = 0, v = 0;
+// The arrows for the bar where it stands now, in the dialog's width.
+ToolsArrows ArrowStates(const wxDialog& dialog, const PDVToolsScroller& bar) {
+    int x = 0, y = 0;
     bar.GetViewStart(&x, &y);
-    bar.GetScrollPixelsPerUnit(&u, &v);
-    return {dialog.GetClientSize().x, std::max(bar.GetClientSize().x, bar.GetVirtualSize().x), x, u > 0 ? u : 1};
+    return ToolsArrowStates(bar.Row(), x, dialog.GetClientSize().x);
 }
 
 }  // namespace
 
 void MainDialog::OnUpdatePrevButton(wxUpdateUIEvent& event) {
     if (!tools_) return;
-    const BarGeometry g = Measure(*this, *tools_);
-    event.Enable(g.virtualWidth >= g.dialogWidth && g.viewStart > 0);
-    event.Show(g.virtualWidth > g.dialogWidth);
+    const ToolsArrows arrows = ArrowStates(*this, *tools_);
+    event.Enable(arrows.prevEnabled);
+    event.Show(arrows.shown);
 }
 
 void MainDialog::OnUpdateNextButton(wxUpdateUIEvent& event) {
-    if (!tools_ || !prev_ || !next_) return;
-    const BarGeometry g = Measure(*this, *tools_);
-    const int scrolled = g.viewStart * g.pixelsPerUnit - prev_->GetSize().x;
-    event.Enable(g.virtualWidth + next_->GetSize().x - scrolled > g.dialogWidth);
-    event.Show(g.virtualWidth > g.dialogWidth);
+    if (!tools_) return;
+    const ToolsArrows arrows = ArrowStates(*this, *tools_);
+    event.Enable(arrows.nextEnabled);
+    event.Show(arrows.shown);
 }
 
 void MainDialog::UpdateScrollButtons() {
@@ -368,10 +386,7 @@ void MainDialog::ScrollToolsTo(int x) {
 }
 
 void MainDialog::ScrollToolsBy(int units) {
-    if (!tools_) return;
-    int x = 0, y = 0;
-    tools_->GetViewStart(&x, &y);
-    tools_->Scroll(std::max(0, x + units), y);
+    if (tools_) tools_->ScrollByButtons(units);
 }
 
 void MainDialog::OnPrevButton(wxCommandEvent& /*event*/) {
@@ -394,12 +409,18 @@ bool MainDialog::IsToolBarWindow(const wxWindow* window) const {
     return window && (window == tools_ || window == prev_ || window == next_ || IsDescendantOf(tools_, window));
 }
 
+// Bound once per window: binding again, even after an unbind, leaves holes
+// in the window's event table. A window that goes leaves the set, so one
+// made later at its address is bound too.
 void MainDialog::ConnectMouseWheel(wxWindow* window) {
     if (!window) return;
     for (wxWindow* child : window->GetChildren()) ConnectMouseWheel(child);
-    if (IsToolBarWindow(window)) return;
-    window->Unbind(wxEVT_MOUSEWHEEL, &MainDialog::OnMouseWheel, this);
+    if (IsToolBarWindow(window) || !wheelWindows_->insert(window).second) return;
     window->Bind(wxEVT_MOUSEWHEEL, &MainDialog::OnMouseWheel, this);
+    window->Bind(wxEVT_DESTROY, [bound = wheelWindows_](wxWindowDestroyEvent& event) {
+        event.Skip();
+        bound->erase(event.GetWindow());
+    });
 }
 
 void MainDialog::OnMouseWheel(wxMouseEvent& event) {

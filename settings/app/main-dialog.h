@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include <wx/dialog.h>
@@ -82,6 +84,10 @@ private:
     PDVBitmapButton* next_ = nullptr;
     std::vector<PanelTableEntry> panels_;
     PanelTableEntry* current_ = nullptr;
+    // The windows whose wheel events reach OnMouseWheel; shared with their
+    // destroy handlers, which may run after the dialog's own members went.
+    std::shared_ptr<std::unordered_set<const wxWindow*>> wheelWindows_ =
+        std::make_shared<std::unordered_set<const wxWindow*>>();
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(MainDialog);
 };

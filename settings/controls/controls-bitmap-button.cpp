@@ -117,9 +117,11 @@ void PDVBitmapButton::ShowSelectedBitmaps() {
 void PDVBitmapButton::ShowNormalBitmaps() {
     if (!selectedLook_) return;
     selectedLook_ = false;
+    // A state that had no picture of its own gets none again, or it would
+    // keep showing the selected one.
     if (savedNormal_.IsOk()) SetBitmapLabel(savedNormal_);
-    if (savedFocus_.IsOk()) SetBitmapFocus(savedFocus_);
-    if (savedHover_.IsOk()) SetBitmapCurrent(savedHover_);
+    SetBitmapFocus(savedFocus_);
+    SetBitmapCurrent(savedHover_);
     Refresh();
 }
 

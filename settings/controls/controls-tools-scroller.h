@@ -5,6 +5,8 @@
 
 #include <wx/scrolwin.h>
 
+#include "settings/controls/controls-tools-scroll.h"
+
 class PDVToolsScroller : public wxScrolledWindow {
 public:
     PDVToolsScroller() = default;
@@ -17,6 +19,13 @@ public:
     void SetScrollbar(int orientation, int position, int thumbSize, int range, bool refresh = true) override;
     // The toolkit sizes its bars itself: keep them hidden for good.
     void HideNativeScrollbars();
+    // Lays the row out at its whole width, however little of it is shown.
+    bool Layout() override;
+
+    // The row as shown now; its pitch is the scroll rate.
+    ToolsRow Row() const;
+    // Moves the row by steps buttons, no further than its ends.
+    void ScrollByButtons(int steps);
 
     // One unit right for a negative rotation, one left for a positive one;
     // the event is always consumed.

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include <glib.h>
+
 #include <wx/button.h>
 #include <wx/timer.h>
 #include <wx/xrc/xmlres.h>
@@ -193,6 +195,117 @@ TEST_F(DialogFixture, EscapeCancelsAndWritesNothing) {
     const int result = RunModal(*dialog, [] { PressKey("Escape"); });
     EXPECT_EQ(result, wxID_CANCEL);
     EXPECT_FALSE(GetAppConfig()->Exists("GLOBAL1"));
+}
+
+}  // namespace
+
+namespace {
+
+// Where each page button sits in the bar's view, and whether all of it
+// shows there.
+struct ButtonPlace {
+    int left;
+    bool whole;
+};
+
+std::vector<ButtonPlace> PlacesInView(MainDialog& dialog) {
+    std::vector<ButtonPlace> places;
+    const int view = dialog.GetToolBar()->GetClientSize().x;
+    for (const PanelTableEntry& row : MainDialogPanelTable()) {
+        const wxRect r = PageButton(dialog, row.toolButton)->GetRect();
+        places.push_back({r.x, r.x >= 0 && r.GetRight() < view && r.width > 0});
+    }
+    return places;
+}
+
+TEST_F(DialogFixture, TheRightArrowBringsEveryPageButtonWholeIntoViewOneButtonAtATime) {
+    const int result = RunModal(*dialog, [&] {
+        PDVToolsScroller* bar = dialog->GetToolBar();
+        wxWindow* prev = dialog->FindWindow("MAIN_BTN_PREV");
+        wxWindow* next = dialog->FindWindow("MAIN_BTN_NEXT");
+        const int pitch = PlacesInView(*dialog)[1].left - PlacesInView(*dialog)[0].left;
+        std::vector<bool> seen;
+        for (const ButtonPlace& place : PlacesInView(*dialog)) seen.push_back(place.whole);
+        for (int press = 0; press < 20 && next->IsEnabled(); ++press) {
+            const std::vector<ButtonPlace> before = PlacesInView(*dialog);
+            ClickAt(next);
+            const std::vector<ButtonPlace> after = PlacesInView(*dialog);
+            for (std::size_t k = 0; k < after.size(); ++k) {
+                EXPECT_EQ(after[k].left, before[k].left - pitch) << "press " << press << ", button " << k;
+                if (after[k].whole) seen[k] = true;
+            }
+            EXPECT_TRUE(prev->IsEnabled()) << "press " << press;
+        }
+        for (std::size_t k = 0; k < seen.size(); ++k) EXPECT_TRUE(seen[k]) << "button " << k << " never showed whole";
+        EXPECT_TRUE(PlacesInView(*dialog).back().whole) << "the last button shows at the end";
+        EXPECT_FALSE(next->IsEnabled()) << "nothing more on the right";
+        int x = 0, y = 0;
+        bar->GetViewStart(&x, &y);
+        EXPECT_GT(x, 0);
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+}
+
+}  // namespace
+
+namespace {
+
+// The handlers a window has bound, each with its place in the window's
+// table, for the window and all below it.
+using HandlerTable = std::vector<std::pair<std::size_t, const void*>>;
+
+void CollectHandlers(wxWindow* window, std::vector<HandlerTable>& tables) {
+    HandlerTable table;
+    std::size_t cookie = 0;
+    for (const void* entry = window->GetFirstDynamicEntry(cookie); entry; entry = window->GetNextDynamicEntry(cookie))
+        table.emplace_back(cookie, entry);
+    tables.push_back(table);
+    for (wxWindow* child : window->GetChildren()) CollectHandlers(child, tables);
+}
+
+TEST_F(DialogFixture, ShowingAPageAgainOrWalkingItAgainLeavesItsWindowsHandlersAsTheyWere) {
+    const int result = RunModal(*dialog, [&] {
+        for (const PanelTableEntry& row : dialog->PanelTable()) {
+            ASSERT_TRUE(settings_test::ShowPage(*dialog, row.className)) << row.className;
+            std::vector<HandlerTable> before, after;
+            CollectHandlers(row.panel, before);
+            dialog->ConnectMouseWheel(row.panel);
+            ASSERT_TRUE(settings_test::ShowPage(*dialog, "GenericPanel"));
+            ASSERT_TRUE(settings_test::ShowPage(*dialog, row.className));
+            CollectHandlers(row.panel, after);
+            EXPECT_EQ(after, before) << row.className;
+        }
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+}
+
+}  // namespace
+
+namespace {
+
+// The toolkit's warnings and criticals since the counter was installed; each
+// still goes to standard error as well.
+int toolkitComplaints = 0;
+
+GLogWriterOutput CountComplaints(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer data) {
+    if (level & (G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL)) ++toolkitComplaints;
+    return g_log_writer_default(level, fields, count, data);
+}
+
+TEST_F(DialogFixture, ShowingEveryPageForTheFirstTimeWritesNoToolkitWarning) {
+    static const bool installed = (g_log_set_writer_func(CountComplaints, nullptr, nullptr), true);
+    ASSERT_TRUE(installed);
+    const int result = RunModal(*dialog, [&] {
+        for (const PanelTableEntry& row : dialog->PanelTable()) {
+            const int before = toolkitComplaints;
+            ASSERT_TRUE(settings_test::ShowPage(*dialog, row.className, 300)) << row.className;
+            EXPECT_EQ(toolkitComplaints, before) << row.className;
+        }
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 set -u
 program=$1
 home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+maps="$home/maps"
+trap 'window_maps_stop; rm -rf "$home"' EXIT
 failures=0
+. "$(dirname "$0")/../../support/window-maps.sh"
 
 fail() {
   echo "FAIL: $*"
@@ -45,9 +47,22 @@ if [ -f "$config" ]; then
   grep -q '^GLOBAL1=' "$config" || fail "configuration file lacks GLOBAL1"
 fi
 
-# Alone, Cancel by the Escape key: status 0.
-status=$(run_alone_with_key Escape)
+# Alone, Cancel by the Escape key: status 0. The dialog comes on screen at
+# its final size, not first at a smaller one.
+window_maps_watch "$maps" || fail "cannot watch the windows"
+HOME=$home "$program" 2>/dev/null &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --class tavelsettings | head -n 1)
+if [ -n "$window" ]; then
+  sleep 0.5
+  xdotool key Escape
+fi
+wait "$pid"
+status=$?
+window_maps_stop
 [ "$status" = 0 ] || fail "alone + Escape: status $status, expected 0"
+size=$(window_mapped_size "$maps" "${window:-0}")
+[ "$size" = 826x650 ] || fail "the dialog came on screen at ${size:-no size}, expected 826x650"
 
 # A configuration with an entry without a name, left readable by everyone
 # with an old password entry in it: the program starts (no toolkit

@@ -143,6 +143,36 @@ TEST(BitmapButton, SelectedLookSavesTheFirstSetOnlyAndRestoresIt) {
     EXPECT_EQ(button.GetLabelExtent(), wxSize(0, 0));
 }
 
+// The width of a picture, 0 for none.
+int PictureWidth(const wxBitmap& picture) { return picture.IsOk() ? picture.GetWidth() : 0; }
+
+TEST(BitmapButton, TheNormalLookGivesBackEveryStateItsOwnPictureOrNone) {
+    struct Case {
+        const char* meaning;
+        int hover, focus;  // widths of the pictures set, 0 for none
+    };
+    const Case cases[] = {
+        {"no hover or focus picture: none again", 0, 0},
+        {"a hover picture only", 14, 0},
+        {"a focus picture only", 0, 16},
+        {"both", 14, 16},
+    };
+    for (const Case& c : cases) {
+        wxDialog dialog(nullptr, wxID_ANY, "b");
+        PDVBitmapButton button;
+        ASSERT_TRUE(button.Create(&dialog, wxID_ANY, wxBitmap(10, 10)));
+        button.SetBitmapPressed(wxBitmap(12, 12));
+        if (c.hover) button.SetBitmapCurrent(wxBitmap(c.hover, c.hover));
+        if (c.focus) button.SetBitmapFocus(wxBitmap(c.focus, c.focus));
+        button.ShowSelectedBitmaps();
+        EXPECT_EQ(PictureWidth(button.GetBitmapCurrent()), 12) << c.meaning << ": selected while pointed at";
+        button.ShowNormalBitmaps();
+        EXPECT_EQ(PictureWidth(button.GetBitmapLabel()), 10) << c.meaning;
+        EXPECT_EQ(PictureWidth(button.GetBitmapCurrent()), c.hover) << c.meaning << ": pointed at";
+        EXPECT_EQ(PictureWidth(button.GetBitmapFocus()), c.focus) << c.meaning << ": with the focus";
+    }
+}
+
 TEST(ToolsScroller, WheelMovesOneUnitSidewaysAndNoBarIsShown) {
     wxDialog dialog(nullptr, wxID_ANY, "s", wxPoint(30, 30), wxSize(300, 120));
     auto* scroller = new PDVToolsScroller;
@@ -162,6 +192,14 @@ TEST(ToolsScroller, WheelMovesOneUnitSidewaysAndNoBarIsShown) {
     dialog.Show();
     Settle();
 
+    // The pointer rests over it, below the buttons (they take their own
+    // wheel events); the keyboard focus it brings along scrolls the focused
+    // first button into view, so it comes before the steps.
+    const wxPoint below = scroller->ClientToScreen(wxPoint(30, 87));
+    const std::string move = "xdotool mousemove " + std::to_string(below.x) + " " + std::to_string(below.y);
+    ASSERT_EQ(std::system(move.c_str()), 0);
+    Settle(300);
+
     struct Step {
         int rotation;
         int x;
@@ -179,12 +217,8 @@ TEST(ToolsScroller, WheelMovesOneUnitSidewaysAndNoBarIsShown) {
         EXPECT_EQ(y, 0);
     }
 
-    // A real wheel turn over it, below the buttons (they take their own
-    // wheel events).
-    const wxPoint centre = scroller->ClientToScreen(wxPoint(30, 87));
-    const std::string command =
-        "xdotool mousemove " + std::to_string(centre.x) + " " + std::to_string(centre.y) + " click 5";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    // A real wheel turn there.
+    ASSERT_EQ(std::system("xdotool click 5"), 0);
     Settle(300);
     int x = 0, y = 0;
     scroller->GetViewStart(&x, &y);
