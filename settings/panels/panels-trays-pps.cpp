@@ -214,7 +214,7 @@ void TraysPPSPanel::OnDialogEnd() {
 void TraysPPSPanel::SetupColumns() {
     PrinterDriverApp* app = GetApp();
     if (!list_ || !app) return;
-    const PDInstallableOptions& units = app->InstalledUnits();
+    const PDInstallableOptions& units = app->OfferedUnits();
     const bool punch = ::IsPunchAvailable(units);
     const bool staple = ::IsStapleAvailable(units);
     const bool sheets = ::AreMultipleInsertionsAvailable(units);
@@ -417,7 +417,7 @@ void TraysPPSPanel::ValidateRows(std::size_t editedRow, PDTraysEntry* candidate)
     std::vector<const PDTraysEntry*> rows;
     for (int row = 0; row < list_->GetRowCount(); ++row) rows.push_back(GetEntry(row));
     const std::vector<TraysRowState> states =
-        ::ValidateRows(app->CoreData(), app->InstalledUnits(), rows, editedRow, candidate);
+        ::ValidateRows(app->CoreData(), app->OfferedUnits(), rows, editedRow, candidate);
     for (std::size_t row = 0; row < states.size(); ++row)
         list_->SetRowColour(static_cast<int>(row), RowColour(states[row]));
     list_->Refresh();
@@ -427,7 +427,7 @@ void TraysPPSPanel::CorrectStoredList() {
     PrinterDriverApp* app = GetApp();
     if (!app || !ArePerPageSettingsGenerallyAllowed(app->CoreData())) return;
     PDTraysList list;
-    const bool changed = ::CorrectStoredList(app->CoreData(), app->InstalledUnits(), list);
+    const bool changed = ::CorrectStoredList(app->CoreData(), app->OfferedUnits(), list);
     ValidateRows();
     if (changed) StoreList(list);
 }
