@@ -78,6 +78,15 @@ void PrinterDriverState::LoadInstalledUnits() {
     ApplyChangeList(changes);
 }
 
+void PrinterDriverState::ReplaceInstalledUnits(const PDInstallableOptions& units) {
+    const bool learned = !PDAreInstallableOptionsKnown(units_) && PDAreInstallableOptionsKnown(units);
+    units_ = units;
+    if (!learned) return;
+    ConstrainedChanges changes;
+    ApplyInstallableOptions(units_, record_, &changes);
+    ApplyChangeList(changes);
+}
+
 // ---------------------------------------------------------------------------
 // The whole record.
 // ---------------------------------------------------------------------------

@@ -85,6 +85,9 @@ public:
     // do not provide to its default and notifies. Unknown units change
     // nothing.
     void LoadInstalledUnits();
+    // Takes units as the installed units; units that make unknown ones known
+    // return what they do not provide to its default and notify.
+    void ReplaceInstalledUnits(const PDInstallableOptions& units);
 
     // The notification pass: collects what the rules enable, disable, show
     // and hide, then calls the listeners (shown, enabled, changed, disabled,

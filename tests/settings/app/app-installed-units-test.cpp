@@ -113,4 +113,20 @@ TEST(InstalledUnitsAtStart, UnitsTheUserSetsLimitTheRecord) {
     EXPECT_EQ(state.CoreData().MediaTypeTray3.Get(), ePDLMediaType_Any);
 }
 
+// A printer that answers later (asked again from the options page) makes
+// unknown units known, and they limit the record at once, also when the
+// answer equals the units held so far.
+TEST(InstalledUnitsAtStart, ALaterAnswerMakesUnknownUnitsKnown) {
+    settings_test::FreshConfig();
+    FakePrinter printer;
+    TestState state{printer};
+    state.SetCoreData(Handed(), false);
+    state.LoadInstalledUnits();
+    PDInstallableOptions answer{};
+    answer.configured = 1;
+    state.ReplaceInstalledUnits(answer);
+    EXPECT_EQ(state.CoreData().Staple.Get(), ePDLStaple_None);
+    EXPECT_EQ(state.CoreData().MediaTypeTray3.Get(), ePDLMediaType_Any);
+}
+
 }  // namespace
