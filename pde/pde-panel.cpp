@@ -203,7 +203,11 @@ void PDEPanel::SyncToTicket(PPDDictionary* dictionary) {
     ReadPDPlatformDataFromSession(session_, pageSetup_);
     pageSetup_.orientation = orientation;
     if (library_.readConfig != nullptr && installedUnits_) library_.readConfig(installedUnits_.get());
-    PlatformData2CoreData(&record_, &pageSetup_, installedUnits_.get(), eInputSlotHandling_Keep, nullptr);
+    // Units the settings application never learned limit nothing: taken as
+    // absent they would strip what the user set
+    const bool known = installedUnits_ && PDAreInstallableOptionsKnown(*installedUnits_);
+    PlatformData2CoreData(&record_, &pageSetup_, known ? installedUnits_.get() : nullptr, eInputSlotHandling_Keep,
+                          nullptr);
 
     if (dictionary == nullptr) return;
     if (StoreRecordInDictionary(record_, *dictionary)) WritePaperFeed();

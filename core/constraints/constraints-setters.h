@@ -29,6 +29,11 @@ struct PDInstallableOptions {
 };
 static_assert(sizeof(PDInstallableOptions) == 12, "PDInstallableOptions travels as 12 bytes");
 
+// True once the units are known (configured is 1): read from the settings
+// application's configuration, answered by the printer or set by the user.
+// Units never learned are unknown, not absent, and limit nothing.
+inline bool PDAreInstallableOptionsKnown(const PDInstallableOptions& units) { return units.configured == 1; }
+
 // One entry of a change list: a field that a setter stored into.
 struct ConstrainedData {
     const CDTrait* field;

@@ -138,9 +138,9 @@ void ReadEntry(const unsigned char* buffer, unsigned long size, unsigned long& p
     PDReadRangeFromBuffer(buffer, size, position, entry.Pages);
 }
 
-// Whether the image-shift correction drops the entry; tab entries it keeps
-// lose their inserted sheets, position and text.
-bool ApplyImageShift(PDTraysEntry& entry) {
+}  // namespace
+
+bool PDApplyTabImageShift(PDTraysEntry& entry) {
     PDTrayData& data = entry.Data;
     if (data.PrintType != ePDLPPSPrintType_Tab) return false;
     if (data.TabSub.PageMode == ePDLTPPSPageMode_NoTab) return true;
@@ -152,6 +152,8 @@ bool ApplyImageShift(PDTraysEntry& entry) {
     }
     return false;
 }
+
+namespace {
 
 // ---- Whole lists ----------------------------------------------------------------------
 
@@ -183,7 +185,10 @@ bool EncodeList(const List& list, unsigned char* buffer, unsigned long size,
         buffer[1] = static_cast<unsigned char>(written & 0xFF);
         if (end < size) std::memset(buffer + end, 0, size - end);
     }
-    return position <= size;
+
+    // A field filled to its last byte with entries left over did not take
+    // the list: a caller storing it would lose those entries
+    return position <= size && written == static_cast<unsigned long>(std::distance(list.begin(), list.end()));
 }
 
 // Decodes list: up to the stored count of entries while the buffer lasts.
@@ -583,7 +588,7 @@ bool PDDecodeToList(const unsigned char* buffer, unsigned long size, PDFormsList
 
 bool PDDecodeToList(const unsigned char* buffer, unsigned long size, PDTraysList& list, bool imageShift) {
     return DecodeList(buffer, size, list,
-                      [imageShift](PDTraysEntry& entry) { return !imageShift || !ApplyImageShift(entry); });
+                      [imageShift](PDTraysEntry& entry) { return !imageShift || !PDApplyTabImageShift(entry); });
 }
 
 bool operator<(const PDTraysEntry& a, const PDTraysEntry& b) {

@@ -151,8 +151,8 @@ void PDCopyAll(const std::list<PDTabSubData>& source, std::list<PDTabSubData>& t
 // Encodes the forms list into buffer of size bytes (cleared first; null
 // measures). Entries are written while room remains; the stored count is the
 // number of entries written whole. When iterator is given it names the first
-// entry not written whole. Returns true when everything written fitted; a
-// size above 65535 gives false.
+// entry not written whole. Returns true when every entry was written whole;
+// a size above 65535 gives false.
 bool PDEncodeFromList(const PDFormsList& list, unsigned char* buffer, unsigned long size,
                       PDFormsList::const_iterator* iterator);
 
@@ -171,6 +171,12 @@ bool PDDecodeToList(const unsigned char* buffer, unsigned long size, PDFormsList
 // imageShift, tab entries lose their inserted sheets and tab text, and tab
 // entries whose page is no tab are dropped.
 bool PDDecodeToList(const unsigned char* buffer, unsigned long size, PDTraysList& list, bool imageShift);
+
+// The tab image shift's view of one trays entry, as the job code prints it:
+// a tab entry printed on its tab loses its inserted sheets, position and
+// text. Returns true when the view drops the entry (a tab entry printed on
+// the body). Any other entry stays as it is.
+bool PDApplyTabImageShift(PDTraysEntry& entry);
 
 // Sort order of trays entries: sheets before the first page, then entries
 // without pages, then by first range, a blank sheet before other entries

@@ -28,7 +28,7 @@ std::string AppDeviceSink::PrinterHost() const { return std::string(app_.Printer
 
 PDInstallableOptions AppDeviceSink::InstalledUnits() const { return app_.InstalledUnits(); }
 
-void AppDeviceSink::ReplaceInstalledUnits(const PDInstallableOptions& units) { app_.InstalledUnits() = units; }
+void AppDeviceSink::ReplaceInstalledUnits(const PDInstallableOptions& units) { app_.ReplaceInstalledUnits(units); }
 
 void AppDeviceSink::SetInstallableUnit(uint8_t PDInstallableOptions::*unit, uint8_t value) {
     for (const UnitSetter& setter : kUnitSetters) {

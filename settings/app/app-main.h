@@ -70,6 +70,14 @@ public:
     // them to the record.
     void SetPrinter(const wxString& name, const wxString* host, const wxString* further);
 
+    // Takes the printer, page setup and record of the print dialog over the
+    // connection, loads the installed units and applies the page setup with
+    // its paper feed as input slot.
+    void TakeFromPrintDialog();
+    // After OK: applies the print dialog's page setup again (the input slot
+    // as the user set it) and sends the record back over the connection.
+    void ReturnToPrintDialog();
+
     // The main dialog, null before OnRun.
     MainDialog* GetMainDialog() const { return mainDialog_; }
 

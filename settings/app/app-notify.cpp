@@ -98,7 +98,7 @@ void PrinterDriverState::NotifyConstraints(const UIConstraintList& list, uint32_
 
 void PrinterDriverState::EvaluateRules(UIConstraintList& enabled, UIConstraintList& disabled,
                                        UIConstraintList& shown, UIConstraintList& hidden) {
-    EvaluateUIConstraints(record_, units_, enabled, disabled, shown, hidden);
+    EvaluateUIConstraints(record_, OfferedUnits(), enabled, disabled, shown, hidden);
 }
 
 void PrinterDriverState::ApplyChangeList(const ConstrainedChanges& changes) {

@@ -18,6 +18,15 @@ void PrinterDriverState::NotifyPageSizeChanged(uint8_t /*pageSize*/) { ReportOnl
 // Installed units.
 // ---------------------------------------------------------------------------
 
+PDInstallableOptions PrinterDriverState::OfferedUnits() const {
+    if (PDAreInstallableOptionsKnown(units_)) return units_;
+    return EveryInstallableOption(static_cast<ePDLMeasureUnit>(Metric));
+}
+
+const PDInstallableOptions* PrinterDriverState::UnitsInForce() const {
+    return PDAreInstallableOptionsKnown(units_) ? &units_ : nullptr;
+}
+
 void PrinterDriverState::SetInstallableUnit(uint8_t PDInstallableOptions::*unit, uint8_t value) {
     ConstrainedChanges changes;
     changes.push_back({AsField(&(units_.*unit))});
@@ -58,6 +67,26 @@ void PrinterDriverState::ReapplyInstallableOptions(ConstrainedChanges& changes) 
     ApplyChangeList(changes);
 }
 
+// Units never learned strip nothing: the printer can be asked again, and the
+// user can set them on the options page.
+void PrinterDriverState::LoadInstalledUnits() {
+    units_ = GetInstallableOptions(&units_, printerHost_, printerName_, queries_);
+    const PDInstallableOptions* units = UnitsInForce();
+    if (!units) return;
+    ConstrainedChanges changes;
+    ApplyInstallableOptions(*units, record_, &changes);
+    ApplyChangeList(changes);
+}
+
+void PrinterDriverState::ReplaceInstalledUnits(const PDInstallableOptions& units) {
+    const bool learned = !PDAreInstallableOptionsKnown(units_) && PDAreInstallableOptionsKnown(units);
+    units_ = units;
+    if (!learned) return;
+    ConstrainedChanges changes;
+    ApplyInstallableOptions(units_, record_, &changes);
+    ApplyChangeList(changes);
+}
+
 // ---------------------------------------------------------------------------
 // The whole record.
 // ---------------------------------------------------------------------------
@@ -65,7 +94,7 @@ void PrinterDriverState::ReapplyInstallableOptions(ConstrainedChanges& changes) 
 void PrinterDriverState::SetCoreData(const PDCoreData& record, bool notify) {
     record_ = record;
     PDVerifyCoreData(record_);
-    ApplyInstallableOptions(units_, record_, nullptr);
+    if (const PDInstallableOptions* units = UnitsInForce()) ApplyInstallableOptions(*units, record_, nullptr);
     if (!notify) return;
 
     ConstrainedChanges changes;

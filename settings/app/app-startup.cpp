@@ -67,18 +67,7 @@ bool PrinterDriverApp::OnInit() {
 
     // The record, page setup and printer of the print dialog.
     if (connected_) {
-        wxString name, host;
-        PDPlatformData pageSetup;
-        PDCoreData record;
-        FetchPrinterIdentity(name, host);
-        FetchPlatformData(pageSetup);
-        FetchCoreData(record);
-        // SetPrinter loads the installed units (asking a printer whose units
-        // are not known yet, once).
-        SetPrinter(name, &host, nullptr);
-        PlatformData2CoreData(&record, &pageSetup, &units_, eInputSlotHandling_Apply, nullptr);
-        pageSetup_ = pageSetup;
-        SetCoreData(record, false);
+        TakeFromPrintDialog();
     } else {
         // Alone there is no print dialog's page setup: the record's paper
         // stands in for it, so the page-size choices show what the record
@@ -105,13 +94,34 @@ bool PrinterDriverApp::OnInit() {
     return true;
 }
 
+void PrinterDriverApp::TakeFromPrintDialog() {
+    wxString name, host;
+    PDPlatformData pageSetup;
+    PDCoreData record;
+    FetchPrinterIdentity(name, host);
+    FetchPlatformData(pageSetup);
+    FetchCoreData(record);
+    // SetPrinter loads the installed units (asking a printer whose units
+    // are not known yet, once).
+    SetPrinter(name, &host, nullptr);
+    PlatformData2CoreData(&record, &pageSetup, UnitsInForce(), eInputSlotHandling_Apply, nullptr);
+    pageSetup_ = pageSetup;
+    SetCoreData(record, false);
+}
+
+bool PrinterDriverApp::ReturnToPrintDialog() {
+    // The page setup may have changed meanwhile; the input slot stays as the
+    // user set it.
+    PDPlatformData pageSetup;
+    FetchPlatformData(pageSetup);
+    PlatformData2CoreData(&record_, &pageSetup, UnitsInForce(), eInputSlotHandling_Keep, nullptr);
+    return SendCoreData(record_);
+}
+
 void PrinterDriverApp::SetPrinter(const wxString& name, const wxString* host, const wxString* /*further*/) {
     printerName_ = name;
     printerHost_ = host ? *host : wxString();
-    units_ = GetInstallableOptions(&units_, printerHost_, printerName_, queries_);
-    ConstrainedChanges changes;
-    ApplyInstallableOptions(units_, record_, &changes);
-    ApplyChangeList(changes);
+    LoadInstalledUnits();
 }
 
 int PrinterDriverApp::OnRun() {
@@ -125,14 +135,8 @@ int PrinterDriverApp::OnRun() {
     }
     if (mainDialog_->ShowModal() != wxID_OK) return 0;
     if (!connected_) return 1;
-
-    // The page setup may have changed meanwhile; the input slot stays as the
-    // user set it.
-    PDPlatformData pageSetup;
-    FetchPlatformData(pageSetup);
-    PlatformData2CoreData(&record_, &pageSetup, &units_, eInputSlotHandling_Keep, nullptr);
     // An accepted record that never reached the print dialog is no success.
-    return SendCoreData(record_) ? 1 : -1;
+    return ReturnToPrintDialog() ? 1 : -1;
 }
 
 void PrinterDriverApp::CleanUp() {

@@ -80,13 +80,22 @@ public:
     // field, stores the units and notifies.
     void ReapplyInstallableOptions(ConstrainedChanges& changes);
 
+    // Loads the installed units of the printer (from the configuration, else
+    // asking the printer once) and, once they are known, returns what they
+    // do not provide to its default and notifies. Unknown units change
+    // nothing.
+    void LoadInstalledUnits();
+    // Takes units as the installed units; units that make unknown ones known
+    // return what they do not provide to its default and notify.
+    void ReplaceInstalledUnits(const PDInstallableOptions& units);
+
     // The notification pass: collects what the rules enable, disable, show
     // and hide, then calls the listeners (shown, enabled, changed, disabled,
     // hidden; then every group listener once).
     void ApplyChangeList(const ConstrainedChanges& changes);
 
-    // Replaces the whole record: copy, verify, apply the installed units;
-    // with notify, reports every feature field.
+    // Replaces the whole record: copy, verify, apply the installed units
+    // when they are known; with notify, reports every feature field.
     void SetCoreData(const PDCoreData& record, bool notify);
 
     // The page setup takes paper (the record is not changed) and the five
@@ -167,6 +176,12 @@ public:
     const PDCoreData& CoreData() const { return record_; }
     PDPlatformData& PlatformData() { return pageSetup_; }
     PDInstallableOptions& InstalledUnits() { return units_; }
+    // The units the pages offer and the setters test: the installed ones,
+    // or every unit while they are unknown.
+    PDInstallableOptions OfferedUnits() const;
+    // The units that may strip the record of what they do not provide: none
+    // while they are unknown.
+    const PDInstallableOptions* UnitsInForce() const;
     const wxString& PrinterName() const { return printerName_; }
     const wxString& PrinterHost() const { return printerHost_; }
     bool IsConnected() const { return connected_; }
@@ -253,6 +268,6 @@ private:
 template <class T>
 void PrinterDriverState::SetFeature(typename T::tConstParameter value) {
     ConstrainedChanges changes;
-    SetFeatureUnderUnits<T>(record_, units_, value, changes);
+    SetFeatureUnderUnits<T>(record_, OfferedUnits(), value, changes);
     ApplyChangeList(changes);
 }

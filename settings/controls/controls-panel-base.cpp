@@ -168,7 +168,7 @@ void Base4Panels::OnRule(PDVCallbackData* data, uint32_t bits, uint32_t /*value*
     auto* panelData = dynamic_cast<PanelCallbackData*>(data);
     PrinterDriverApp* app = GetApp();
     if (!panelData || !panelData->rule || panelData->controls.empty() || !app) return;
-    ApplyControlFlags(panelData, panelData->rule->Evaluate(app->CoreData(), app->InstalledUnits(), app, bits));
+    ApplyControlFlags(panelData, panelData->rule->Evaluate(app->CoreData(), app->OfferedUnits(), app, bits));
 }
 
 // ---------------------------------------------------------------------------

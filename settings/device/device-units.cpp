@@ -84,9 +84,11 @@ bool QueryInstallableOptions(const std::string& host, int32_t queryMode, const s
         return true;
     }
 
-    // Through the application: every unit that changed goes through its
-    // setter with the printer's value, compared with the units before.
+    // Through the application: the answer makes the units known, and every
+    // unit that changed goes through its setter with the printer's value,
+    // compared with the units before.
     const PDInstallableOptions before = app->InstalledUnits();
+    working.configured = 1;
     app->ReplaceInstalledUnits(working);
     for (uint8_t PDInstallableOptions::*unit : kUnitBytes) {
         if (working.*unit != before.*unit) app->SetInstallableUnit(unit, working.*unit);

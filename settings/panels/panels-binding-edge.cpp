@@ -69,6 +69,6 @@ uint32_t SuggestBindingEdge(const PDCoreData& record, const PDInstallableOptions
 }
 
 void ApplyBindingEdge(PrinterDriverState& app, BindingTrigger trigger) {
-    const uint32_t edge = SuggestBindingEdge(app.CoreData(), app.InstalledUnits(), trigger);
+    const uint32_t edge = SuggestBindingEdge(app.CoreData(), app.OfferedUnits(), trigger);
     if (edge != kKeepBinding) app.SetFeature<tCDBinding>(static_cast<tCDBinding::tConstParameter>(edge));
 }

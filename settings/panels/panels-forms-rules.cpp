@@ -55,11 +55,8 @@ std::vector<FormRowOutcome> TakePagesFromOtherRows(const std::vector<PDPageRange
     return outcomes;
 }
 
-// The encoder's answer alone is not enough: a field filled to its last byte
-// reads as fitting even when entries are left over.
 bool FitsFormsField(const PDFormsList& entries) {
-    PDFormsList::const_iterator rest;
-    return PDEncodeFromList(entries, nullptr, tCDPageSpecificForms::kWidth, &rest) && rest == entries.end();
+    return PDEncodeFromList(entries, nullptr, tCDPageSpecificForms::kWidth, nullptr);
 }
 
 bool IsStoredFormsListAccepted(const PDCoreData& record) {

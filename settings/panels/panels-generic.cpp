@@ -133,7 +133,7 @@ bool GenericPanel::Preset(QuickPrintPreset preset, PDCoreData* scratch, const PD
                           PrinterDriverApp* app) {
     if (!scratch && !test && !app) return false;
     PrinterDriverApp* unitsOwner = app ? app : GetApp();
-    const PDInstallableOptions units = unitsOwner ? unitsOwner->InstalledUnits() : PDInstallableOptions{};
+    const PDInstallableOptions units = unitsOwner ? unitsOwner->OfferedUnits() : PDInstallableOptions{};
     if (scratch) ApplyQuickPrintPreset(preset, *scratch, units);
     if (app) ApplyQuickPrintPreset(preset, *app);
     return !test || MatchesQuickPrintPreset(preset, *test, units);
@@ -168,7 +168,7 @@ void GenericPanel::FocusMatchingQuickPrintButton() {
     for (QuickPrintPreset preset :
          {QuickPrintPreset::Booklet, QuickPrintPreset::Duplex, QuickPrintPreset::Simplex}) {
         PDVBitmapButton* button = QuickPrintButton(preset);
-        if (!button || !MatchesQuickPrintPreset(preset, app->CoreData(), app->InstalledUnits())) continue;
+        if (!button || !MatchesQuickPrintPreset(preset, app->CoreData(), app->OfferedUnits())) continue;
         button->SetFocus();
         return;
     }
@@ -181,7 +181,7 @@ void GenericPanel::FocusMatchingQuickPrintButton() {
 void GenericPanel::UpdateQuickPrintPicture(PDVBitmapButton& button, QuickPrintPreset preset,
                                            PrinterDriverApp& app) {
     PDCoreData scratch(app.CoreData());
-    ApplyQuickPrintPreset(preset, scratch, app.InstalledUnits());
+    ApplyQuickPrintPreset(preset, scratch, app.OfferedUnits());
     button.SetOverlayText(kCaptionAlignment, app.GetPageSizeText(&scratch, kPaperNameText));
 
     // The picture takes the room the caption above it leaves.
@@ -208,7 +208,7 @@ void GenericPanel::UpdateQuickPrintPictures(PDVCallbackData* /*data*/, uint32_t 
 
     // The button whose preset the settings hold looks selected.
     QuickPrintPreset matching = QuickPrintPreset::Simplex;
-    const bool found = FindMatchingQuickPrintPreset(app->CoreData(), app->InstalledUnits(), matching);
+    const bool found = FindMatchingQuickPrintPreset(app->CoreData(), app->OfferedUnits(), matching);
     for (QuickPrintPreset preset : kQuickPrintPresets) {
         PDVBitmapButton* button = QuickPrintButton(preset);
         if (IsLive(button)) button->SetSelected(found && preset == matching);

@@ -123,7 +123,7 @@ void PaperPanel::BindTrayRows(PrinterDriverApp& app) {
         if (row.mediaWeight)
             for (int value : TrayWeightValuesRemoved(Tray::kNumber)) row.mediaWeight->RemoveValue(value);
 
-        UpdateTrayRows(IsTrayRowShown(Tray::kNumber, app.InstalledUnits()) ? kSettingValueShown
+        UpdateTrayRows(IsTrayRowShown(Tray::kNumber, app.OfferedUnits()) ? kSettingValueShown
                                                                            : kSettingValueHidden);
     });
 }
@@ -144,7 +144,7 @@ void PaperPanel::UpdateTrayRows(uint32_t bits) {
     for (unsigned slot = ePDLInputSlot_Tray1; slot < trayRows_.size(); ++slot) {
         wxStaticText* label = trayRows_[slot].label;
         if (!label) continue;
-        ShowSizerItems(label->GetContainingSizer(), IsTrayRowShown(slot, app->InstalledUnits()), false);
+        ShowSizerItems(label->GetContainingSizer(), IsTrayRowShown(slot, app->OfferedUnits()), false);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 #include "record/record-groups.h"
 #include "record/record-paper.h"
@@ -314,7 +315,8 @@ void TabsPPSPanel::ReloadTree() {
     tree_.clear();
     SyncDrawn();
     list_->SetItemCount(0);
-    tree_ = TabTreeOf(DecodeStoredList(app->CoreData()));
+    const bool shifted = app->CoreData().TabImageShift.Get() == ePDLTabImageShift_True;
+    ShowTabTree(DecodeStoredList(app->CoreData()), shifted, tree_, hiddenTabs_);
     SetRowCount(GetTreeRowCount());
     RefreshPreview();
     ShowSections();
@@ -329,10 +331,18 @@ void TabsPPSPanel::ShowSections() {
 void TabsPPSPanel::StoreTree() {
     PrinterDriverApp* app = GetApp();
     if (!list_ || !app) return;
-    const PDTraysList merged = MergeTabTree(DecodeStoredList(app->CoreData()), tree_);
+    const PDTraysList merged = MergeTabTree(DecodeStoredList(app->CoreData()), UnhiddenTabTree(tree_, hiddenTabs_));
     std::vector<unsigned char> bytes(tCDPageSpecificTrays::kWidth, 0);
-    if (PDEncodeFromList(merged, bytes.data(), tCDPageSpecificTrays::kWidth, nullptr))
+    if (PDEncodeFromList(merged, bytes.data(), tCDPageSpecificTrays::kWidth, nullptr)) {
         app->SetFeature<tCDPageSpecificTrays>(bytes.data());
+    } else {
+        // An edit whose list the record cannot hold is undone: the record
+        // keeps its list rather than take a cut one
+        const long row = list_->GetSelection();
+        wxBell();
+        ReloadTree();
+        SelectRow(row >= 0 && static_cast<std::size_t>(row) < GetTreeRowCount() ? row : -1);
+    }
     list_->Enable(AreTabsGenerallyAllowed(app->CoreData()));
     SetRowCount(GetTreeRowCount());
 }

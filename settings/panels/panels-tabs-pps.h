@@ -16,6 +16,7 @@
 #include "record/record-page-lists.h"
 #include "settings/controls/controls-panel-base.h"
 #include "settings/controls/controls-tab-list-box.h"
+#include "settings/panels/panels-tabs-tree.h"
 
 class PDVChoice;
 class PDVSpinCtrl;
@@ -119,6 +120,9 @@ private:
     wxStaticText* pageLabel_ = nullptr;
     wxStaticText* tabLabel_ = nullptr;
     PDTraysList tree_;
+    // What the tab image shift's view leaves out of tree_, stored again
+    // with it.
+    HiddenTabData hiddenTabs_;
     std::vector<PDVTabEntry> drawn_;  // the tree as the list draws it
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(TabsPPSPanel);

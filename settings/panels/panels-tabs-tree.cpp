@@ -341,3 +341,45 @@ PDTraysList MergeTabTree(PDTraysList stored, const PDTraysList& tree) {
     for (const PDTraysEntry& tab : tree) stored.push_back(tab);
     return stored;
 }
+
+void ShowTabTree(const PDTraysList& stored, bool imageShift, PDTraysList& tree, HiddenTabData& hidden) {
+    tree = TabTreeOf(stored);
+    hidden = HiddenTabData();
+    if (!imageShift) return;
+    for (auto entry = tree.begin(); entry != tree.end();) {
+        const PDTraysEntry kept = *entry;
+        if (PDApplyTabImageShift(*entry)) {
+            hidden.dropped.push_back(kept);
+            entry = tree.erase(entry);
+            continue;
+        }
+        hidden.stored.emplace(&*entry, kept);
+        ++entry;
+    }
+}
+
+PDTraysList UnhiddenTabTree(const PDTraysList& tree, HiddenTabData& hidden) {
+    // Each shown entry with its stored sheets, position and text; the kind
+    // of tab and the page are the user's
+    PDTraysList whole;
+    std::map<const PDTraysEntry*, PDTraysEntry> stillShown;
+    for (const PDTraysEntry& entry : tree) {
+        whole.push_back(entry);
+        const auto found = hidden.stored.find(&entry);
+        if (found == hidden.stored.end()) continue;
+        PDTrayData& data = whole.back().Data;
+        const PDTrayData& kept = found->second.Data;
+        data.TabSub.Insert = kept.TabSub.Insert;
+        data.TabSub.TabPosition = kept.TabSub.TabPosition;
+        data.TabSub.SetText(kept.TabSub.GetText().c_str());
+        data.Insertions = kept.Insertions;
+        stillShown.insert(*found);
+    }
+    hidden.stored = std::move(stillShown);
+
+    // The entries printed on the body, where their page is still free
+    for (const PDTraysEntry& entry : hidden.dropped)
+        if (IsTabPageFree(whole, TabEntryPage(entry))) whole.push_back(entry);
+    whole.sort();
+    return whole;
+}

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "record/record-layout.h"
@@ -116,3 +117,22 @@ std::string CutTabText(const std::string& typed);
 // entries without the pages the tabs take (an entry left without pages
 // stays).
 PDTraysList MergeTabTree(PDTraysList stored, const PDTraysList& tree);
+
+// What the tab image shift hides of the stored tab entries while the tree
+// shows its view: the entries printed on the body, and the stored form of
+// every entry of the shown tree that the view emptied, by the entry's place
+// in that tree.
+struct HiddenTabData {
+    PDTraysList dropped;
+    std::map<const PDTraysEntry*, PDTraysEntry> stored;
+};
+
+// Fills tree with the tab tree of stored; with imageShift, tree shows the
+// view the job code prints and hidden keeps what that view leaves out.
+void ShowTabTree(const PDTraysList& stored, bool imageShift, PDTraysList& tree, HiddenTabData& hidden);
+
+// tree with what hidden keeps put back, as the record stores it: each
+// entry's inserted sheets, tab position and text, and the entries printed on
+// the body on pages no entry of tree took. Forgets the entries tree no
+// longer holds.
+PDTraysList UnhiddenTabTree(const PDTraysList& tree, HiddenTabData& hidden);

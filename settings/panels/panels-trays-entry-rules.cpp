@@ -380,6 +380,14 @@ PDTraysList StoredCopies(const std::vector<TraysRowState>& states, const std::ve
     return list;
 }
 
+// The copies of the rows the panel would store, in row order.
+PDTraysList KeptCopies(const std::vector<bool>& kept, const std::vector<PDTraysEntry>& copies) {
+    PDTraysList list;
+    for (std::size_t row = 0; row < kept.size(); ++row)
+        if (kept[row]) list.push_back(copies[row]);
+    return list;
+}
+
 }  // namespace
 
 std::vector<TraysRowState> ValidateRows(const PDCoreData& record, const PDInstallableOptions& units,
@@ -389,10 +397,13 @@ std::vector<TraysRowState> ValidateRows(const PDCoreData& record, const PDInstal
     if (candidate && editedRow < count) CorrectEntry(*candidate, TraysEntryChange::Pages, record, units);
     const bool allowed = ArePerPageSettingsGenerallyAllowed(record);
 
-    // Each row's state and the entry it would store
+    // Each row's state and the entry it would store; the rows the panel
+    // stores are all but those the candidate replaces
     std::vector<TraysRowState> states(count, TraysRowState::RowNotAllowed);
     std::vector<PDTraysEntry> copies(count);
+    std::vector<bool> kept(count, false);
     for (std::size_t row = 0; row < count; ++row) {
+        kept[row] = (candidate && row == editedRow) || rows[row];
         if (candidate && row == editedRow) {
             const bool pageless = candidate->Data.PrintType != ePDLPPSPrintType_InsertBlankBeforeFstPage &&
                                   candidate->Pages.empty();
@@ -407,6 +418,7 @@ std::vector<TraysRowState> ValidateRows(const PDCoreData& record, const PDInstal
         if (candidate && !ConflictRemainder(*candidate, *rows[row], remainder)) {
             copies[row].Pages = remainder;
             state = remainder.empty() ? TraysRowState::RowReplaced : TraysRowState::RowLosesPages;
+            kept[row] = !remainder.empty();
         }
         if (state == TraysRowState::RowValid && copies[row].Pages.empty() &&
             copies[row].Data.PrintType != ePDLPPSPrintType_InsertBlankBeforeFstPage)
@@ -416,28 +428,27 @@ std::vector<TraysRowState> ValidateRows(const PDCoreData& record, const PDInstal
 
     // An edit that would not fit is refused: the rows as they stay, the
     // edited one marked
-    if (candidate && editedRow < count && !FitsTraysField(StoredCopies(states, copies))) {
-        std::vector<TraysRowState> kept = ValidateRows(record, units, rows, editedRow, nullptr);
-        kept[editedRow] = TraysRowState::RowDoesNotFit;
-        return kept;
+    if (candidate && editedRow < count && !FitsTraysField(KeptCopies(kept, copies))) {
+        std::vector<TraysRowState> stay = ValidateRows(record, units, rows, editedRow, nullptr);
+        stay[editedRow] = TraysRowState::RowDoesNotFit;
+        return stay;
     }
 
     // Rows beyond the room of the field, from the last one back
-    auto scratch = std::make_unique<PDCoreData>(record);
-    for (;;) {
-        std::memset(scratch->PageSpecificTrays.bytes, 0, tCDPageSpecificTrays::kWidth);
-        const PDTraysList stored = StoredCopies(states, copies);
-        PDEncodeFromList(stored, scratch->PageSpecificTrays.bytes, tCDPageSpecificTrays::kWidth, nullptr);
-        if (FitsTraysField(stored)) break;
+    while (!FitsTraysField(KeptCopies(kept, copies))) {
         std::size_t last = count;
-        while (last-- > 0 && !IsStored(states[last])) {
+        while (last-- > 0 && !kept[last]) {
         }
         if (last >= count) break;
+        kept[last] = false;
         states[last] = TraysRowState::RowDoesNotFit;
     }
 
     // Page-range groups of the list as the job code will read it
     if (std::none_of(states.begin(), states.end(), IsStored)) return states;
+    auto scratch = std::make_unique<PDCoreData>(record);
+    PDEncodeFromList(StoredCopies(states, copies), scratch->PageSpecificTrays.bytes, tCDPageSpecificTrays::kWidth,
+                     nullptr);
     PDTraysList corrected;
     PDDecodeToCorrectedList(*scratch, corrected, ePPSCorrectionType_OutputMerged);
     unsigned groups = 0;
@@ -453,17 +464,15 @@ std::vector<TraysRowState> ValidateRows(const PDCoreData& record, const PDInstal
 
 // ---- The stored list -------------------------------------------------------------------
 
-// As for the forms list: a field filled to its last byte reads as fitting
-// even when entries are left over.
 bool FitsTraysField(const PDTraysList& list) {
-    PDTraysList::const_iterator rest;
-    return PDEncodeFromList(list, nullptr, tCDPageSpecificTrays::kWidth, &rest) && rest == list.end();
+    return PDEncodeFromList(list, nullptr, tCDPageSpecificTrays::kWidth, nullptr);
 }
 
+// The tab image shift's view is for showing and printing only: a list
+// stored back from it would lose what the shift hides for good.
 PDTraysList DecodeStoredList(const PDCoreData& record) {
     PDTraysList list;
-    const bool imageShift = record.TabImageShift.Get() == ePDLTabImageShift_True;
-    PDDecodeToList(record.PageSpecificTrays.bytes, tCDPageSpecificTrays::kWidth, list, imageShift);
+    PDDecodeToList(record.PageSpecificTrays.bytes, tCDPageSpecificTrays::kWidth, list, false);
     return list;
 }
 

@@ -114,8 +114,8 @@ std::vector<TraysRowState> ValidateRows(const PDCoreData& record, const PDInstal
 // record holds.
 bool FitsTraysField(const PDTraysList& list);
 
-// The list stored in record, as the trays panel shows it (without tab
-// sheets when the record shifts the tab image).
+// The list stored in record, every entry whole also when the record shifts
+// the tab image: the list every store starts from.
 PDTraysList DecodeStoredList(const PDCoreData& record);
 
 // The stored list of record corrected for record's body settings and the

@@ -52,7 +52,7 @@ void TraysPPSPanel::CommitEdit(PDTraysEntry& entry, TraysEntryChange change, int
     PrinterDriverApp* app = GetApp();
     if (!list_ || !app) return;
     BusyRows busy(rowsBusy_);
-    ::CorrectEntry(entry, change, app->CoreData(), app->InstalledUnits());
+    ::CorrectEntry(entry, change, app->CoreData(), app->OfferedUnits());
     UpdateRowCells(row);
     row = ApplyEntryToOtherRows(row);
     if (newRow && list_->GetRowCount() == 1) list_->AutoSizeColumns();
@@ -129,8 +129,8 @@ void TraysPPSPanel::FillTrayChoice(const PDTraysEntry& entry, PDVChoice& editor)
     PrinterDriverApp* app = GetApp();
     if (!app || entry.Data.PrintType == ePDLPPSPrintType_Tab) return;
     std::vector<uint8_t> removed;
-    ::GetDisallowedTrays(app->InstalledUnits(), removed);
-    ::GetDisallowedInserterTrays(app->InstalledUnits(), &removed);
+    ::GetDisallowedTrays(app->OfferedUnits(), removed);
+    ::GetDisallowedInserterTrays(app->OfferedUnits(), &removed);
     FillEditor(editor, *app, sPDLPPSSource, entry.Data.Source, removed, {});
 }
 
@@ -144,7 +144,7 @@ void TraysPPSPanel::FillPunchChoice(const PDTraysEntry& entry, PDVChoice& editor
     PrinterDriverApp* app = GetApp();
     if (!app) return;
     std::vector<uint8_t> removed;
-    ::GetDisallowedPunches(app->InstalledUnits(), removed);
+    ::GetDisallowedPunches(app->OfferedUnits(), removed);
     FillEditor(editor, *app, sPDLPPSPunch, entry.Data.Punch, removed, {});
 }
 
@@ -152,7 +152,7 @@ void TraysPPSPanel::FillStapleChoice(const PDTraysEntry& entry, PDVChoice& edito
     PrinterDriverApp* app = GetApp();
     if (!app) return;
     std::vector<uint8_t> removed;
-    ::GetDisallowedStaples(app->CoreData(), app->InstalledUnits(), removed);
+    ::GetDisallowedStaples(app->CoreData(), app->OfferedUnits(), removed);
     FillEditor(editor, *app, sPDLPPSStaple, entry.Data.Staple, removed, {});
 }
 

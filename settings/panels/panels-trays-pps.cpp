@@ -214,7 +214,7 @@ void TraysPPSPanel::OnDialogEnd() {
 void TraysPPSPanel::SetupColumns() {
     PrinterDriverApp* app = GetApp();
     if (!list_ || !app) return;
-    const PDInstallableOptions& units = app->InstalledUnits();
+    const PDInstallableOptions& units = app->OfferedUnits();
     const bool punch = ::IsPunchAvailable(units);
     const bool staple = ::IsStapleAvailable(units);
     const bool sheets = ::AreMultipleInsertionsAvailable(units);
@@ -335,8 +335,20 @@ void TraysPPSPanel::FillRows(const PDTraysList& list) {
     const int current = list_->GetCurrentRow();
     const int anchor = list_->GetAnchorRow();
 
+    // The tab entries the tab image shift does not print stay out of sight,
+    // and are stored again with the rows
     ClearRows();
-    for (const PDTraysEntry& entry : list) UpdateRowCells(list_->AppendTextRow(wxString(), new PDTraysEntry(entry)));
+    hiddenEntries_.clear();
+    const PrinterDriverApp* app = GetApp();
+    const bool shifted = app && app->CoreData().TabImageShift.Get() == ePDLTabImageShift_True;
+    for (const PDTraysEntry& entry : list) {
+        PDTraysEntry shown = entry;
+        if (shifted && PDApplyTabImageShift(shown)) {
+            hiddenEntries_.push_back(entry);
+            continue;
+        }
+        UpdateRowCells(list_->AppendTextRow(wxString(), new PDTraysEntry(entry)));
+    }
     UpdateDeleteButtons();
     ValidateRows();
 
@@ -361,6 +373,7 @@ void TraysPPSPanel::CollectRows(PDTraysList& list) {
     list_->EndEdit(kListEndDefault);
     for (int row = 0; row < list_->GetRowCount(); ++row)
         if (const PDTraysEntry* entry = GetEntry(row)) list.push_back(*entry);
+    list.insert(list.end(), hiddenEntries_.begin(), hiddenEntries_.end());
 }
 
 // Storing may nest: the setter's listeners correct and store again. The
@@ -404,7 +417,7 @@ void TraysPPSPanel::ValidateRows(std::size_t editedRow, PDTraysEntry* candidate)
     std::vector<const PDTraysEntry*> rows;
     for (int row = 0; row < list_->GetRowCount(); ++row) rows.push_back(GetEntry(row));
     const std::vector<TraysRowState> states =
-        ::ValidateRows(app->CoreData(), app->InstalledUnits(), rows, editedRow, candidate);
+        ::ValidateRows(app->CoreData(), app->OfferedUnits(), rows, editedRow, candidate);
     for (std::size_t row = 0; row < states.size(); ++row)
         list_->SetRowColour(static_cast<int>(row), RowColour(states[row]));
     list_->Refresh();
@@ -414,7 +427,7 @@ void TraysPPSPanel::CorrectStoredList() {
     PrinterDriverApp* app = GetApp();
     if (!app || !ArePerPageSettingsGenerallyAllowed(app->CoreData())) return;
     PDTraysList list;
-    const bool changed = ::CorrectStoredList(app->CoreData(), app->InstalledUnits(), list);
+    const bool changed = ::CorrectStoredList(app->CoreData(), app->OfferedUnits(), list);
     ValidateRows();
     if (changed) StoreList(list);
 }
@@ -516,14 +529,16 @@ void TraysPPSPanel::RefillWhenShown() {
     FillRows(DecodeStoredList());
 }
 
-void TraysPPSPanel::OnBodySettingsChanged(PDVCallbackData* /*data*/, uint32_t /*bits*/, uint32_t /*value*/) {
-    CorrectStoredList();
+// Every notification pass reaches the group listeners; only a change of a
+// body setting or a unit corrects the list: a record merely shown keeps it.
+void TraysPPSPanel::OnBodySettingsChanged(PDVCallbackData* /*data*/, uint32_t bits, uint32_t /*value*/) {
+    if (bits & kSettingChanged) CorrectStoredList();
     RefillWhenShown();
 }
 
-void TraysPPSPanel::OnInstalledUnitsChanged(PDVCallbackData* /*data*/, uint32_t /*bits*/, uint32_t /*value*/) {
+void TraysPPSPanel::OnInstalledUnitsChanged(PDVCallbackData* /*data*/, uint32_t bits, uint32_t /*value*/) {
     SetupColumns();
-    CorrectStoredList();
+    if (bits & kSettingChanged) CorrectStoredList();
     RefillWhenShown();
 }
 

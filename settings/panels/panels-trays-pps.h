@@ -146,6 +146,9 @@ private:
 
     PDVTextCtrl* chapterPages_ = nullptr;
     PDVListCtrlEx* list_ = nullptr;
+    // Tab entries the tab image shift does not print: no row shows them,
+    // and every store keeps them.
+    PDTraysList hiddenEntries_;
     bool storing_ = false;
     int rowsBusy_ = 0;  // above 0 while rows are rebuilt or an edit is committed
     int pageColumn_ = -1;

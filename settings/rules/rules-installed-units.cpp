@@ -59,6 +59,19 @@ PDInstallableOptions GetInstallableOptions(const PDInstallableOptions* current, 
     return units;
 }
 
+PDInstallableOptions EveryInstallableOption(ePDLMeasureUnit measure) {
+    PDInstallableOptions units{};
+    units.PaperSources = ePDLPaperSources_TG_523_523;
+    units.MultiFolder = measure == ePDLMeasureUnit_Imperial ? ePDLMultiFolder_ZH_313_3 : ePDLMultiFolder_ZH_313_4;
+    units.Stacker = ePDLStacker_QT_315_315;
+    units.SaddleStitcher = ePDLSaddleStitcher_YE_316;
+    units.Binder = ePDLBinder_VC_312;
+    units.Stapler = ePDLStapler_WT_331;
+    units.MultiHolePunch = ePDLMultiHolePunch_HM_311;
+    units.PostInserter = ePDLPostInserter_RN_523;
+    return units;
+}
+
 // ---------------------------------------------------------------------------
 // Returning what the units forbid to its default.
 // ---------------------------------------------------------------------------

@@ -45,6 +45,11 @@ void StoreInstallableOptions(const PDInstallableOptions& units, UnitsConfig* con
 PDInstallableOptions GetInstallableOptions(const PDInstallableOptions* current, UnitsConfig& config,
                                            const UnitsQuery& query);
 
+// What the pages offer and the setters test while the units are unknown:
+// every unit installed, the folder in the model of the measure (the 3-hole
+// model for imperial, the 4-hole model for metric). Not marked configured.
+PDInstallableOptions EveryInstallableOption(ePDLMeasureUnit measure);
+
 // Resets to its default, through its setter without units, every feature
 // whose current value the units forbid, and returns the media of a tray the
 // units do not provide to "any" (and of a provided tray from "any" to the

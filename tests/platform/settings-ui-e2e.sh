@@ -65,4 +65,14 @@ record=$(ticket_record "$tavelcore" "$work/Escape.out")
 grep -qx 'AccountTrackDepartmentName=NoName' <<<"$record" || fail "Cancel: the record changed"
 grep -qx 'EnhancedSecurity=0' <<<"$record" || fail "Cancel: the record changed"
 
-echo "PASS: the settings dialog's record reached the ticket after OK and not after Cancel"
+# ---- OK with the units never learned: nothing is stripped ---------------------------------
+# The queue's printer has no host to ask, and the configuration names no units.
+printf 'GLOBAL1=1\nGLOBAL4=Dept42\n' > "$HOME/.corvane VRT 4400 Printer Driver x86"
+press_settings Return
+record=$(ticket_record "$tavelcore" "$work/Return.out")
+grep -qx 'Staple=4' <<<"$record" || fail "OK with unknown units: the plug-in's stapling was lost"
+handed=$(ticket_record "$tavelcore" "$work/Escape.out")
+[[ $(grep '^MediaTypeTray3=' <<<"$record") == $(grep '^MediaTypeTray3=' <<<"$handed") ]] ||
+  fail "OK with unknown units: the media of tray 3 changed"
+
+echo "PASS: the settings dialog's record reached the ticket after OK and not after Cancel, and kept what unknown units cannot show"

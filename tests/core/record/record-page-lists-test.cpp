@@ -348,9 +348,10 @@ TEST(FormsList, EncoderStoresOnlyTheEntriesThatFitWhole) {
     EXPECT_TRUE(PDDecodeToList(buffer.data(), buffer.size(), read));
     EXPECT_EQ(read.size(), 2u);
 
-    // Filling the buffer exactly stops there with success
+    // Filling the buffer exactly with an entry left over stops there, and
+    // says the list did not fit: a caller storing it would lose the entry
     Bytes exact(14);
-    EXPECT_TRUE(PDEncodeFromList(forms, exact.data(), exact.size(), &next));
+    EXPECT_FALSE(PDEncodeFromList(forms, exact.data(), exact.size(), &next));
     ASSERT_NE(next, forms.end());
     EXPECT_EQ(next->Data, 3u);
     EXPECT_EQ(Hex(exact.data(), 2), "00 02");

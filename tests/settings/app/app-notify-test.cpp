@@ -19,14 +19,18 @@ using settings_test::Heard;
 using settings_test::Listener;
 using settings_test::TestState;
 
-// A state with the listeners of a few fields, all writing to one journal.
+// A state with the listeners of a few fields, all writing to one journal;
+// its units are known: nothing installed.
 struct Fixture {
     FakePrinter printer;
     TestState state{printer};
     std::vector<Heard> journal;
     std::vector<std::unique_ptr<Listener>> listeners;
 
-    Fixture() { settings_test::FreshConfig(); }
+    Fixture() {
+        settings_test::FreshConfig();
+        state.InstalledUnits().configured = 1;
+    }
 
     Listener& Listen(const std::string& name, const void* field) {
         listeners.push_back(std::make_unique<Listener>(Listener{name, &journal}));

@@ -145,6 +145,7 @@ TEST_F(BindingFixture, ItemCountAgreesWithTheToolkitsListThroughEveryChange) {
 }
 
 TEST_F(BindingFixture, ValueRefusedByTheInstalledUnitsShowsTheOldItem) {
+    app.InstalledUnits() = PDInstallableOptions{1, 0, 0, 0, 0, 0, 0, 0, 0};  // known: nothing installed
     PDVChoice* choice = made.panel->FindAndBindChoice<tCDPerfectBindTray>();
     ASSERT_TRUE(choice);
     int refused = -1;

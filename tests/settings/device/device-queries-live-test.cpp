@@ -111,6 +111,7 @@ TEST_F(QueriesLive, UnitsThroughTheApplicationCallTheSettersOfChangedUnitsInOrde
     sink.calls.clear();
     ASSERT_TRUE(QueryInstallableOptions(sink.PrinterHost(), 0, "", &sink, nullptr));
     EXPECT_TRUE(sink.calls.empty());
+    EXPECT_TRUE(PDAreInstallableOptionsKnown(app.InstalledUnits())) << "the printer answered";
 }
 
 TEST_F(QueriesLive, UnitsFromASilentPrinterWriteNothingAndMarkTheHost) {

@@ -182,6 +182,71 @@ TEST_F(TabsPage, AShiftedTabImageKeepsPageRowsOnTheirTabs) {
     EXPECT_EQ(page->GetTabText()->GetValue(), "");
 }
 
+// What the shift hides stays in the record through the edits the shifted
+// page allows: a kind of tab chosen, the page moved, a section added.
+TEST_F(TabsPage, AShiftedTabImageHidesButKeepsTheTabData) {
+    app.SetFeature<tCDTabImageShift>(ePDLTabImageShift_True);
+    PDTraysEntry chapter = Tab(3, "Chapter 1");
+    chapter.Data.TabSub.TabPosition = 2;
+    chapter.Data.TabSub.Insert = ePDLTPPSInsert_After;
+    chapter.Data.Insertions.emplace_back();
+    chapter.Data.Insertions.back().SetText("Inserted");
+    const PDTraysEntry onBody = Tab(6, "", ePDLTPPSPageMode_NoTab);
+    Open({chapter, onBody});
+    ASSERT_EQ(page->GetTabList()->GetItemCount(), 1u);
+
+    ClickRow(0);
+    Choose(page->GetTabTypeChoice(), ePDLTPPSTabType_Tab2);
+    ClickRow(0);
+    Type(page->GetCurrentPageSpin(), "4");
+    Sections("4,9");
+    const PDTraysList stored = StoredTabs();
+    ASSERT_EQ(stored.size(), 3u) << "the moved chapter, the new section and the tab printed on the body";
+    const PDTraysEntry& moved = stored.front();
+    EXPECT_EQ(TabEntryPage(moved), 4);
+    EXPECT_EQ(moved.Data.TabSub.TabType, ePDLTPPSTabType_Tab2) << "the user's choice";
+    EXPECT_EQ(moved.Data.TabSub.GetText(), "Chapter 1");
+    EXPECT_EQ(moved.Data.TabSub.TabPosition, 2);
+    EXPECT_EQ(moved.Data.TabSub.Insert, ePDLTPPSInsert_After);
+    ASSERT_EQ(moved.Data.Insertions.size(), 1u);
+    EXPECT_EQ(moved.Data.Insertions.front().GetText(), "Inserted");
+    EXPECT_EQ(TabEntryPage(*std::next(stored.begin())), 6);
+    EXPECT_EQ(std::next(stored.begin())->Data.TabSub.PageMode, ePDLTPPSPageMode_NoTab);
+    EXPECT_EQ(TabEntryPage(stored.back()), 9);
+    EXPECT_EQ(stored.back().Data.TabSub.GetText(), "");
+
+    // The shift turned off on another page: back here, every row again
+    app.SetFeature<tCDTabImageShift>(ePDLTabImageShift_False);
+    ASSERT_TRUE(settings_test::ShowPage(*dialog, dialog->PanelTable().front().className));
+    ASSERT_EQ(settings_test::ShowPage(*dialog, "TabsPPSPanel"), page);
+    EXPECT_EQ(page->GetTabList()->GetItemCount(), 4u) << "4, its tab, 6, 9";
+}
+
+// An edit with which the tabs no longer fit the record is refused: a beep,
+// and the rows are the record's again, none cut off.
+TEST_F(TabsPage, AnEditTheFieldCannotHoldIsRefusedAndTheStoredTabsStay) {
+    // Twenty-one tabs that fill the field to its last byte
+    PDTraysList full;
+    for (uint16_t page = 1; page <= 21; ++page) full.push_back(Tab(page));
+    unsigned long size = 2;
+    PDTraysList::const_iterator rest;
+    while (!PDEncodeFromList(full, nullptr, size, &rest) || rest != full.end()) ++size;
+    full.front().Data.PaperName.assign(tCDPageSpecificTrays::kWidth - size, 'p');
+    ASSERT_TRUE(PDEncodeFromList(full, nullptr, tCDPageSpecificTrays::kWidth, nullptr));
+    ASSERT_FALSE(PDEncodeFromList(full, nullptr, tCDPageSpecificTrays::kWidth - 1, nullptr));
+    Open(full);
+    ASSERT_EQ(page->GetTabList()->GetItemCount(), 21u);
+
+    Sections("1-22");
+    EXPECT_EQ(StoredTabs().size(), 21u);
+    std::string pages;
+    for (int n = 1; n <= 21; ++n) pages += std::to_string(n) + ",";
+    EXPECT_EQ(Pages(), pages);
+    EXPECT_EQ(page->GetTabList()->GetItemCount(), 21u) << "the rows are the record's";
+    EXPECT_EQ(page->GetSectionsText()->GetValue(), "1-21");
+    EXPECT_EQ(StoredTabs().front().Data.PaperName.size(), full.front().Data.PaperName.size());
+}
+
 TEST_F(TabsPage, FourTypedLinesKeepThree) {
     Open({Tab(5)});
     ClickRow(0);

@@ -1,13 +1,14 @@
 // The tab tree of the page-specific tabs page without a display: rows and
 // their accessors, sections moved and merged, items deleted, the page-mode
-// and insert rules, the four-line text cut and the merge into the stored
-// list.
+// and insert rules, the four-line text cut, the merge into the stored list
+// and what the tab image shift hides and gives back.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "settings/panels/panels-tabs-tree.h"
+#include "tab-list-support.h"
 
 namespace {
 
@@ -228,6 +229,51 @@ TEST(TabTreeStore, TheTreeHoldsTheSortedTabEntriesOnly) {
     trays.Pages = Pages({4});
     const PDTraysList tree = TabTreeOf(PDTraysList{Tab(8, 2), trays, Tab(2, 1)});
     EXPECT_EQ(Describe(tree), "2:1 8:2");
+}
+
+// The shifted tree shows what the job prints; given back, the tree holds
+// every entry whole with the user's own changes, and an entry printed on
+// the body gives way only to a tab the user put on its page.
+TEST(TabTreeShift, WhatTheShiftHidesComesBackWithTheUsersChanges) {
+    const PDTraysList stored = ChapterTabsAndAPunchedEntry();
+    PDTraysList tree;
+    HiddenTabData hidden;
+    ShowTabTree(stored, true, tree, hidden);
+    ASSERT_EQ(tree.size(), 1u) << "the entry printed on the body is not shown";
+    EXPECT_EQ(tree.front().Data.TabSub.GetText(), "");
+    EXPECT_TRUE(tree.front().Data.Insertions.empty());
+
+    tree.front().Data.TabSub.TabType = ePDLTPPSTabType_Tab2;
+    SetTabEntryPage(tree.front(), 4);
+    PDTraysList whole = UnhiddenTabTree(tree, hidden);
+    ASSERT_EQ(whole.size(), 2u);
+    EXPECT_EQ(TabEntryPage(whole.front()), 4);
+    EXPECT_EQ(whole.front().Data.TabSub.TabType, ePDLTPPSTabType_Tab2);
+    EXPECT_EQ(whole.front().Data.TabSub.GetText(), "Chapter 1");
+    EXPECT_EQ(whole.front().Data.TabSub.TabPosition, 2);
+    ASSERT_EQ(whole.front().Data.Insertions.size(), 1u);
+    EXPECT_EQ(whole.front().Data.Insertions.front().GetText(), "Inserted");
+    EXPECT_EQ(whole.back().Data.TabSub.PageMode, ePDLTPPSPageMode_NoTab);
+
+    // A new tab on the hidden entry's page takes it; one deleted is forgotten
+    tree.push_back(NewTabEntry(6));
+    whole = UnhiddenTabTree(tree, hidden);
+    ASSERT_EQ(whole.size(), 2u);
+    EXPECT_EQ(whole.back().Data.TabSub.PageMode, ePDLTPPSPageMode_Tab);
+    tree.clear();
+    EXPECT_EQ(UnhiddenTabTree(tree, hidden).size(), 1u) << "the page is free again";
+    tree.push_back(NewTabEntry(9));
+    whole = UnhiddenTabTree(tree, hidden);
+    ASSERT_EQ(whole.size(), 2u);
+    EXPECT_EQ(TabEntryPage(whole.back()), 9);
+    EXPECT_EQ(whole.back().Data.TabSub.GetText(), "") << "a new entry takes nothing of a deleted one";
+    EXPECT_TRUE(whole.back().Data.Insertions.empty());
+
+    // Without the shift the tree is the stored tabs, nothing hidden
+    ShowTabTree(stored, false, tree, hidden);
+    EXPECT_EQ(tree.size(), 2u);
+    EXPECT_TRUE(hidden.dropped.empty());
+    EXPECT_TRUE(hidden.stored.empty());
 }
 
 }  // namespace

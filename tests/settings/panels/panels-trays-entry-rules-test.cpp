@@ -514,6 +514,22 @@ TEST(TraysEntryRules, EditedRowThatWouldNotFitIsTheOneThatDoesNotFit) {
     }
 }
 
+// A row without pages is stored with the others, so the room it takes
+// counts when an edit is tried: one rule for the check and the store.
+TEST(TraysEntryRules, RowsWithoutPagesTakeTheirRoomInTheFitCheck) {
+    const PDCoreData r = Record();
+    const Entry pageless{3, 0, 0, std::string(10, 'n'), 0, 0, 0, ""};
+    Entry last{3, 0, 0, std::string(21100, 'p'), 0, 0, 0, "1000"};
+    while (FitsTraysField({Make(pageless), Make(last)})) last.paper += 'p';
+    last.paper.pop_back();  // the two rows fill the field to its last byte
+    Entry candidate = last;
+    candidate.pages = "1000,1002";
+    ASSERT_TRUE(FitsTraysField({Make(pageless), Make(last)}));
+    ASSERT_FALSE(FitsTraysField({Make(pageless), Make(candidate)}));
+    ASSERT_TRUE(FitsTraysField({Make(candidate)}));
+    EXPECT_EQ(States(r, {pageless, last}, {}, 1, &candidate), (std::vector<S>{S::RowWithoutPages, S::RowDoesNotFit}));
+}
+
 // count entries, each with twenty single four-digit pages, none adjacent,
 // and a paper name of its own so that none merges with another.
 std::vector<Entry> ScatteredEntries(int count) {

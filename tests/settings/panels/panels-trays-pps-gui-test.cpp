@@ -19,7 +19,9 @@
 #include "settings/controls/controls-list-ctrl.h"
 #include "settings/controls/controls-text.h"
 #include "settings/controls/controls-tools-scroller.h"
+#include "settings/panels/panels-tabs-tree.h"
 #include "settings/panels/panels-trays-pps.h"
+#include "tab-list-support.h"
 #include "wx-test-support.h"
 
 namespace {
@@ -209,6 +211,59 @@ TEST_F(TraysPage, AnEditTheFieldCannotHoldIsRefusedAndTheStoredRowsStay) {
             EXPECT_EQ(Cell(row, page->PageColumn()), c.pagesAfter[static_cast<std::size_t>(row)]) << c.what;
         EXPECT_EQ(Stored().front().Data.PaperName.size(), c.letters) << c.what;
     }
+}
+
+// The tab image shift hides tab data from the pages and the job, never from
+// the record: the corrections a body setting makes, and an edit of a row,
+// store every tab entry whole, and turning the shift off shows them again.
+TEST_F(TraysPage, StoresUnderTheTabImageShiftKeepEveryTabEntryWhole) {
+    const PDTraysList handed = ChapterTabsAndAPunchedEntry();
+    const PDTraysEntry& chapter = handed.front();
+    const PDTraysEntry& onBody = *std::next(handed.begin());
+    Open(handed);
+    ASSERT_EQ(list->GetRowCount(), 3);
+
+    // Every tab entry as it was stored, whatever the shift shows
+    const auto tabsWhole = [&](const char* when, std::size_t entries) {
+        const PDTraysList stored = Stored();
+        EXPECT_EQ(stored.size(), entries) << when;
+        int tabs = 0;
+        for (const PDTraysEntry& entry : stored) {
+            if (entry.Data.PrintType != ePDLPPSPrintType_Tab) continue;
+            ++tabs;
+            const PDTraysEntry& was = TabEntryPage(entry) == 3 ? chapter : onBody;
+            EXPECT_EQ(entry.Pages.size(), 1u) << when;
+            EXPECT_EQ(entry.Data.TabSub.PageMode, was.Data.TabSub.PageMode) << when;
+            EXPECT_EQ(entry.Data.TabSub.Insert, was.Data.TabSub.Insert) << when;
+            EXPECT_EQ(entry.Data.TabSub.TabPosition, was.Data.TabSub.TabPosition) << when;
+            EXPECT_EQ(entry.Data.TabSub.GetText(), was.Data.TabSub.GetText()) << when;
+            ASSERT_EQ(entry.Data.Insertions.size(), was.Data.Insertions.size()) << when;
+            EXPECT_EQ(entry.Data.Insertions.front().GetText(), was.Data.Insertions.front().GetText()) << when;
+        }
+        EXPECT_EQ(tabs, 2) << when;
+    };
+
+    app.SetFeature<tCDTabImageShift>(ePDLTabImageShift_True);
+    Settle();
+    EXPECT_EQ(list->GetRowCount(), 2) << "the tab printed on the body is not shown";
+    app.SetFeature<tCDStitch>(ePDLStitch_True);
+    Settle();
+    ASSERT_EQ(app.CoreData().Stitch.Get(), ePDLStitch_True);
+    tabsWhole("after the stitch's correction", 3);
+
+    // A row deleted under the shift: the punched one
+    int punchedRow = -1;
+    for (int row = 0; row < list->GetRowCount(); ++row)
+        if (page->GetEntry(row)->Data.PrintType != ePDLPPSPrintType_Tab) punchedRow = row;
+    ASSERT_GE(punchedRow, 0);
+    ClickAt(list, CellCentre(punchedRow, page->TypeColumn()));
+    RunCommand("xdotool key Delete");
+    ASSERT_EQ(list->GetRowCount(), 1);
+    tabsWhole("after a row was deleted", 2);
+
+    app.SetFeature<tCDTabImageShift>(ePDLTabImageShift_False);
+    Settle();
+    EXPECT_EQ(list->GetRowCount(), 2) << "the tab printed on the body shows again";
 }
 
 TEST_F(TraysPage, TabRowsShowTheirTabTrayAndTakeOnePage) {
