@@ -75,8 +75,9 @@ public:
     // its paper feed as input slot.
     void TakeFromPrintDialog();
     // After OK: applies the print dialog's page setup again (the input slot
-    // as the user set it) and sends the record back over the connection.
-    void ReturnToPrintDialog();
+    // as the user set it) and sends the record back over the connection;
+    // false when the print dialog did not take it.
+    bool ReturnToPrintDialog();
 
     // The main dialog, null before OnRun.
     MainDialog* GetMainDialog() const { return mainDialog_; }
