@@ -239,9 +239,10 @@ TEST_F(KeepsRecord, ATraysEditUnderTheTabImageShiftKeepsEveryTabEntryWhole) {
             ASSERT_EQ(a->Data.Insertions.size(), b->Data.Insertions.size());
             EXPECT_EQ(a->Data.Insertions.front().GetText(), b->Data.Insertions.front().GetText());
         }
-        for (const PDTraysEntry& entry : stored)
-            if (entry.Data.PrintType != ePDLPPSPrintType_Tab)
-                EXPECT_EQ(PDRangesToString(entry.Pages, nullptr, nullptr), "1-2,4") << "the typed pages";
+        for (const PDTraysEntry& entry : stored) {
+            if (entry.Data.PrintType == ePDLPPSPrintType_Tab) continue;
+            EXPECT_EQ(PDRangesToString(entry.Pages, nullptr, nullptr), "1-2,4") << "the typed pages";
+        }
     }
 }
 

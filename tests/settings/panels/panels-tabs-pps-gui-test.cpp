@@ -227,7 +227,7 @@ TEST_F(TabsPage, AShiftedTabImageHidesButKeepsTheTabData) {
 TEST_F(TabsPage, AnEditTheFieldCannotHoldIsRefusedAndTheStoredTabsStay) {
     // Twenty-one tabs that fill the field to its last byte
     PDTraysList full;
-    for (uint16_t page = 1; page <= 21; ++page) full.push_back(Tab(page));
+    for (uint16_t number = 1; number <= 21; ++number) full.push_back(Tab(number));
     unsigned long size = 2;
     PDTraysList::const_iterator rest;
     while (!PDEncodeFromList(full, nullptr, size, &rest) || rest != full.end()) ++size;
