@@ -124,9 +124,11 @@ TEST_F(CustomPapers, AUserPaperReplacesTheUsersOwnEntryInItsPlace) {
 
     std::list<PDPageSizeData> papers;
     ASSERT_TRUE(ReadCustomPaperSizes(files_.user, papers));
+    // Copies: the packed record's fields cannot be bound to references.
     const auto poster = std::next(papers.begin());
-    EXPECT_EQ(poster->width, 250000u);
-    EXPECT_EQ(poster->height, 350000u);
+    const auto width = poster->width, height = poster->height;
+    EXPECT_EQ(width, 250000u);
+    EXPECT_EQ(height, 350000u);
 }
 
 // A long list reads whole and in order, every name found under its key.
