@@ -23,10 +23,11 @@ public:
     // Writes to output (not owned).
     explicit ExitSequenceRemover(FilterOutput& output) : output_(output) {}
 
-    // Writes bytes with every universal exit sequence taken out. The bytes
-    // that may begin a sequence are held back until the next bytes show
-    // whether they do. A caller that knows bytes to hold no ESC says so with
-    // mayHoldEscape false, which spares the search.
+    // Writes bytes with every universal exit sequence taken out; the output
+    // writes them from where they are, so they must stay unchanged until its
+    // next Flush. The bytes that may begin a sequence are held back until
+    // the next bytes show whether they do. A caller that knows bytes to hold
+    // no ESC says so with mayHoldEscape false, which spares the search.
     void Write(std::string_view bytes, bool mayHoldEscape = true) {
         if (!mayHoldEscape && matched_ == 0) {
             output_.WriteString(bytes);

@@ -1,9 +1,11 @@
 // The line reader.
 //
-// Finding a line's end must stay linear even when one of the two
-// terminators never occurs: each terminator's last search result is kept, so
-// a job with LF line ends searches for CR once per block, not once per line.
-// ESC is looked for once per read: only where the block's last one lies.
+// The runs between comment lines are found by memchr for "%". A "%" that
+// does not begin a line sends the search on past the next line end, and
+// each terminator's last search result is kept, so finding line ends stays
+// linear even when one of the two terminators never occurs: a job with LF
+// line ends searches for CR once per block, not once per line. ESC is
+// looked for once per read: only where the block's last one lies.
 #include "filter/filter-reader.h"
 
 #include <unistd.h>
@@ -18,6 +20,9 @@ namespace {
 constexpr std::size_t kNowhere = kBytesNotFound;
 
 constexpr char kEscape = '\x1b';
+constexpr char kCommentStart = '%';
+
+bool IsLineEnd(char byte) { return byte == '\r' || byte == '\n'; }
 
 }  // namespace
 
@@ -39,43 +44,56 @@ LineReader::LineReader(int fd, std::size_t capacity)
     }
 }
 
-bool LineReader::NextLine(LinePiece& piece) {
+bool LineReader::NextPiece(LinePiece& piece) {
+    if (inCommentLine_) return HandOutCommentLine(piece, false);
+    if (begin_ == end_) return false;
+    if (IsLineStart(begin_) && block_[begin_] == kCommentStart) return HandOutCommentLine(piece, true);
+
+    // Everything up to the next comment line is one run.
+    HandOut(NextCommentLine() - begin_, false, false, piece);
+    return true;
+}
+
+bool LineReader::Refill() {
+    if (atEnd_) return false;
+    Compact();
+    if (end_ == capacity_) return true;
     while (true) {
-        // A whole line is buffered.
-        const std::size_t lineEnd = FindLineEnd();
-        if (lineEnd != kNowhere) {
-            HandOut(lineEnd + 1 - begin_, true, piece);
+        const ssize_t count = ::read(fd_, block_.get() + end_, capacity_ - end_);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) failed_ = true;
+        if (count <= 0) {
+            atEnd_ = true;
             return true;
         }
-
-        // The rest of the input is one unterminated line. A line whose
-        // pieces filled whole blocks up to the end of the input still gets
-        // a last piece, an empty one, that ends it.
-        if (atEnd_) {
-            if (begin_ == end_ && atLineStart_) return false;
-            HandOut(end_ - begin_, true, piece);
-            return true;
+        const void* escape = ::memrchr(block_.get() + end_, kEscape, static_cast<std::size_t>(count));
+        if (escape != nullptr) {
+            escapeEnd_ = static_cast<std::size_t>(static_cast<const char*>(escape) - block_.get()) + 1;
         }
-
-        // A line fills the whole block: hand it out as a piece.
-        if (begin_ == 0 && end_ == capacity_) {
-            HandOut(capacity_, false, piece);
-            return true;
-        }
-
-        Compact();
-        Fill();
+        end_ += static_cast<std::size_t>(count);
+        return true;
     }
 }
 
-std::size_t LineReader::Find(char byte, ByteSearch& search) {
-    if (search.found != kNowhere && search.found >= begin_) return search.found;
+void LineReader::FreeBuffers() {
+    block_.reset();
+    begin_ = end_ = escapeEnd_ = 0;
+    atEnd_ = true;
+    lineStartAtBegin_ = true;
+    inCommentLine_ = false;
+    cr_ = lf_ = ByteSearch{kNowhere, 0};
+}
+
+// The first index at or after from that holds byte, or kNowhere; from
+// never goes back between two compactions.
+std::size_t LineReader::Find(char byte, ByteSearch& search, std::size_t from) {
+    if (search.found != kNowhere && search.found >= from) return search.found;
 
     // Search only what was not searched before.
-    const std::size_t from = search.found == kNowhere ? std::max(search.scannedTo, begin_) : begin_;
-    const std::size_t hit = from < end_ ? FindBytes(block_.get() + from, end_ - from, &byte, 1) : kNowhere;
+    const std::size_t start = search.found == kNowhere ? std::max(search.scannedTo, from) : from;
+    const std::size_t hit = start < end_ ? FindBytes(block_.get() + start, end_ - start, &byte, 1) : kNowhere;
     if (hit != kNowhere) {
-        search.found = from + hit;
+        search.found = start + hit;
         return search.found;
     }
     search.found = kNowhere;
@@ -83,17 +101,54 @@ std::size_t LineReader::Find(char byte, ByteSearch& search) {
     return kNowhere;
 }
 
-void LineReader::FreeBuffers() {
-    block_.reset();
-    begin_ = end_ = escapeEnd_ = 0;
-    atEnd_ = true;
-    atLineStart_ = true;
-    cr_ = lf_ = ByteSearch{kNowhere, 0};
+std::size_t LineReader::FindLineEnd(std::size_t from) {
+    if (from >= end_) return kNowhere;
+    return std::min(Find('\r', cr_, from), Find('\n', lf_, from));
 }
 
-std::size_t LineReader::FindLineEnd() {
-    if (begin_ == end_) return kNowhere;
-    return std::min(Find('\r', cr_), Find('\n', lf_));
+bool LineReader::IsLineStart(std::size_t at) const {
+    return at == begin_ ? lineStartAtBegin_ : IsLineEnd(block_[at - 1]);
+}
+
+// Where the next line that begins with "%" starts after begin_, or end_.
+std::size_t LineReader::NextCommentLine() {
+    std::size_t at = begin_;
+    while (at < end_) {
+        const void* hit = std::memchr(block_.get() + at, kCommentStart, end_ - at);
+        if (hit == nullptr) return end_;
+        const std::size_t percent = static_cast<std::size_t>(static_cast<const char*>(hit) - block_.get());
+        if (percent != begin_ && IsLineStart(percent)) return percent;
+
+        // No comment line starts before the next line does.
+        const std::size_t lineEnd = FindLineEnd(percent);
+        if (lineEnd == kNowhere) return end_;
+        at = lineEnd + 1;
+    }
+    return end_;
+}
+
+// Hands out a comment line, or its next piece: up to its end when the block
+// holds it, else all the block holds, but a first piece only once it holds
+// enough to tell the comment. Returns false when more input is needed.
+bool LineReader::HandOutCommentLine(LinePiece& piece, bool startsLine) {
+    const std::size_t lineEnd = FindLineEnd(begin_);
+    if (lineEnd != kNowhere) {
+        HandOut(lineEnd + 1 - begin_, startsLine, true, piece);
+        return true;
+    }
+
+    // The input ends inside the line. A line whose pieces took everything
+    // up to the end of the input still gets a last piece, an empty one,
+    // that ends it.
+    if (atEnd_) {
+        HandOut(end_ - begin_, startsLine, true, piece);
+        return true;
+    }
+
+    const std::size_t buffered = end_ - begin_;
+    if (buffered == 0 || (startsLine && buffered < kLineReaderMinimumBlock)) return false;
+    HandOut(buffered, startsLine, false, piece);
+    return true;
 }
 
 void LineReader::Compact() {
@@ -103,42 +158,27 @@ void LineReader::Compact() {
     end_ -= shift;
     begin_ = 0;
 
-    // Both searches move with the bytes; a hit already handed out is gone.
+    // Both searches move with the bytes; a hit already handed out is gone,
+    // and with it what is known of the bytes before it.
     for (ByteSearch* search : {&cr_, &lf_}) {
-        if (search->found != kNowhere && search->found >= shift) {
+        if (search->found == kNowhere) {
+            search->scannedTo = search->scannedTo > shift ? search->scannedTo - shift : 0;
+        } else if (search->found >= shift) {
             search->found -= shift;
         } else {
-            search->found = kNowhere;
+            *search = ByteSearch{kNowhere, 0};
         }
-        search->scannedTo = search->scannedTo > shift ? search->scannedTo - shift : 0;
     }
     escapeEnd_ = escapeEnd_ > shift ? escapeEnd_ - shift : 0;
 }
 
-void LineReader::Fill() {
-    while (true) {
-        const ssize_t count = ::read(fd_, block_.get() + end_, capacity_ - end_);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) failed_ = true;
-        if (count <= 0) {
-            atEnd_ = true;
-            return;
-        }
-        const void* escape = ::memrchr(block_.get() + end_, kEscape, static_cast<std::size_t>(count));
-        if (escape != nullptr) {
-            escapeEnd_ = static_cast<std::size_t>(static_cast<const char*>(escape) - block_.get()) + 1;
-        }
-        end_ += static_cast<std::size_t>(count);
-        return;
-    }
-}
-
-void LineReader::HandOut(std::size_t size, bool endsLine, LinePiece& piece) {
+void LineReader::HandOut(std::size_t size, bool startsLine, bool endsLine, LinePiece& piece) {
     piece.data = block_.get() + begin_;
     piece.size = size;
-    piece.startsLine = atLineStart_;
+    piece.startsLine = startsLine;
     piece.endsLine = endsLine;
     piece.mayHoldEscape = escapeEnd_ > begin_;
-    atLineStart_ = endsLine;
+    if (size > 0) lineStartAtBegin_ = IsLineEnd(block_[begin_ + size - 1]);
+    inCommentLine_ = (startsLine || inCommentLine_) && !endsLine;
     begin_ += size;
 }

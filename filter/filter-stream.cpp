@@ -28,6 +28,9 @@ constexpr std::string_view kPageTrailer = "%%PageTrailer";
 constexpr std::string_view kPage = "%%Page:";
 constexpr std::string_view kTrailer = "%%Trailer";
 
+// Every comment the pass tests must fit the first piece of a line.
+static_assert(kDSCLongestComment <= kLineReaderMinimumBlock, "a comment must fit a line's first piece");
+
 // True when a piece of code holds an ESC.
 bool MayHoldEscape(const FilterJobCode& code) {
     for (const std::string* piece : {&code.comments, &code.beginSetup, &code.endSetup, &code.pageSetup,
@@ -48,9 +51,9 @@ public:
     // The PJL header, when the job has one.
     void Start();
 
-    // One piece of a line: the code in front of its line, the piece itself
-    // without universal exit sequences, and the code after its line once
-    // the line's last piece is written.
+    // One piece of the job: the code in front of a comment line, the piece
+    // itself without universal exit sequences, and the code after a comment
+    // line once its last piece is written.
     void Piece(const LinePiece& piece);
 
     // The end-of-job sequence, when the PJL header was written.
@@ -201,7 +204,7 @@ void JobStreamPass::WritePageTrailerComment(unsigned long page) {
     char digits[24];
     const std::to_chars_result number = std::to_chars(digits, digits + sizeof(digits), page);
     output_.WriteString(kPageTrailerCommentStart);
-    output_.WriteOut(digits, static_cast<std::size_t>(number.ptr - digits));
+    output_.WriteCopy(digits, static_cast<std::size_t>(number.ptr - digits));
     output_.WriteString(kPageTrailerCommentEnd);
 }
 
@@ -214,8 +217,13 @@ int RunJobStreamPass(LineReader& input, FilterOutput& output, const FilterJobCod
     JobStreamPass pass(output, code);
     pass.Start();
 
+    // The output writes the job's bytes from the input's block, so what it
+    // gathered goes out before the block takes the next input.
     LinePiece piece;
-    while (!output.Failed() && input.NextLine(piece)) pass.Piece(piece);
+    do {
+        while (!output.Failed() && input.NextPiece(piece)) pass.Piece(piece);
+        output.Flush();
+    } while (!output.Failed() && input.Refill());
     input.FreeBuffers();
     if (output.Failed()) return eFilterStatus_IOError;
 

@@ -124,8 +124,8 @@ std::size_t Count(const std::string& text, std::string_view piece) {
 }
 
 // A block larger than the longest input (scripts/run-fuzz.sh gives 16 KiB),
-// so the pass sees whole lines as with the filter's 1 MiB blocks, without
-// mapping two fresh megabytes for every input.
+// so the pass sees whole lines as with the filter's own block, without
+// a fresh block of that size for every input.
 constexpr std::size_t kWholeInputBlock = std::size_t{1} << 16;
 
 }  // namespace

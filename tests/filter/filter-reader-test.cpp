@@ -1,5 +1,6 @@
-// The line reader: lines end at the first CR or LF, long lines come in
-// pieces of one block, and no byte is lost or added.
+// The job reader: lines that begin with "%" come on their own, everything
+// between them in runs, long comment lines in pieces whose first one tells
+// the comment, and no byte is lost or added.
 #include "filter/filter-reader.h"
 
 #include <fcntl.h>
@@ -25,17 +26,23 @@ struct Piece {
     }
 };
 
+std::ostream& operator<<(std::ostream& out, const Piece& piece) {
+    return out << "{\"" << piece.bytes << "\", " << piece.startsLine << ", " << piece.endsLine << "}";
+}
+
 std::vector<Piece> PiecesOf(int fd, std::size_t block) {
     LineReader reader(fd, block);
     std::vector<Piece> pieces;
     LinePiece piece;
-    while (reader.NextLine(piece)) {
-        pieces.push_back({std::string(piece.data, piece.size), piece.startsLine, piece.endsLine});
-        if (pieces.back().bytes.find('\x1b') != std::string::npos) {
-            EXPECT_TRUE(piece.mayHoldEscape)
-                << "piece " << pieces.size() << " of a reader with block " << block;
+    do {
+        while (reader.NextPiece(piece)) {
+            pieces.push_back({std::string(piece.data, piece.size), piece.startsLine, piece.endsLine});
+            if (pieces.back().bytes.find('\x1b') != std::string::npos) {
+                EXPECT_TRUE(piece.mayHoldEscape)
+                    << "piece " << pieces.size() << " of a reader with block " << block;
+            }
         }
-    }
+    } while (reader.Refill());
     EXPECT_FALSE(reader.Failed());
     return pieces;
 }
@@ -45,69 +52,133 @@ std::vector<Piece> PiecesOf(const std::string& input, std::size_t block = kLineR
     return PiecesOf(file.Fd(), block);
 }
 
-// Whole lines, each one piece.
-std::vector<Piece> Lines(const std::vector<std::string>& lines) {
-    std::vector<Piece> pieces;
-    for (const std::string& line : lines) pieces.push_back({line, true, true});
-    return pieces;
+// The comment lines among pieces, each joined from its pieces.
+std::vector<std::string> CommentLines(const std::vector<Piece>& pieces) {
+    std::vector<std::string> lines;
+    bool open = false;
+    for (const Piece& piece : pieces) {
+        if (piece.startsLine) lines.emplace_back();
+        if (piece.startsLine || open) lines.back() += piece.bytes;
+        open = (piece.startsLine || open) && !piece.endsLine;
+    }
+    return lines;
 }
 
-struct LineCase {
-    const char* name;
-    std::string input;
+// The lines of input that begin with "%", split byte by byte.
+std::vector<std::string> CommentLinesOf(const std::string& input) {
     std::vector<std::string> lines;
-};
+    std::string line;
+    for (const char byte : input) {
+        line += byte;
+        if (byte != '\r' && byte != '\n') continue;
+        if (line[0] == '%') lines.push_back(line);
+        line.clear();
+    }
+    if (!line.empty() && line[0] == '%') lines.push_back(line);
+    return lines;
+}
 
-TEST(LineReader, SplitsAtTheFirstCROrLF) {
-    const LineCase cases[] = {
-        {"empty input has no line", "", {}},
-        {"LF lines", "a\nbb\n", {"a\n", "bb\n"}},
-        {"CR lines", "a\rbb\r", {"a\r", "bb\r"}},
-        {"CR LF is a CR line and an LF line", "a\r\nb\r\n", {"a\r", "\n", "b\r", "\n"}},
-        {"LF CR is two lines", "a\n\rb", {"a\n", "\r", "b"}},
-        {"last line without terminator", "a\nlast", {"a\n", "last"}},
-        {"empty lines", "\n\n\r", {"\n", "\n", "\r"}},
-        {"binary bytes stay", std::string("\0\xff\x1b\n", 4), {std::string("\0\xff\x1b\n", 4)}},
+std::string Joined(const std::vector<Piece>& pieces) {
+    std::string joined;
+    for (const Piece& piece : pieces) joined += piece.bytes;
+    return joined;
+}
+
+TEST(LineReader, CommentLinesComeAloneAndTheRestInRuns) {
+    const struct {
+        const char* name;
+        std::string input;
+        std::vector<Piece> pieces;
+    } cases[] = {
+        {"empty input has no piece", "", {}},
+        {"lines without comments are one run", "a\nbb\r\ncc", {{"a\nbb\r\ncc", false, false}}},
+        {"a comment line between runs",
+         "x\n%%Page: 1\ny\n",
+         {{"x\n", false, false}, {"%%Page: 1\n", true, true}, {"y\n", false, false}}},
+        {"a comment line ends at its CR",
+         "%a\r\n%b\r",
+         {{"%a\r", true, true}, {"\n", false, false}, {"%b\r", true, true}}},
+        {"a % inside a line begins nothing",
+         "a%b\n%%c%d\n",
+         {{"a%b\n", false, false}, {"%%c%d\n", true, true}}},
+        {"a comment line first and last, without line end", "%x", {{"%x", true, true}}},
+        {"after a CR a % begins a line", "a\r%b", {{"a\r", false, false}, {"%b", true, true}}},
+        {"comment lines in a row",
+         "%1\n%2\n\n%3\n",
+         {{"%1\n", true, true}, {"%2\n", true, true}, {"\n", false, false}, {"%3\n", true, true}}},
+        {"binary bytes stay",
+         std::string("\0\xff\x1b%\n%\x1b\n", 8),
+         {{std::string("\0\xff\x1b%\n", 5), false, false}, {"%\x1b\n", true, true}}},
     };
-    for (const LineCase& c : cases) {
-        EXPECT_EQ(PiecesOf(c.input), Lines(c.lines)) << c.name;
-        EXPECT_EQ(PiecesOf(c.input, kLineReaderMinimumBlock), Lines(c.lines)) << c.name;
+    for (const auto& c : cases) {
+        EXPECT_EQ(PiecesOf(c.input), c.pieces) << c.name;
+        EXPECT_EQ(PiecesOf(c.input, kLineReaderMinimumBlock), c.pieces) << c.name;
     }
 }
 
-TEST(LineReader, LongLineComesInWholeBlocks) {
+TEST(LineReader, LongCommentLineComesInPiecesAndItsEndEndsIt) {
     const std::size_t block = kLineReaderMinimumBlock;
-    const std::string line(2 * block + 10, 'x');
-    const std::vector<Piece> expected = {
-        {std::string(block, 'x'), true, false},
-        {std::string(block, 'x'), false, false},
-        {std::string(10, 'x') + "\n", false, true},
-        {"next\n", true, true},
-    };
-    EXPECT_EQ(PiecesOf(line + "\nnext\n", block), expected);
+    const std::string line = "%%Trailer " + std::string(2 * block + 10, 'x') + "\n";
+    const std::vector<Piece> pieces = PiecesOf(line + "next\n", block);
+    ASSERT_EQ(pieces.size(), 4u);
+    EXPECT_EQ(pieces[0], (Piece{line.substr(0, block), true, false}));
+    EXPECT_EQ(pieces[1], (Piece{line.substr(block, block), false, false}));
+    EXPECT_EQ(pieces[2], (Piece{line.substr(2 * block), false, true}));
+    EXPECT_EQ(pieces[3], (Piece{"next\n", false, false}));
 }
 
-TEST(LineReader, LineOfWholeBlocksAtTheEndEndsWithAnEmptyPiece) {
+TEST(LineReader, CommentLineOfWholeBlocksAtTheEndEndsWithAnEmptyPiece) {
     const std::size_t block = kLineReaderMinimumBlock;
     for (const std::size_t blocks : {1u, 2u}) {
+        const std::string input = "%" + std::string(blocks * block - 1, 'z');
         std::vector<Piece> expected;
-        for (std::size_t i = 0; i < blocks; ++i) expected.push_back({std::string(block, 'z'), i == 0, false});
+        for (std::size_t i = 0; i < blocks; ++i) expected.push_back({input.substr(i * block, block), i == 0, false});
         expected.push_back({"", false, true});
-        EXPECT_EQ(PiecesOf(std::string(blocks * block, 'z'), block), expected) << blocks << " blocks";
+        EXPECT_EQ(PiecesOf(input, block), expected) << blocks << " blocks";
     }
 }
 
 TEST(LineReader, BlockSizeHasAFloor) {
-    const std::vector<Piece> pieces = PiecesOf(std::string(kLineReaderMinimumBlock + 1, 'y'), 1);
-    ASSERT_EQ(pieces.size(), 2u);
+    const std::string input = "%" + std::string(kLineReaderMinimumBlock, 'y');
+    const std::vector<Piece> pieces = PiecesOf(input, 1);
+    ASSERT_GE(pieces.size(), 2u);
     EXPECT_EQ(pieces[0].bytes.size(), kLineReaderMinimumBlock);
+    EXPECT_EQ(Joined(pieces), input);
+}
+
+// A comment line that begins near the end of what was read waits for the
+// next read: its first piece is the whole line or holds enough to tell the
+// comment, wherever the blocks and reads cut the input.
+TEST(LineReader, CommentLineCutByABlockWaitsForTheNextRead) {
+    std::string input;
+    for (int i = 0; i < 400; ++i) {
+        input += std::string(static_cast<std::size_t>(i % 70), static_cast<char>('a' + i % 26));
+        if (i % 5 == 0) input += "%inside";
+        input += (i % 3 == 0) ? "\r\n" : (i % 3 == 1 ? "\n" : "\r");
+        if (i % 2 == 0) input += "%%Page: " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 90), '.');
+        input += (i % 4 == 0) ? "\r" : "\n";
+    }
+    const std::vector<std::string> lines = CommentLinesOf(input);
+    ASSERT_GT(lines.size(), 200u);
+    for (std::size_t block : {kLineReaderMinimumBlock, std::size_t{65}, std::size_t{71}, std::size_t{100},
+                              std::size_t{128}, std::size_t{4096}, kLineReaderBlock}) {
+        const std::vector<Piece> pieces = PiecesOf(input, block);
+        EXPECT_EQ(Joined(pieces), input) << "block " << block;
+        EXPECT_EQ(CommentLines(pieces), lines) << "block " << block;
+        for (const Piece& piece : pieces) {
+            if (piece.startsLine && !piece.endsLine) {
+                EXPECT_GE(piece.bytes.size(), kLineReaderMinimumBlock) << "block " << block;
+            }
+        }
+    }
 }
 
 // Input that trickles in through a pipe in odd sizes, so the reader keeps
-// lines across reads and compacts its block, gives the same lines.
-TEST(LineReader, ShortReadsGiveTheSameLines) {
+// lines across reads and compacts its block, gives the same comment lines.
+TEST(LineReader, ShortReadsGiveTheSameCommentLines) {
     std::string input;
     for (int i = 0; i < 2000; ++i) {
+        if (i % 4 == 0) input += "%%";
         input += std::string(static_cast<std::size_t>(i % 150), static_cast<char>('a' + i % 26));
         input += (i % 3 == 0) ? "\r\n" : (i % 3 == 1 ? "\n" : "\r");
     }
@@ -126,10 +197,8 @@ TEST(LineReader, ShortReadsGiveTheSameLines) {
     writer.join();
     ::close(fds[0]);
 
-    std::string joined;
-    for (const Piece& piece : trickled) joined += piece.bytes;
-    EXPECT_EQ(joined, input);
-    EXPECT_EQ(trickled, PiecesOf(input, 256));
+    EXPECT_EQ(Joined(trickled), input);
+    EXPECT_EQ(CommentLines(trickled), CommentLinesOf(input));
 }
 
 // A piece that holds an ESC says so (PiecesOf checks every piece); here
@@ -138,28 +207,31 @@ TEST(LineReader, APieceWithAnESCSaysItMayHoldOne) {
     std::string input;
     for (int i = 0; i < 3000; ++i) {
         if (i % 5 == 0) input += '\x1b';
+        if (i % 3 == 0) input += '%';
         input += std::string(static_cast<std::size_t>(i % 131), static_cast<char>('a' + i % 26));
         if (i % 7 == 0) input += '\x1b';
         input += (i % 4 == 0) ? "\r\n" : "\n";
     }
     for (std::size_t block :
          {kLineReaderMinimumBlock, std::size_t{100}, std::size_t{4096}, kLineReaderBlock}) {
-        std::string joined;
-        for (const Piece& piece : PiecesOf(input, block)) joined += piece.bytes;
-        EXPECT_EQ(joined, input);
+        EXPECT_EQ(Joined(PiecesOf(input, block)), input);
     }
 }
 
 // Pieces after the last ESC of what was read say they hold none, so a job
 // without ESC is never searched for one.
 TEST(LineReader, PiecesAfterTheLastESCSayTheyHoldNone) {
-    const std::string input = "a\x1b\nb\n" + std::string(200, 'c') + "\nd\n";
+    const std::string input = "%a\x1b\n%b\n" + std::string(200, 'c') + "\n%d\n";
     TempFile file(input);
     LineReader reader(file.Fd(), kLineReaderMinimumBlock);
     std::vector<bool> flags;
     LinePiece piece;
-    while (reader.NextLine(piece)) flags.push_back(piece.mayHoldEscape);
-    EXPECT_EQ(flags, (std::vector<bool>{true, false, false, false, false, false, false}));
+    do {
+        while (reader.NextPiece(piece)) flags.push_back(piece.mayHoldEscape);
+    } while (reader.Refill());
+    ASSERT_GE(flags.size(), 3u);
+    EXPECT_TRUE(flags[0]);
+    EXPECT_EQ(std::count(flags.begin(), flags.end(), true), 1);
 }
 
 TEST(LineReader, ReadErrorEndsTheInputAndIsReported) {
@@ -167,7 +239,10 @@ TEST(LineReader, ReadErrorEndsTheInputAndIsReported) {
     ASSERT_GE(directory, 0);
     LineReader reader(directory);
     LinePiece piece;
-    EXPECT_FALSE(reader.NextLine(piece));
+    EXPECT_FALSE(reader.NextPiece(piece));
+    EXPECT_TRUE(reader.Refill());
+    EXPECT_FALSE(reader.NextPiece(piece));
+    EXPECT_FALSE(reader.Refill());
     EXPECT_TRUE(reader.Failed());
     reader.FreeBuffers();
     EXPECT_TRUE(reader.Failed());
@@ -175,12 +250,14 @@ TEST(LineReader, ReadErrorEndsTheInputAndIsReported) {
 }
 
 TEST(LineReader, FreedBuffersEndTheInputMidLine) {
-    TempFile file("first\nsecond\nthird");
+    TempFile file("%first\nsecond\nthird");
     LineReader reader(file.Fd(), kLineReaderMinimumBlock);
     LinePiece piece;
-    ASSERT_TRUE(reader.NextLine(piece));
+    ASSERT_TRUE(reader.Refill());
+    ASSERT_TRUE(reader.NextPiece(piece));
     reader.FreeBuffers();
-    EXPECT_FALSE(reader.NextLine(piece));
+    EXPECT_FALSE(reader.NextPiece(piece));
+    EXPECT_FALSE(reader.Refill());
     EXPECT_FALSE(reader.Failed());
 }
 

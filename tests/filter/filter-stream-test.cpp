@@ -258,6 +258,62 @@ TEST(JobStreamPass, LinesLongerThanTheBlockPassInPieces) {
     }
 }
 
+// Wherever the reader's blocks cut the job, a comment is told from its whole
+// line, the code lands after that line and a sequence is taken out: each
+// case runs behind every prefix length that moves it across a block's end.
+TEST(JobStreamPass, CommentsAndSequencesAcrossEveryBlockBoundary) {
+    const FilterJobCode code = MarkedCode();
+    const std::string exit(kUniversalExit);
+    const std::string longTail(300, 'y');
+    struct Case {
+        const char* meaning;
+        std::string job;
+        std::string expected;  // what the output holds between the prefix and the end of job
+    };
+    const Case cases[] = {
+        {"a page comment", "%%Page: 1 1\n(x) show\n", "%%Page: 1 1\n" + code.pageSetup + "\n(x) show\n"},
+        {"CR LF line ends", "%%BeginSetup\r\n%%EndSetup\r\n",
+         "%%BeginSetup\r" + code.beginSetup + "\n\n" + code.endSetup + "\n%%EndSetup\r\n"},
+        {"a comment after a CR", "x\r%%Trailer\rz", "x\r%%Trailer\r" + code.trailer + "\nz"},
+        {"a % that begins no line", "a%%Page: 1 1\n", "a%%Page: 1 1\n"},
+        {"a comment line longer than the block", "%%Trailer" + longTail + "\nq\n",
+         "%%Trailer" + longTail + "\n" + code.trailer + "\nq\n"},
+        {"a sequence in a comment line", "%%Page: 1 1" + exit + "\n", "%%Page: 1 1\n" + code.pageSetup + "\n"},
+        {"a sequence before a comment", "ab" + exit + "cd\n%%Trailer\n", "abcd\n%%Trailer\n" + code.trailer + "\n"},
+        {"a section", "%%BeginBinary: 5\n%%Page: 1 1\n%%EndBinary\n%%Page: 1 1\n",
+         "%%BeginBinary: 5\n%%Page: 1 1\n%%EndBinary\n%%Page: 1 1\n" + code.pageSetup + "\n"},
+        {"a comment line at the end without line end", "%%Page: 1 1", "%%Page: 1 1" + code.pageSetup + "\n"},
+        {"part of a sequence at the end", exit.substr(0, 5), exit.substr(0, 5)},
+    };
+    for (std::size_t block : {kLineReaderMinimumBlock, std::size_t{71}, std::size_t{128}}) {
+        for (std::size_t shift = 0; shift < block + 24; ++shift) {
+            const std::string prefix = std::string(shift, 'a') + "\n";
+            for (const Case& c : cases) {
+                EXPECT_EQ(RunPass(prefix + c.job, code, block, 64).output,
+                          PJLHeader(code.pjl) + prefix + c.expected + EndOfJob())
+                    << c.meaning << ", block " << block << ", shift " << shift;
+            }
+        }
+    }
+}
+
+// Thousands of small pages between two reads: more pieces of code and more
+// page numbers than one write takes come out in order.
+TEST(JobStreamPass, ManySmallPagesInOneBlock) {
+    const FilterJobCode code = MarkedCode();
+    std::string job;
+    std::string expected = PJLHeader(code.pjl);
+    for (unsigned long page = 1; page <= 3000; ++page) {
+        const std::string comment = "%%Page: " + std::to_string(page) + "\n";
+        job += comment;
+        if (page > 1) expected += PageTrailerComment(page - 1) + code.pageTrailer + "\n";
+        expected += comment + code.pageSetup + "\n";
+    }
+    job += "%%Trailer\n";
+    expected += PageTrailerComment(3000) + code.pageTrailer + "\n%%Trailer\n" + code.trailer + "\n" + EndOfJob();
+    EXPECT_EQ(RunPass(job, code).output, expected);
+}
+
 TEST(JobStreamPass, LineOfSeveralBlocksWithTheRealBlockSizes) {
     const FilterJobCode code = MarkedCode();
     std::string line(3 * kLineReaderBlock + 12345, '\0');
