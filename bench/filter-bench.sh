@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Throughput of tavelfilter against CUPS's pstops filter and cat on the
 # same jobs, and the filter's peak memory: a large DSC job of many pages and
-# a job that is one line of hundreds of megabytes.
+# a job that is one line of hundreds of megabytes. Each job's figures are
+# followed by the filter's aims (at most 1.3 times the time of cat, at
+# least 8 times faster than pstops, at most 8 MiB peak) and whether each was
+# met; the aims judge wall time, the best of three runs.
 #
 # usage: bench/filter-bench.sh [TAVELFILTER [TAVELCORE]]
 #   (defaults: the optimised build of scripts/run-benchmarks.sh)
@@ -62,27 +65,58 @@ def one_line_job(path):
         f.write(b'\n%%Trailer\n')
 
 def run(command, job, env=None):
-    """Best wall time of three runs, and peak resident memory (KiB), of command on job.
+    """Best wall time and best processor time (user and system) of three runs,
+    and peak resident memory (KiB), of command on job.
 
     GNU time measures the memory: a child forked from this interpreter would
     report the interpreter's own memory as its peak."""
     out = os.path.join(work, 'out')
     peak_file = os.path.join(work, 'peak')
-    best = None
+    best, best_cpu, peak = None, None, 0
     for _ in range(3):
         with open(job, 'rb') as stdin, open(out, 'wb') as stdout:
             start = time.perf_counter()
-            status = subprocess.call(['/usr/bin/time', '-o', peak_file, '-f', '%M'] + command,
+            child = subprocess.Popen(['/usr/bin/time', '-o', peak_file, '-f', '%M'] + command,
                                      stdin=stdin, stdout=stdout, stderr=subprocess.DEVNULL, env=env)
+            _, wait_status, usage = os.wait4(child.pid, 0)
             seconds = time.perf_counter() - start
+        child.returncode = os.waitstatus_to_exitcode(wait_status)
         os.unlink(out)
-        if status != 0:
-            raise SystemExit('%s failed with status %d' % (command[0], status))
+        if child.returncode != 0:
+            raise SystemExit('%s failed with status %d' % (command[0], child.returncode))
+        cpu = usage.ru_utime + usage.ru_stime
         best = seconds if best is None else min(best, seconds)
-    return best, int(open(peak_file).read().split()[-1])
+        best_cpu = cpu if best_cpu is None else min(best_cpu, cpu)
+        peak = max(peak, int(open(peak_file).read().split()[-1]))
+    return best, best_cpu, peak
+
+
+# The filter's aims on every job: what, its figure from the results, the
+# aim, whether the figure must stay at or under the aim, and the unit.
+AIMS = (
+    ('time of cat', lambda r: r['tavelfilter'][0] / r['cat'][0], 1.3, True, 'x'),
+    ('faster than pstops', lambda r: r['pstops'][0] / r['tavelfilter'][0], 8.0, False, 'x'),
+    ('peak memory', lambda r: r['tavelfilter'][2] / 1024, 8.0, True, 'MiB'),
+)
+
+
+def report_aims(results):
+    """One line per aim: the figure, the aim and whether it was met. Returns
+    how many were missed."""
+    missed = 0
+    for what, figure_of, aim, at_most, unit in AIMS:
+        figure = figure_of(results)
+        met = figure <= aim if at_most else figure >= aim
+        missed += not met
+        print('  aim: %-18s %8.2f %-3s %s %4.1f %-3s  %s' % (
+            what, figure, unit, '<=' if at_most else '>=', aim, unit, 'met' if met else 'MISSED'))
+    return missed
+
 
 env = dict(os.environ, PPD=ppd)
-print('%-20s %10s %12s %10s %10s %12s' % ('job / program', 'seconds', 'MB/s', 'x cat', 'x pstops', 'peak MiB'))
+print('%-20s %10s %10s %12s %10s %10s %12s' % (
+    'job / program', 'seconds', 'cpu s', 'MB/s', 'x cat', 'x pstops', 'peak MiB'))
+missed = 0
 for name, make in (('DSC, %d pages' % pages, dsc_job), ('one %d MB line' % line_mb, one_line_job)):
     job = os.path.join(work, 'job.ps')
     make(job)
@@ -94,9 +128,12 @@ for name, make in (('DSC, %d pages' % pages, dsc_job), ('one %d MB line' % line_
     }
     print('%s: %.1f MB' % (name, size / 1e6))
     for program in ('cat', 'pstops', 'tavelfilter'):
-        seconds, peak = results[program]
-        print('  %-18s %10.3f %12.0f %10.2f %10.2f %12.1f' % (
-            program, seconds, size / 1e6 / seconds, seconds / results['cat'][0],
+        seconds, cpu, peak = results[program]
+        print('  %-18s %10.3f %10.3f %12.0f %10.2f %10.2f %12.1f' % (
+            program, seconds, cpu, size / 1e6 / seconds, seconds / results['cat'][0],
             seconds / results['pstops'][0], peak / 1024))
+    missed += report_aims(results)
     os.unlink(job)
+print('aims of tavelfilter (wall time, best of three runs): %s' % (
+    'all met' if missed == 0 else '%d missed' % missed))
 PY
