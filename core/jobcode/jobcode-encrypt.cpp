@@ -6,8 +6,8 @@
 #include <mbedtls/sha256.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <vector>
 
@@ -182,13 +182,21 @@ PDJobKeyStatus PDParseJobKey(const std::string& text, PDJobKey& key) {
 }
 
 PDJobKeyStatus PDReadJobKeyFile(const std::string& path, PDJobKey& key) {
-    // At most one byte more than a key file may have
-    std::ifstream file(path, std::ios::binary);
-    if (path.empty() || !file) return PDJobKeyStatus::Unreadable;
+    // At most one byte more than a key file may have. Plain stdio without
+    // a buffer of its own: a file stream would set up the library's locale
+    // machinery for one read, the largest part of the filter's memory that
+    // is its own, and keep a copy of the key in its buffer.
+    std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rbe");
+    if (file == nullptr) return PDJobKeyStatus::Unreadable;
+    std::setvbuf(file, nullptr, _IONBF, 0);
     std::string text(kMaxKeyFileSize + 1, '\0');
-    file.read(&text[0], static_cast<std::streamsize>(text.size()));
-    if (file.bad()) return PDJobKeyStatus::Unreadable;
-    text.resize(static_cast<std::size_t>(file.gcount()));
+    text.resize(std::fread(&text[0], 1, text.size(), file));
+    const bool readFailed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (readFailed) {
+        mbedtls_platform_zeroize(&text[0], text.size());
+        return PDJobKeyStatus::Unreadable;
+    }
 
     const PDJobKeyStatus status =
         text.size() > kMaxKeyFileSize ? PDJobKeyStatus::Malformed : PDParseJobKey(text, key);

@@ -191,6 +191,7 @@ TEST(JobKeyFile, TellsAMissingFileFromAMalformedOne) {
     PDJobKey key;
     EXPECT_EQ(PDReadJobKeyFile(testing::TempDir() + "/no-such-key", key), PDJobKeyStatus::Unreadable);
     EXPECT_EQ(PDReadJobKeyFile("", key), PDJobKeyStatus::Unreadable);
+    EXPECT_EQ(PDReadJobKeyFile(testing::TempDir(), key), PDJobKeyStatus::Unreadable) << "a folder";
     EXPECT_EQ(PDReadJobKeyFile(WriteTempFile("bad-key", "bytes=00\n"), key), PDJobKeyStatus::Malformed);
 
     // A huge file is no key file, whatever it starts with
