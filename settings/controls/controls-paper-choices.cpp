@@ -279,7 +279,11 @@ void OnTargetPaperChoiceNotify(void* target, PDVCallbackData* data, uint32_t bit
             return;
         case kSettingValueDisabled:
         case kSettingValueEnabled:
-            // Item positions are the items' values.
+            // A reloaded paper list reports its rules before the field's
+            // change: the items follow the new list before their papers
+            // are read (the old ones are gone). Item positions are the
+            // items' values.
+            RefillPaperItems(*choice, *app, 1, false);
             for (int item : TargetPaperItemsOfValue(PaperItemsOf(*choice), value)) {
                 if (bits == kSettingValueDisabled)
                     choice->DisableValue(choice->GetItemValue(item));
