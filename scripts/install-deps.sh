@@ -12,7 +12,7 @@ packages=(
   libavahi-client-dev
   cups-core-drivers openssl
   clang libclang-rt-14-dev valgrind
-  libwxgtk3.2-dev libglib2.0-dev libx11-dev xvfb xauth xdotool x11-utils imagemagick
+  libwxgtk3.2-dev libgtk-3-dev libglib2.0-dev libx11-dev xvfb xauth xdotool x11-utils imagemagick
   python3-pil fonts-dejavu-core fonts-ipafont-mincho fonts-ipafont-gothic
   libsecret-1-dev libsecret-tools gnome-keyring dbus dbus-x11
   libsnmp-dev snmp snmpsim

@@ -7,6 +7,7 @@
 
 #include "record/record-paper.h"
 #include "settings/controls/controls-binders.h"
+#include "settings/controls/controls-choice-fill.h"
 
 // The layout names the tray choice only as a subclass, which no code may
 // refer to: programs that link the controls statically pull this file in
@@ -30,13 +31,23 @@ PrinterDriverApp* AppOf(PDVCallbackData* data) {
     return nullptr;
 }
 
-// Appends one item per paper of the list, numbered from first.
+// Appends one item per paper of the list, numbered from first. The list
+// may hold thousands: the choice's menu is made once, after.
 void AppendPapers(PDVChoice& choice, PrinterDriverApp& app, int first) {
+    const ChoiceFillBatch batch(choice);
     int value = first;
     for (const PDPageSizeData& paper : app.GetPaperList()) {
         const wxString description = PaperSizeText(&paper, &app);
         choice.AppendItem(wxString::FromUTF8(paper.name), CreatePDVChoiceItemData(value++, &paper, &description));
     }
+}
+
+// Empties choice while it still counts its items itself: the toolkit's
+// choice, destroyed with thousands of items, counts them all again for each
+// item it lets go of, and its menu walks all of its items for each.
+void ForgetPapers(PDVChoice& choice) {
+    const ChoiceFillBatch batch(choice);
+    choice.Clear();
 }
 
 bool HasPapers(PrinterDriverApp* app) { return app && !app->GetPaperList().empty(); }
@@ -141,15 +152,19 @@ void RefillPaperItems(PDVChoice& choice, PrinterDriverApp& app, int leading, boo
 
     const bool events = choice.GetEvtHandlerEnabled();
     choice.SetEvtHandlerEnabled(false);
-    while (static_cast<int>(choice.GetCount()) > leading) choice.Delete(choice.GetCount() - 1);
     int chosen = selected >= 0 && selected < leading ? selected : -1;
-    int value = leading;
-    for (const PDPageSizeData& paper : papers) {
-        const wxString description = PaperSizeText(&paper, &app);
-        const wxString name = wxString::FromUTF8(paper.name);
-        const int at = choice.AppendItem(name, CreatePDVChoiceItemData(value++, &paper, &description));
-        if (name == label) chosen = at;
-        if (chosen < 0 && paper.pageSize == PDGetDefaultPageSize(ePDLDefaultRequester_Core)) chosen = at;
+    {
+        // The choice's menu is made once, from the whole new list.
+        const ChoiceFillBatch batch(choice);
+        while (static_cast<int>(choice.GetCount()) > leading) choice.Delete(choice.GetCount() - 1);
+        int value = leading;
+        for (const PDPageSizeData& paper : papers) {
+            const wxString description = PaperSizeText(&paper, &app);
+            const wxString name = wxString::FromUTF8(paper.name);
+            const int at = choice.AppendItem(name, CreatePDVChoiceItemData(value++, &paper, &description));
+            if (name == label) chosen = at;
+            if (chosen < 0 && paper.pageSize == PDGetDefaultPageSize(ePDLDefaultRequester_Core)) chosen = at;
+        }
     }
     if (chosen >= 0 && chosen != choice.GetSelection()) choice.SetSelection(chosen);
     choice.SetEvtHandlerEnabled(events);
@@ -158,6 +173,8 @@ void RefillPaperItems(PDVChoice& choice, PrinterDriverApp& app, int leading, boo
 // ---------------------------------------------------------------------------
 // Page size.
 // ---------------------------------------------------------------------------
+
+PDVPageSizeChoice::~PDVPageSizeChoice() { ForgetPapers(*this); }
 
 int PDVPageSizeChoice::FillItems(const PDLFeature& descriptor, PrinterDriverApp* app, uint32_t current) {
     if (!HasPapers(app) || &descriptor != &sPDLPageSize) return PDVChoice::FillItems(descriptor, app, current);
@@ -206,6 +223,8 @@ void OnPaperTextsChanged(void* target, PDVCallbackData* data, uint32_t bits, uin
 // ---------------------------------------------------------------------------
 // Target paper.
 // ---------------------------------------------------------------------------
+
+PDVTargetPaperSizeChoice::~PDVTargetPaperSizeChoice() { ForgetPapers(*this); }
 
 int PDVTargetPaperSizeChoice::FillItems(const PDLFeature& descriptor, PrinterDriverApp* app, uint32_t current) {
     if (!HasPapers(app) || &descriptor != &sPDLTargetPaperSize)
@@ -260,7 +279,11 @@ void OnTargetPaperChoiceNotify(void* target, PDVCallbackData* data, uint32_t bit
             return;
         case kSettingValueDisabled:
         case kSettingValueEnabled:
-            // Item positions are the items' values.
+            // A reloaded paper list reports its rules before the field's
+            // change: the items follow the new list before their papers
+            // are read (the old ones are gone). Item positions are the
+            // items' values.
+            RefillPaperItems(*choice, *app, 1, false);
             for (int item : TargetPaperItemsOfValue(PaperItemsOf(*choice), value)) {
                 if (bits == kSettingValueDisabled)
                     choice->DisableValue(choice->GetItemValue(item));

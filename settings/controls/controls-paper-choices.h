@@ -33,6 +33,7 @@ void RefillPaperItems(PDVChoice& choice, PrinterDriverApp& app, int leading, boo
 class PDVPageSizeChoice : public PDVChoice {
 public:
     PDVPageSizeChoice() = default;
+    ~PDVPageSizeChoice() override;
     int FillItems(const PDLFeature& descriptor, PrinterDriverApp* app, uint32_t current) override;
     // Binds to the page setup through the paper list when there is one,
     // else as any choice.
@@ -46,6 +47,7 @@ private:
 class PDVTargetPaperSizeChoice : public PDVChoice {
 public:
     PDVTargetPaperSizeChoice() = default;
+    ~PDVTargetPaperSizeChoice() override;
     int FillItems(const PDLFeature& descriptor, PrinterDriverApp* app, uint32_t current) override;
     void Bind(PrinterDriverApp* app, const void* field, wxWindow* control, ListenerFunction notify,
               BindingEventFunction changed, PDVCallbackData* binder) override;

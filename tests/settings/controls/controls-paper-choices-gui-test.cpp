@@ -2,11 +2,16 @@
 // (the built-in sizes, as when the application runs alone).
 #include "controls-gui-support.h"
 
+#include <cstdio>
+#include <fstream>
+
 #include <wx/tooltip.h>
 
 #include "record/record-paper.h"
+#include "settings/app/app-custom-papers.h"
 #include "settings/controls/controls-paper-choices.h"
 #include "settings/rules/rules-config.h"
+#include "temp-folder.h"
 
 namespace {
 
@@ -115,6 +120,89 @@ TEST_F(PaperChoiceFixture, TargetChoiceLeadsWithAutoAndSetsTheTarget) {
     EXPECT_EQ(choice->GetString(0), app.GetText(static_cast<int32_t>(sPDLTargetPaperSize.ValueText(0))));
     EXPECT_EQ(choice->GetSelection(), 0);
     app.SetLanguage(0);
+}
+
+// The application's paper list holds count custom papers of the user's
+// beside the standard sizes: "Paper 0001" on, each a little larger.
+class LongPaperList {
+public:
+    explicit LongPaperList(PrinterDriverApp& app) : app_(app), was_(app.GetCustomPaperFiles()) {}
+    ~LongPaperList() {
+        app_.SetCustomPaperFiles(was_);
+        app_.ReloadPaperList();
+    }
+    LongPaperList(const LongPaperList&) = delete;
+    LongPaperList& operator=(const LongPaperList&) = delete;
+
+    void Hold(int count) {
+        const std::string file = folder_.Path("custompapers.plist");
+        std::ofstream out(file);
+        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+        for (int i = 1; i <= count; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "Paper %04d", i);
+            out << "<key>" << name << "</key><dict><key>fromengine</key><false/><key>height</key><real>"
+                << 600 + i << "</real><key>id</key><string>" << name << "</string><key>name</key><string>" << name
+                << "</string><key>printer</key><string></string><key>width</key><real>" << 400 + i
+                << "</real></dict>\n";
+        }
+        out << "</dict>\n</plist>\n";
+        out.close();
+        app_.SetCustomPaperFiles({file, ""});
+        app_.ReloadPaperList();
+    }
+
+private:
+    PrinterDriverApp& app_;
+    CustomPaperFiles was_;
+    TempFolder folder_{"tavel-long-paper-list"};
+};
+
+// The choice's items from leading on stand for the application's papers,
+// in the list's order, each with the paper's name (marked or not).
+void ExpectHoldsThePaperList(const PDVChoice& choice, PrinterDriverApp& app, std::size_t leading) {
+    const std::list<PDPageSizeData>& papers = app.GetPaperList();
+    ASSERT_EQ(choice.GetCount(), leading + papers.size());
+    const PaperItems items = PaperItemsOf(choice);
+    std::size_t at = leading;
+    for (const PDPageSizeData& paper : papers) {
+        ASSERT_EQ(items[at], &paper) << "item " << at;
+        ASSERT_EQ(choice.ItemData(static_cast<int>(at))->text, wxString::FromUTF8(paper.name)) << "item " << at;
+        ++at;
+    }
+}
+
+TEST_F(PaperChoiceFixture, ALongPaperListFillsTheChoicesInOrderAndTheUserPicksFromTheirMenus) {
+    // The list is filled in one go (the menu made once, after): the menu
+    // must offer the papers the choice holds, so a paper picked from it
+    // with the mouse and the keyboard is the one the record takes.
+    LongPaperList list(app);
+    list.Hold(600);
+    auto* pageSize = dynamic_cast<PDVPageSizeChoice*>(made.panel->FindAndBindChoice<tCDPageSize>());
+    auto* target = dynamic_cast<PDVTargetPaperSizeChoice*>(made.panel->FindAndBindChoice<tCDTargetPaperSize>());
+    ASSERT_TRUE(pageSize && target);
+    made.panel->Layout();
+    Settle();
+    ExpectHoldsThePaperList(*pageSize, app, 0);
+    ExpectHoldsThePaperList(*target, app, 1);
+    EXPECT_EQ(pageSize->GetSelection(), FindPaperForPageSetup(PaperItemsOf(*pageSize), app.PlatformData()))
+        << "the page setup's paper selected after the fill";
+
+    // The last paper but two, as filled: the page setup takes it.
+    ClickAt(pageSize);
+    PressKeys("End Up Up Return");
+    EXPECT_EQ(pageSize->GetSelection(), static_cast<int>(pageSize->GetCount()) - 3);
+    EXPECT_STREQ(app.PlatformData().name, "Paper 0598");
+
+    // A new list fills both again, their menus with them: the last paper
+    // goes to the record.
+    list.Hold(700);
+    ExpectHoldsThePaperList(*pageSize, app, 0);
+    ExpectHoldsThePaperList(*target, app, 1);
+    ClickAt(target);
+    PressKeys("End Return");
+    EXPECT_EQ(target->GetSelection(), static_cast<int>(target->GetCount()) - 1);
+    EXPECT_STREQ(record.TargetPaperSizeName.text, "Paper 0700");
 }
 
 }  // namespace
