@@ -139,7 +139,7 @@ public:
         std::ofstream out(file);
         out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
         for (int i = 1; i <= count; ++i) {
-            char name[16];
+            char name[24];
             std::snprintf(name, sizeof name, "Paper %04d", i);
             out << "<key>" << name << "</key><dict><key>fromengine</key><false/><key>height</key><real>"
                 << 600 + i << "</real><key>id</key><string>" << name << "</string><key>name</key><string>" << name
