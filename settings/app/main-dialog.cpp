@@ -226,6 +226,12 @@ bool MainDialog::CreatePanel(PanelTableEntry& row) {
     return true;
 }
 
+Base4Panels* MainDialog::MakePanel(const wxString& className) {
+    for (PanelTableEntry& row : panels_)
+        if (row.className == className) return CreatePanel(row) ? row.panel : nullptr;
+    return nullptr;
+}
+
 wxSize MainDialog::DoGetBestSize() const { return wxSize(kMainDialogWidth, kMainDialogHeight); }
 
 Base4Panels* MainDialog::GetActivePanel() const {

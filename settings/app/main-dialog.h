@@ -54,6 +54,10 @@ public:
     // Accepts and closes as OK when the windows validate and transfer.
     void CloseDialog();
 
+    // The panel of the class called className, made (hidden, and bound
+    // only when it binds early) unless it is made; null for a class no row
+    // names or a panel that cannot be made.
+    Base4Panels* MakePanel(const wxString& className);
     bool SelectPanel(PanelTableEntry* entry);
     bool SelectFirstPanel();
     void ScrollToolsTo(int x);
