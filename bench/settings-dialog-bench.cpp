@@ -266,11 +266,14 @@ void PrintSlowestChanges(std::size_t count) {
     }
 }
 
+// The peak memory beside its aim (under 80 MB), met or missed.
 void PrintPeakMemory() {
+    constexpr double kAimMb = 80;
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak memory of the dialog with every page shown and the session played: %.1f MB\n",
-                static_cast<double>(usage.ru_maxrss) / 1024.0);
+    const double mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    std::printf("peak memory of the dialog with every page shown and the session played: %.1f MB, aim under %.0f MB: %s\n",
+                mb, kAimMb, mb < kAimMb ? "met" : "missed");
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 // Each run is closed as a window manager closes a window (Cancel). The
 // percentiles are of single starts measured in this run; the baseline is
 // the alone start. At the end the program prints the peak memory of the
-// largest run of the program.
+// largest run of the program. Each figure is printed beside its aim, met
+// or missed.
 //
 // The program's path: TAVEL_SETTINGS_PROGRAM, else the build's own.
 #include <benchmark/benchmark.h>
@@ -43,6 +44,30 @@ using Clock = std::chrono::steady_clock;
 
 // How long a start may take before the run counts as failed.
 constexpr int kStartTimeoutMs = 30000;
+
+// The aims: the median start to the dialog, the processor time of a whole
+// run and the peak memory of the largest run.
+constexpr double kAimStartP50Ms = 250;
+constexpr double kAimRunCpuMs = 300;
+constexpr double kAimPeakMemoryMb = 64;
+
+// The figures of one kind of start, for the verdicts after the run.
+struct StartFigures {
+    std::string what;
+    double p50Ms = 0;
+    double runCpuP50Ms = 0;
+};
+
+std::vector<StartFigures>& MeasuredStarts() {
+    static std::vector<StartFigures> starts;
+    return starts;
+}
+
+// Prints figure beside its aim (a bound it must stay under).
+void PrintAim(const std::string& what, double figure, double aim, const char* unit) {
+    std::printf("%s: %.1f %s, aim under %.0f %s: %s\n", what.c_str(), figure, unit, aim, unit,
+                figure < aim ? "met" : "missed");
+}
 
 std::string Program() {
     const char* given = std::getenv(kSettingsProgramVariable);
@@ -142,7 +167,7 @@ double ChildrenCpuMs() {
 // to exit: run_cpu_p50_ms, run_cpu_max_ms), which a loaded machine changes
 // less.
 template <class Run>
-void TimeStarts(benchmark::State& bench, Run run) {
+void TimeStarts(benchmark::State& bench, const char* what, Run run) {
     MapWatch watch;
     if (!watch.Open()) {
         bench.SkipWithError("no X display");
@@ -164,6 +189,7 @@ void TimeStarts(benchmark::State& bench, Run run) {
     bench.counters["run_cpu_p50_ms"] = cpu[cpu.size() / 2];
     bench.counters["run_cpu_max_ms"] = cpu.back();
     ReportPercentiles(bench, ms);
+    MeasuredStarts().push_back({what, bench.counters["p50_ms"], cpu[cpu.size() / 2]});
 }
 
 // The environment of a program started alone: this one's, without the
@@ -180,7 +206,7 @@ std::vector<char*> AloneEnvironment() {
 void BM_Baseline_StartAlone(benchmark::State& bench) {
     const std::string program = Program();
     std::vector<char*> environment = AloneEnvironment();
-    TimeStarts(bench, [&](MapWatch& watch) {
+    TimeStarts(bench, "start alone", [&](MapWatch& watch) {
         pid_t pid = 0;
         std::string path = program;
         char* argv[] = {path.data(), nullptr};
@@ -200,7 +226,7 @@ void BM_StartForThePrintDialog(benchmark::State& bench) {
     SettingsAnswers given;
     given.printerName = "tavel";
     given.papers = SettingsPapersFromPPD(TAVEL_BENCH_PPD, ePDLLanguage_USEnglish);
-    TimeStarts(bench, [&](MapWatch& watch) {
+    TimeStarts(bench, "start for the print dialog", [&](MapWatch& watch) {
         SettingsAnswers answers = given;
         std::thread run;
         return TimeOneStart(
@@ -224,10 +250,14 @@ int main(int argc, char** argv) {
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    for (const StartFigures& start : MeasuredStarts()) {
+        PrintAim(start.what + ", p50 to the dialog", start.p50Ms, kAimStartP50Ms, "ms");
+        PrintAim(start.what + ", processor time of a run (p50)", start.runCpuP50Ms, kAimRunCpuMs, "ms");
+    }
     rusage usage{};
     ::getrusage(RUSAGE_CHILDREN, &usage);
-    std::printf("peak memory of the largest run of tavelsettings: %.1f MB\n",
-                static_cast<double>(usage.ru_maxrss) / 1024.0);
+    PrintAim("peak memory of the largest run of tavelsettings", static_cast<double>(usage.ru_maxrss) / 1024.0,
+             kAimPeakMemoryMb, "MB");
     benchmark::Shutdown();
     return 0;
 }

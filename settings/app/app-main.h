@@ -60,6 +60,8 @@ public:
     PrinterDriverApp();
     ~PrinterDriverApp() override;
 
+    // Opens the display without readying OpenGL (see app-startup.cpp).
+    bool Initialize(int& count, wxChar** arguments) override;
     bool OnInit() override;
     int OnRun() override;
     void CleanUp() override;

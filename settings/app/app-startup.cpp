@@ -40,6 +40,21 @@ PrinterDriverApp::PrinterDriverApp() : PrinterDriverState(printerQueries_) { Rea
 
 PrinterDriverApp::~PrinterDriverApp() = default;
 
+// The toolkit opens the display here. Nothing of the application draws with
+// OpenGL, yet readying it loads the whole software renderer: about 50 MB of
+// memory and a tenth of the start. The toolkit reads the switch only while
+// it opens the display; a user's own setting is left alone, and programs
+// started later (the browser of the About page) get the environment as it
+// was.
+bool PrinterDriverApp::Initialize(int& count, wxChar** arguments) {
+    static const char kToolkitGl[] = "GDK_GL";
+    const bool given = wxGetEnv(kToolkitGl, nullptr);
+    if (!given) wxSetEnv(kToolkitGl, "disable");
+    const bool ok = wxApp::Initialize(count, arguments);
+    if (!given) wxUnsetEnv(kToolkitGl);
+    return ok;
+}
+
 void PrinterDriverApp::OnInitCmdLine(wxCmdLineParser& parser) {
     // No options and no parameters: any argument makes parsing fail.
     static const wxCmdLineEntryDesc kNothing[] = {{wxCMD_LINE_NONE, nullptr, nullptr, nullptr,

@@ -4,6 +4,7 @@
 #include "settings/app/main-dialog.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include <wx/bookctrl.h>
@@ -177,40 +178,58 @@ void MainDialog::OnCharHook(wxKeyEvent& event) {
     ProcessWindowEvent(ok);
 }
 
+// Only the panels that bind early are made with the dialog: the others
+// stay unmade until first shown, which nothing before that can tell apart,
+// since an unbound panel has no listener and shows nothing.
 void MainDialog::CreatePanels() {
-    if (!client_) return;
     for (PanelTableEntry& row : panels_) {
-        if ((row.panel && row.sizerItem) || !client_->GetSizer()) continue;
-        wxObject* made = CreatePanelObject(row.className);
-        auto* panel = dynamic_cast<Base4Panels*>(made);
-        if (!panel) {
-            delete made;
-            continue;
-        }
-        panel->SetMainDialog(this);
-        if (!wxXmlResource::Get()->LoadPanel(panel, client_, row.xrcPanel)) {
-            delete panel;
-            continue;
-        }
-        if (!panel->GetSizer() || panel->GetContainingSizer()) {
-            panel->Hide();
-            continue;
-        }
-        wxSizerItem* item = client_->GetSizer()->Add(panel, 0, 0, 0);
-        if (!item || !panel->GetContainingSizer()) {
-            panel->Hide();
-            continue;
-        }
-        item->SetProportion(1);
-        item->SetFlag(item->GetFlag() | wxEXPAND);
-        panel->Hide();
-        row.panel = panel;
-        row.sizerItem = item;
-        row.bound = panel->WantsEarlyBind();
-        if (!row.bound) continue;
-        if (app_) panel->BindControls(*app_);
-        ConnectMouseWheel(panel);
+        if (row.panel && row.sizerItem) continue;
+        const std::unique_ptr<wxObject> probe(CreatePanelObject(row.className));
+        const auto* panel = dynamic_cast<const Base4Panels*>(probe.get());
+        if (panel && panel->WantsEarlyBind()) CreatePanel(row);
     }
+}
+
+bool MainDialog::CreatePanel(PanelTableEntry& row) {
+    if (row.panel && row.sizerItem) return true;
+    if (row.tried || !client_ || !client_->GetSizer()) return false;
+    row.tried = true;
+    wxObject* made = CreatePanelObject(row.className);
+    auto* panel = dynamic_cast<Base4Panels*>(made);
+    if (!panel) {
+        delete made;
+        return false;
+    }
+    panel->SetMainDialog(this);
+    if (!wxXmlResource::Get()->LoadPanel(panel, client_, row.xrcPanel)) {
+        delete panel;
+        return false;
+    }
+    if (!panel->GetSizer() || panel->GetContainingSizer()) {
+        panel->Hide();
+        return false;
+    }
+    wxSizerItem* item = client_->GetSizer()->Add(panel, 0, 0, 0);
+    if (!item || !panel->GetContainingSizer()) {
+        panel->Hide();
+        return false;
+    }
+    item->SetProportion(1);
+    item->SetFlag(item->GetFlag() | wxEXPAND);
+    panel->Hide();
+    row.panel = panel;
+    row.sizerItem = item;
+    row.bound = panel->WantsEarlyBind();
+    if (!row.bound) return true;
+    if (app_) panel->BindControls(*app_);
+    ConnectMouseWheel(panel);
+    return true;
+}
+
+Base4Panels* MainDialog::MakePanel(const wxString& className) {
+    for (PanelTableEntry& row : panels_)
+        if (row.className == className) return CreatePanel(row) ? row.panel : nullptr;
+    return nullptr;
 }
 
 wxSize MainDialog::DoGetBestSize() const { return wxSize(kMainDialogWidth, kMainDialogHeight); }
@@ -272,7 +291,7 @@ void MainDialog::UpdateLoadButton() {
 
 bool MainDialog::SelectPanel(PanelTableEntry* entry) {
     if (entry == current_) return true;
-    if (!entry || !entry->panel || !entry->sizerItem) return false;
+    if (!entry || !CreatePanel(*entry)) return false;
 
     // The page buttons: the old one back to normal, the new one selected.
     if (current_)

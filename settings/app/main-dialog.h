@@ -24,9 +24,10 @@ struct PanelTableEntry {
     wxString xrcPanel;    // XRC panel object loaded into the panel
     wxString className;   // class of the panel, created by name
     int32_t textId;       // text of the page button
-    Base4Panels* panel = nullptr;
+    Base4Panels* panel = nullptr;  // null until made (on first showing, or with the dialog when it binds early)
     wxSizerItem* sizerItem = nullptr;
     bool bound = false;
+    bool tried = false;  // making the panel was tried: a layout that failed is not loaded again
 };
 
 // The 15 rows, in tool-bar order.
@@ -53,6 +54,10 @@ public:
     // Accepts and closes as OK when the windows validate and transfer.
     void CloseDialog();
 
+    // The panel of the class called className, made (hidden, and bound
+    // only when it binds early) unless it is made; null for a class no row
+    // names or a panel that cannot be made.
+    Base4Panels* MakePanel(const wxString& className);
     bool SelectPanel(PanelTableEntry* entry);
     bool SelectFirstPanel();
     void ScrollToolsTo(int x);
@@ -74,6 +79,9 @@ protected:
 
 private:
     void CreatePanels();
+    // Makes row's panel unless it is made: loaded into the client area,
+    // hidden, and bound when it binds early. False when it cannot be made.
+    bool CreatePanel(PanelTableEntry& row);
     void UpdateLoadButton();
     void StoreGlobalSettings(int result);
 

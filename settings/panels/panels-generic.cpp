@@ -1,5 +1,7 @@
 #include "settings/panels/panels-generic.h"
 
+#include <cstring>
+
 #include <wx/button.h>
 
 #include "settings/app/app-main.h"
@@ -178,14 +180,26 @@ void GenericPanel::FocusMatchingQuickPrintButton() {
 // Pictures.
 // ---------------------------------------------------------------------------
 
+bool GenericPanel::PictureSource::operator==(const PictureSource& other) const {
+    return clientSize == other.clientSize && caption == other.caption &&
+           std::memcmp(record.Bytes(), other.record.Bytes(), kPDCoreDataSize) == 0;
+}
+
 void GenericPanel::UpdateQuickPrintPicture(PDVBitmapButton& button, QuickPrintPreset preset,
                                            PrinterDriverApp& app) {
     PDCoreData scratch(app.CoreData());
     ApplyQuickPrintPreset(preset, scratch, app.OfferedUnits());
     button.SetOverlayText(kCaptionAlignment, app.GetPageSizeText(&scratch, kPaperNameText));
 
+    // The picture the button shows may be made from the same source already
+    // (a first showing resizes each button several times to the same size).
+    PictureSource source{scratch, button.GetClientSize(), button.GetLabel()};
+    const auto known = pictureSources_.find(&button);
+    if (known != pictureSources_.end() && known->second == source) return;
+    pictureSources_[&button] = source;
+
     // The picture takes the room the caption above it leaves.
-    wxSize area = button.GetClientSize();
+    wxSize area = source.clientSize;
     area.y -= button.GetLabelExtent().y;
     if (area.x <= 0 || area.y <= 0) return;
     wxImage picture = RenderPrintPreview(scratch, area);

@@ -4,6 +4,8 @@
 // preset and ends the dialog with OK.
 #pragma once
 
+#include <map>
+
 #include "settings/controls/controls-panel-base.h"
 #include "settings/panels/panels-generic-presets.h"
 
@@ -60,6 +62,18 @@ private:
     PDVBitmapButton* simplex_ = nullptr;
     PDVBitmapButton* duplex_ = nullptr;
     PDVBitmapButton* booklet_ = nullptr;
+
+    // What a button's picture was last made from: the same record on a
+    // button of the same size and caption (its font never changes) makes the
+    // same picture, so it is not made again.
+    struct PictureSource {
+        PDCoreData record;
+        wxSize clientSize;
+        wxString caption;
+
+        bool operator==(const PictureSource& other) const;
+    };
+    std::map<const PDVBitmapButton*, PictureSource> pictureSources_;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(GenericPanel);
 };

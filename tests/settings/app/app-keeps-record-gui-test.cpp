@@ -1,7 +1,8 @@
 // The promise of the settings application: nothing the user set is lost.
 // A print-dialog side of the test's own hands a record over the real
 // connection; the application takes it as at its start, every page of the
-// main dialog is shown through its button, OK is clicked with real input,
+// main dialog is shown through its button (or only the first, which leaves
+// the others unmade), OK is clicked with real input,
 // and the record that comes back over the connection is the one handed
 // over, byte for byte. Records: seeded random verified ones and the bundled
 // sample, once with every unit installed and once with the units unknown.
@@ -114,6 +115,10 @@ struct KeepsRecord : settings_test::MainDialogFixture {
         app.InstalledUnits() = PDInstallableOptions{};
     }
 
+    // Whether RoundTrip shows every page or only the first, which the dialog
+    // shows at its start (the other pages are then never made).
+    bool showEveryPage = true;
+
     // Hands record over, shows every page, runs edit on the dialog, clicks
     // OK; the record that came back (empty when none did).
     std::optional<PDCoreData> RoundTrip(const PDCoreData& record,
@@ -134,8 +139,10 @@ struct KeepsRecord : settings_test::MainDialogFixture {
         MakeDialog();
         dialog->SetClientSize(kMainDialogWidth, kMainDialogHeight);
         const int result = settings_test::RunModal(*dialog, [&] {
-            for (const PanelTableEntry& row : dialog->PanelTable())
-                EXPECT_TRUE(settings_test::ShowPage(*dialog, row.className, 30)) << row.className;
+            if (showEveryPage) {
+                for (const PanelTableEntry& row : dialog->PanelTable())
+                    EXPECT_TRUE(settings_test::ShowPage(*dialog, row.className, 30)) << row.className;
+            }
             edit();
             ClickAt(dialog->FindWindow(wxID_OK));
         });
@@ -189,6 +196,22 @@ TEST_F(KeepsRecord, OkWithoutAChangeGivesBackTheRecordHandedOver) {
         for (const auto& [name, record] : records) {
             Configure(setup.units);
             ExpectKept(AsStored(record, setup.units), std::string(setup.what) + ", " + name);
+        }
+    }
+}
+
+TEST_F(KeepsRecord, OkOnTheFirstPageWithoutAChangeGivesBackTheRecordHandedOver) {
+    showEveryPage = false;
+    const PDInstallableOptions everyUnit = EveryUnit();
+    std::mt19937 random(kSeed);
+    PDCoreData listed = RandomRecord(random);
+    StoreList(listed, ChapterTabsAndAPunchedEntry());
+    const std::pair<const char*, PDCoreData> records[] = {{"the sample", SampleRecord()},
+                                                          {"a random record with a page list", listed}};
+    for (const PDInstallableOptions* units : {&everyUnit, static_cast<const PDInstallableOptions*>(nullptr)}) {
+        for (const auto& [name, record] : records) {
+            Configure(units);
+            ExpectKept(AsStored(record, units), std::string(units ? "every unit installed, " : "units unknown, ") + name);
         }
     }
 }

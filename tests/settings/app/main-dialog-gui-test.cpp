@@ -19,6 +19,7 @@
 #include "settings/app/app-units.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-bitmap-button.h"
+#include "settings/controls/controls-choice.h"
 #include "settings/controls/controls-tools-scroller.h"
 #include "settings/panels/panels-frames.h"
 #include "settings/rules/rules-config.h"
@@ -48,10 +49,11 @@ TEST_F(DialogFixture, FifteenPageButtonsOkAndCancelAtItsBestSize) {
     EXPECT_EQ(dialog->FindWindow(wxID_OK)->GetLabel(), "Ok");
     EXPECT_EQ(dialog->FindWindow(wxID_CANCEL)->GetLabel(), "Cancel");
 
-    // Only the panels with page lists are bound before anything is shown.
+    // Only the panels with page lists are made and bound before anything is
+    // shown; the others are made when first shown.
     for (const PanelTableEntry& row : dialog->PanelTable()) {
-        ASSERT_TRUE(row.panel) << row.className;
         const bool early = row.className == "FormsPanel" || row.className == "TraysPPSPanel";
+        EXPECT_EQ(row.panel != nullptr, early) << row.className;
         EXPECT_EQ(row.bound, early) << row.className;
     }
 
@@ -89,6 +91,26 @@ TEST_F(DialogFixture, FifteenPageButtonsOkAndCancelAtItsBestSize) {
         EXPECT_FALSE(PageButton(*dialog, "MAIN_BTN_GENERIC")->IsSelected());
         EXPECT_FALSE(PageButton(*dialog, "MAIN_BTN_GENERIC")->HasSelectedLook());
         EXPECT_TRUE(dialog->PanelTable()[1].bound);
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+}
+
+// A page made on its first showing shows what the record came to hold while
+// the page did not exist yet.
+TEST_F(DialogFixture, APageMadeOnItsFirstShowingShowsWhatTheRecordGotMeanwhile) {
+    const int result = RunModal(*dialog, [&] {
+        ASSERT_FALSE(dialog->PanelTable()[1].panel) << "the layout page is not made before it shows";
+        PDCoreData record = app.CoreData();
+        ASSERT_NE(record.Layout.Get(), ePDLLayout_Booklet);
+        record.Layout.Set(ePDLLayout_Booklet);
+        app.SetCoreData(record, true);
+
+        auto* layout = dynamic_cast<LayoutPanel*>(settings_test::ShowPage(*dialog, "LayoutPanel"));
+        ASSERT_TRUE(layout);
+        auto* choice = dynamic_cast<PDVChoice*>(layout->FindWindow("LAYOUT_CH_LAYOUT"));
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(choice->GetItemValue(choice->GetSelection()), ePDLLayout_Booklet);
         dialog->EndModal(wxID_CANCEL);
     });
     EXPECT_EQ(result, wxID_CANCEL);

@@ -35,6 +35,21 @@ run_alone_with_key() {
 
 unset TAVELPDECONNECTION
 
+# Nothing draws with OpenGL: the software renderer (tens of megabytes) is
+# never loaded. The toolkit readies it on the first start on a display only
+# (it notes on the display what it found), so this case comes first.
+HOME=$home "$program" 2>/dev/null &
+pid=$!
+if timeout 20 xdotool search --sync --onlyvisible --class tavelsettings >/dev/null; then
+  sleep 0.5
+  ! grep -q '_dri\.so' "/proc/$pid/maps" || fail "the OpenGL renderer was loaded"
+  xdotool key Escape
+else
+  fail "first start: no window"
+  kill "$pid" 2>/dev/null
+fi
+wait "$pid"
+
 # Alone, OK by the Return key: status 1, the job settings written to a file
 # only its owner reads.
 status=$(run_alone_with_key Return)

@@ -156,6 +156,28 @@ TEST_F(GenericPage, PicturesFollowStaplingAndSizeButNotCollation) {
     EXPECT_EQ(result, wxID_CANCEL);
 }
 
+// A picture is made again only from a new source: a button resized to the
+// size it has, or the page shown again without a change, keeps each picture.
+TEST_F(GenericPage, TheSameSizeOrAShowingAgainKeepsEachPicture) {
+    const int result = RunModal([&] {
+        page = dynamic_cast<GenericPanel*>(dialog->GetActivePanel());
+        ASSERT_TRUE(page);
+        // Copies hold the pictures, so a new one cannot take an old one's place.
+        std::vector<wxBitmap> before;
+        for (QuickPrintPreset preset : kQuickPrintPresets) before.push_back(Button(preset)->GetBitmapLabel());
+        for (QuickPrintPreset preset : kQuickPrintPresets) {
+            wxSizeEvent resized(Button(preset)->GetSize(), Button(preset)->GetId());
+            resized.SetEventObject(Button(preset));
+            Button(preset)->GetEventHandler()->ProcessEvent(resized);
+        }
+        page->OnShowPanel();
+        for (std::size_t k = 0; k < before.size(); ++k)
+            EXPECT_TRUE(Button(kQuickPrintPresets[k])->GetBitmapLabel().IsSameAs(before[k])) << "button " << k;
+        EndDialog();
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+}
+
 // The page setup owns the orientation: a click on its other button leaves
 // it, but brings the binding edge in line with the page setup.
 TEST_F(GenericPage, AnOrientationClickMovesTheBindingEdgeToThePageSetups) {

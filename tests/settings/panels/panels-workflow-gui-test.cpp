@@ -62,8 +62,8 @@ struct WorkflowFixture : settings_test::MainDialogFixture {
     }
     void Show() {
         MakeDialog();
-        for (const PanelTableEntry& row : dialog->PanelTable())
-            if (auto* panel = dynamic_cast<WorkflowPanel*>(row.panel)) page.panel = panel;
+        // Made before its first showing, so that it binds over the store.
+        page.panel = dynamic_cast<WorkflowPanel*>(dialog->MakePanel("WorkflowPanel"));
         ASSERT_TRUE(page.panel);
         page.panel->SetSecretStore(&store);
         EXPECT_EQ(ShowDialogOn("WorkflowPanel"), page.panel);
