@@ -215,8 +215,23 @@ void GenericPanel::UpdateQuickPrintPictures(PDVCallbackData* /*data*/, uint32_t 
     }
 }
 
+bool QuickPrintRoomChanged(const QuickPrintRooms& drawnFor, const QuickPrintRooms& now) {
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (drawnFor[i].size != now[i].size || drawnFor[i].label != now[i].label) return true;
+    return false;
+}
+
+// The toolkit sends a size event at every allocation of a button, also
+// when its size stayed: the pictures are drawn again only for new room.
 void GenericPanel::OnQuickPrintButtonSize(wxSizeEvent& event) {
     event.Skip();
+    QuickPrintRooms rooms{};
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        const PDVBitmapButton* button = QuickPrintButton(kQuickPrintPresets[i]);
+        if (IsLive(button)) rooms[i] = {button->GetClientSize(), button->GetLabel()};
+    }
+    if (!QuickPrintRoomChanged(picturesDrawnFor_, rooms)) return;
+    picturesDrawnFor_ = rooms;
     UpdateQuickPrintPictures(nullptr, kSettingChanged, 0);
 }
 

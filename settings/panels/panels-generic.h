@@ -4,12 +4,27 @@
 // preset and ends the dialog with OK.
 #pragma once
 
+#include <array>
+
 #include "settings/controls/controls-panel-base.h"
 #include "settings/panels/panels-generic-presets.h"
 
 class PDVBitmapButton;
 class PDVRadioPanel;
 class wxSizeEvent;
+
+// What the room for a quick-print picture follows: the button's client
+// size and its caption, whose height the picture leaves free.
+struct QuickPrintRoom {
+    wxSize size;
+    wxString label;
+};
+using QuickPrintRooms = std::array<QuickPrintRoom, 3>;  // in preset order
+
+// Whether a size event must draw the quick-print pictures again: when the
+// room of any button differs from the one they were last drawn for at a
+// size event.
+bool QuickPrintRoomChanged(const QuickPrintRooms& drawnFor, const QuickPrintRooms& now);
 
 class GenericPanel : public Base4Panels {
 public:
@@ -60,6 +75,8 @@ private:
     PDVBitmapButton* simplex_ = nullptr;
     PDVBitmapButton* duplex_ = nullptr;
     PDVBitmapButton* booklet_ = nullptr;
+    // The buttons' room when a size event last drew the pictures.
+    QuickPrintRooms picturesDrawnFor_{};
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(GenericPanel);
 };

@@ -156,6 +156,57 @@ TEST_F(GenericPage, PicturesFollowStaplingAndSizeButNotCollation) {
     EXPECT_EQ(result, wxID_CANCEL);
 }
 
+// The toolkit sends a size event at every allocation, also when nothing
+// moved: such an event draws no picture again.
+TEST_F(GenericPage, ASizeEventThatLeavesTheSizeDrawsNoPictureAgain) {
+    const int result = RunModal([&] {
+        page = dynamic_cast<GenericPanel*>(dialog->GetActivePanel());
+        ASSERT_TRUE(page);
+        PDVBitmapButton* simplex = Button(QuickPrintPreset::Simplex);
+        ASSERT_TRUE(simplex);
+        auto allocate = [&] {
+            wxSizeEvent event(simplex->GetSize(), simplex->GetId());
+            event.SetEventObject(simplex);
+            simplex->GetEventHandler()->ProcessEvent(event);
+        };
+        allocate();
+        const auto* before = simplex->GetBitmapLabel().GetRefData();
+        allocate();
+        EXPECT_EQ(simplex->GetBitmapLabel().GetRefData(), before);
+        EndDialog();
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+}
+
+// The room a size event draws the pictures for: a new size or caption of
+// any button is new room.
+struct RoomCase {
+    const char* meaning;
+    QuickPrintRooms now;
+    bool changed;
+};
+
+const QuickPrintRooms kDrawnFor = {{{wxSize(257, 150), "Print Simplex"},
+                                    {wxSize(257, 150), "Print Duplex"},
+                                    {wxSize(258, 150), "Print Booklet"}}};
+
+QuickPrintRooms With(std::size_t button, const QuickPrintRoom& room) {
+    QuickPrintRooms rooms = kDrawnFor;
+    rooms[button] = room;
+    return rooms;
+}
+
+TEST(QuickPrintRoom, IsNewWhenAnyButtonsSizeOrCaptionIs) {
+    const RoomCase cases[] = {
+        {"the same room", kDrawnFor, false},
+        {"a wider first button", With(0, {wxSize(260, 150), "Print Simplex"}), true},
+        {"a lower last button", With(2, {wxSize(258, 120), "Print Booklet"}), true},
+        {"a caption in another language", With(1, {wxSize(257, 150), "Recto verso"}), true},
+        {"no room yet", QuickPrintRooms{}, true},
+    };
+    for (const RoomCase& c : cases) EXPECT_EQ(QuickPrintRoomChanged(kDrawnFor, c.now), c.changed) << c.meaning;
+}
+
 // The page setup owns the orientation: a click on its other button leaves
 // it, but brings the binding edge in line with the page setup.
 TEST_F(GenericPage, AnOrientationClickMovesTheBindingEdgeToThePageSetups) {
