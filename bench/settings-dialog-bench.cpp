@@ -2,8 +2,9 @@
 // application object with its real pages, controls and pictures, on a
 // virtual display (scripts/run-benchmarks.sh runs it under one). With the
 // percentiles of single steps measured in this run:
-// - each page's first showing (it binds its controls then);
-// - switching pages through their page buttons;
+// - each page's first showing (it binds its controls then), aim: every one
+//   under 50 ms;
+// - switching pages through their page buttons, aim: a p99 under one frame;
 // - one control change through every listener, with the repaint of every
 //   picture and control it invalidated, over a recorded session: every
 //   choice, check box and radio button shown on every page, changed and
@@ -52,6 +53,10 @@ struct Change {
 struct Bench {
     MainDialog* dialog = nullptr;
     std::vector<double> firstShowingMs;
+    std::vector<std::size_t> firstShowingPage;  // the page of each first showing
+    std::vector<double> switchMs, switchCpuMs;   // per page switched to, the slowest switch
+    double switchP99 = 0;
+    double switchCpuP99 = 0;
     std::vector<Change> session;
     std::vector<double> changeMs;  // per change of the session, the latest run
     long paints = 0;
@@ -193,6 +198,7 @@ void ShowEveryPageAndRecord() {
         if (!ShowPage(page)) std::fprintf(stderr, "settings-dialog-bench: page %zu not shown\n", page);
         Repaint();
         bench.firstShowingMs.push_back(Since(t0));
+        bench.firstShowingPage.push_back(page);
     }
     for (std::size_t page = 0; page < Pages().size(); ++page) {
         ShowPage(page);
@@ -215,14 +221,47 @@ void BM_FirstShowingOfEachPage(benchmark::State& state) {
 
 // Every page in turn, from the one shown.
 void BM_SwitchPage(benchmark::State& state) {
+    Bench& bench = The();
     const std::size_t from = ShownPage();
     const std::size_t count = Pages().size();
-    TimeCalls(
+    bench.switchMs.assign(count, 0);
+    bench.switchCpuMs.assign(count, 0);
+    bench.switchP99 = TimeCalls(
         state, [](std::size_t) {},
         [&](std::size_t i) {
-            ShowPage((from + i + 1) % count);
+            const std::size_t page = (from + i + 1) % count;
+            const double cpu0 = ThreadCpuMs();
+            const auto t0 = std::chrono::steady_clock::now();
+            ShowPage(page);
             Repaint();
+            bench.switchMs[page] = std::max(bench.switchMs[page], Since(t0));
+            bench.switchCpuMs[page] = std::max(bench.switchCpuMs[page], ThreadCpuMs() - cpu0);
         });
+    bench.switchCpuP99 = state.counters["cpu_p99_ms"];
+}
+
+// The aims of the page benchmarks beside their figures: a switch within
+// one frame, a first showing within three.
+constexpr double kSwitchAimMs = 16.0;
+constexpr double kFirstShowingAimMs = 50.0;
+
+const char* MetOrMissed(double ms, double aim) { return ms < aim ? "met" : "missed"; }
+
+// The pages by their slowest first showing and switch, to find what costs.
+void PrintPageFigures() {
+    const Bench& bench = The();
+    for (std::size_t i = 0; i < bench.firstShowingMs.size(); ++i)
+        std::printf("  first showing: %.2f ms  %s\n", bench.firstShowingMs[i],
+                    Pages()[bench.firstShowingPage[i]].className.utf8_str().data());
+    const double firstMax = *std::max_element(bench.firstShowingMs.begin(), bench.firstShowingMs.end());
+    std::printf("first showing of a page, max %.2f ms: the aim (max under %.0f ms) is %s\n", firstMax,
+                kFirstShowingAimMs, MetOrMissed(firstMax, kFirstShowingAimMs));
+    if (bench.switchMs.empty()) return;
+    for (std::size_t page = 0; page < bench.switchMs.size(); ++page)
+        std::printf("  switch to page, slowest: %.2f ms (processor %.2f ms)  %s\n", bench.switchMs[page],
+                    bench.switchCpuMs[page], Pages()[page].className.utf8_str().data());
+    std::printf("switching pages, p99 %.2f ms (processor time p99 %.2f ms): the aim (p99 under %.0f ms) is %s\n",
+                bench.switchP99, bench.switchCpuP99, kSwitchAimMs, MetOrMissed(bench.switchP99, kSwitchAimMs));
 }
 
 void BM_ControlChange_RecordedSession(benchmark::State& state) {
@@ -305,6 +344,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
 
+    PrintPageFigures();
     if (!The().changeMs.empty()) {
         PrintSlowestChanges(8);
         std::printf("one control change, p99 %.2f ms (processor time p99 %.2f ms): the aim (p99 under 16 ms) is %s\n",

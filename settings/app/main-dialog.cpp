@@ -319,9 +319,11 @@ bool MainDialog::SelectPanel(PanelTableEntry* entry) {
         if (app_) app_->ApplyChangeList({});
     }
 
+    // The page buttons are not painted here ahead of the page: that drew the
+    // whole dialog twice per switch, the first time with an empty page area.
+    // The new button and the new page now appear in the same frame.
     client_->Hide();
     entry->panel->Show();
-    tools_->Update();
     if (client_->GetSizer()) {
         wxSizeEvent resized(DoGetBestSize(), client_->GetId());
         resized.SetEventObject(client_);

@@ -4,6 +4,10 @@
 #include <limits>
 
 #include <wx/dcbuffer.h>
+#include <wx/dcgraph.h>
+#include <wx/graphics.h>
+
+#include <cairo.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -28,6 +32,7 @@ PDVSpinCtrlButton::PDVSpinCtrlButton(wxWindow* parent, PDVSpinCtrl* owner)
     Bind(wxEVT_LEFT_DOWN, &PDVSpinCtrlButton::OnLeftDown, this);
     Bind(wxEVT_LEFT_DCLICK, &PDVSpinCtrlButton::OnLeftDown, this);
     Bind(wxEVT_MOUSEWHEEL, &PDVSpinCtrlButton::OnMouseWheel, this);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, &PDVSpinCtrlButton::OnSysColourChanged, this);
 }
 
 wxSize PDVSpinCtrlButton::DoGetBestSize() const { return wxSize(16, 22); }
@@ -62,25 +67,74 @@ void PDVSpinCtrlButton::OnLeftDown(wxMouseEvent& event) {
     Step(event.GetY() < GetClientSize().y / 2 ? 1 : -1);
 }
 
+bool SpinFaceStale(const std::optional<SpinFaceLook>& drawn, const SpinFaceLook& now) {
+    return !drawn || drawn->width != now.width || drawn->height != now.height || drawn->enabled != now.enabled ||
+           drawn->background != now.background;
+}
+
+wxVisualAttributes PDVSpinCtrlButton::GetDefaultAttributes() const {
+    if (!attributes_) attributes_ = wxControl::GetDefaultAttributes();
+    return *attributes_;
+}
+
+void PDVSpinCtrlButton::OnSysColourChanged(wxSysColourChangedEvent& event) {
+    event.Skip();
+    attributes_.reset();
+    faceLook_.reset();
+    Refresh();
+}
+
 void PDVSpinCtrlButton::OnPaint(wxPaintEvent& /*event*/) {
     wxAutoBufferedPaintDC dc(this);
     const wxSize size = GetClientSize();
+    const SpinFaceLook look{size.x, size.y, IsEnabled(), GetParent()->GetBackgroundColour().GetRGB()};
+    wxGraphicsContext* window = dc.GetGraphicsContext();
+    auto* cr = window ? static_cast<cairo_t*>(window->GetNativeContext()) : nullptr;
+    if (!cr || size.x <= 0 || size.y <= 0) {
+        DrawFace(dc, look);
+        return;
+    }
+
+    // The face is drawn once per look, on a surface like the window's and
+    // with the window's pixel offset, so the copy shows the very pixels a
+    // drawing on the window would.
+    if (SpinFaceStale(faceLook_, look)) {
+        face_.reset(cairo_surface_create_similar(cairo_get_target(cr), CAIRO_CONTENT_COLOR, size.x, size.y),
+                    &cairo_surface_destroy);
+        cairo_t* faceCr = cairo_create(face_.get());
+        {
+            wxGraphicsContext* context = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(faceCr);
+            context->EnableOffset(window->OffsetEnabled());
+            context->SetAntialiasMode(window->GetAntialiasMode());
+            wxGCDC faceDc(context);
+            DrawFace(faceDc, look);
+        }
+        cairo_destroy(faceCr);
+        faceLook_ = look;
+    }
+    cairo_save(cr);
+    cairo_set_source_surface(cr, face_.get(), 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+void PDVSpinCtrlButton::DrawFace(wxDC& dc, const SpinFaceLook& look) {
     dc.SetBackground(wxBrush(GetParent()->GetBackgroundColour()));
     dc.Clear();
-    const int half = size.y / 2;
-    const int flags = IsEnabled() ? 0 : static_cast<int>(wxCONTROL_DISABLED);
+    const int half = look.height / 2;
+    const int flags = look.enabled ? 0 : static_cast<int>(wxCONTROL_DISABLED);
     wxRendererNative& renderer = wxRendererNative::Get();
-    renderer.DrawPushButton(this, dc, wxRect(0, 0, size.x, half), flags);
-    renderer.DrawPushButton(this, dc, wxRect(0, half, size.x, size.y - half), flags);
+    renderer.DrawPushButton(this, dc, wxRect(0, 0, look.width, half), flags);
+    renderer.DrawPushButton(this, dc, wxRect(0, half, look.width, look.height - half), flags);
 
     // Two small triangles, up and down.
-    const wxColour ink = wxSystemSettings::GetColour(IsEnabled() ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT);
+    const wxColour ink = wxSystemSettings::GetColour(look.enabled ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT);
     dc.SetPen(wxPen(ink));
     dc.SetBrush(wxBrush(ink));
-    const int cx = size.x / 2;
-    const int w = std::max(2, size.x / 4);
+    const int cx = look.width / 2;
+    const int w = std::max(2, look.width / 4);
     const int upY = half / 2;
-    const int downY = half + (size.y - half) / 2;
+    const int downY = half + (look.height - half) / 2;
     const wxPoint up[] = {wxPoint(cx - w, upY + w / 2), wxPoint(cx + w, upY + w / 2), wxPoint(cx, upY - w / 2)};
     const wxPoint down[] = {wxPoint(cx - w, downY - w / 2), wxPoint(cx + w, downY - w / 2),
                             wxPoint(cx, downY + w / 2)};

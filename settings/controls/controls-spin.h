@@ -15,6 +15,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 #include <wx/panel.h>
 #include <wx/spinctrl.h>
@@ -25,6 +27,20 @@
 #include "settings/controls/controls-text.h"
 
 class PDVSpinCtrl;
+typedef struct _cairo_surface cairo_surface_t;
+
+// What the up/down button's face shows: its size, whether it is enabled
+// and the background it stands on (0xRRGGBB).
+struct SpinFaceLook {
+    int width = 0;
+    int height = 0;
+    bool enabled = true;
+    uint32_t background = 0;
+};
+
+// Whether a face drawn for drawn (none yet: nullopt) must be drawn again to
+// show now.
+bool SpinFaceStale(const std::optional<SpinFaceLook>& drawn, const SpinFaceLook& now);
 
 // The up/down button: value, range and step sizes; a press in the upper
 // half steps up, in the lower half down; the wheel steps too.
@@ -46,14 +62,26 @@ public:
 
     void OnMouseWheel(wxMouseEvent& event);
 
+    // The toolkit's attributes of this kind of window, asked once: every
+    // paint asks for them.
+    wxVisualAttributes GetDefaultAttributes() const override;
+
 protected:
     wxSize DoGetBestSize() const override;
 
 private:
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
+    void OnSysColourChanged(wxSysColourChangedEvent& event);
+    // Draws the face (two native buttons with their arrows) for look.
+    void DrawFace(wxDC& dc, const SpinFaceLook& look);
 
     PDVSpinCtrl* owner_;
+    // The face as last drawn, kept on a surface: the native buttons are
+    // slow to draw and the face changes only with its look.
+    std::shared_ptr<cairo_surface_t> face_;
+    std::optional<SpinFaceLook> faceLook_;
+    mutable std::optional<wxVisualAttributes> attributes_;
     int value_ = 0;
     int minimum_ = 0;
     int maximum_ = 100;

@@ -122,6 +122,18 @@ const wxImage& AboutPanel::GetScaledLogo(int width, int /*height*/) {
     return scaledLogo_;
 }
 
+const wxBitmap& AboutPanel::GetScaledLogoBitmap(int width, int height) {
+    const wxImage& logo = GetScaledLogo(width, height);
+    if (!logo.IsOk()) {
+        logoDrawn_ = wxImage();
+        logoBitmap_ = wxBitmap();
+    } else if (!logo.IsSameAs(logoDrawn_) || !logoBitmap_.IsOk()) {
+        logoDrawn_ = logo;
+        logoBitmap_ = wxBitmap(logo);
+    }
+    return logoBitmap_;
+}
+
 int AboutPanel::GetBandTop() const {
     if (!picture_ || !version_ || !copyright_ || !copyright2_) return -1;
     std::vector<LabelBox> boxes;
@@ -146,8 +158,8 @@ void AboutPanel::DrawPicture(wxDC& dc) {
 
     // The logo at the bottom left.
     const wxSize size = picture_->GetClientSize();
-    const wxImage& logo = GetScaledLogo(size.x, size.y);
-    if (logo.IsOk()) dc.DrawBitmap(wxBitmap(logo), 0, size.y - logo.GetHeight(), true);
+    const wxBitmap& logo = GetScaledLogoBitmap(size.x, size.y);
+    if (logo.IsOk()) dc.DrawBitmap(logo, 0, size.y - logo.GetHeight(), true);
 
     // The white band behind the bottom lines.
     const int bandTop = GetBandTop();
@@ -183,8 +195,8 @@ void AboutPanel::OnLabelPaint(wxPaintEvent& event) {
     const wxPoint at = GetPositionRelativeTo(label, picture_);
     if (label == productName_) {
         const wxSize size = picture_->GetClientSize();
-        const wxImage& logo = GetScaledLogo(size.x, size.y);
-        if (logo.IsOk()) dc.DrawBitmap(wxBitmap(logo), -at.x, size.y - logo.GetHeight() - at.y, true);
+        const wxBitmap& logo = GetScaledLogoBitmap(size.x, size.y);
+        if (logo.IsOk()) dc.DrawBitmap(logo, -at.x, size.y - logo.GetHeight() - at.y, true);
     }
     DrawLabelText(dc, label, wxPoint(0, 0));
 }

@@ -24,6 +24,8 @@ public:
     // The logo for a picture width wide: the logo itself when it is at least
     // as wide, else the logo enlarged (kept until another width is asked).
     const wxImage& GetScaledLogo(int width, int height);
+    // The same as a bitmap, converted once per scaled logo.
+    const wxBitmap& GetScaledLogoBitmap(int width, int height);
 
     // The top of the white band behind the bottom lines, in the picture
     // panel's coordinates; -1 when a bottom label is missing.
@@ -62,6 +64,10 @@ private:
     int scaledWidth_ = 0;
     int scaledHeight_ = 0;
     wxImage scaledLogo_;
+    // The logo as last drawn, kept as a bitmap for that picture: each paint
+    // would convert it again.
+    wxImage logoDrawn_;
+    wxBitmap logoBitmap_;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(AboutPanel);
 };

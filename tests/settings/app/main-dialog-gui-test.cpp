@@ -303,6 +303,41 @@ TEST_F(DialogFixture, ShowingAPageAgainOrWalkingItAgainLeavesItsWindowsHandlersA
     EXPECT_EQ(result, wxID_CANCEL);
 }
 
+// A page switch draws nothing while it changes the page: the new page
+// button and the new page appear together, in one frame, without an empty
+// page area before them.
+TEST_F(DialogFixture, ASwitchDrawsNothingBeforeThePageIsReady) {
+    int paints = 0;
+    std::function<void(wxWindow*)> count = [&](wxWindow* window) {
+        window->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+            ++paints;
+            event.Skip();
+        });
+        for (wxWindow* child : window->GetChildren()) count(child);
+    };
+    const int result = RunModal(*dialog, [&] {
+        ASSERT_TRUE(settings_test::ShowPage(*dialog, "LayoutPanel", 300));
+        count(dialog);
+        for (const char* page : {"GenericPanel", "AboutPanel", "LayoutPanel"}) {
+            const PanelTableEntry* row = nullptr;
+            for (const PanelTableEntry& r : dialog->PanelTable())
+                if (r.className == page) row = &r;
+            ASSERT_TRUE(row);
+            PDVBitmapButton* button = PageButton(*dialog, row->toolButton);
+            ASSERT_TRUE(button);
+            paints = 0;
+            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+            click.SetEventObject(button);
+            button->GetEventHandler()->ProcessEvent(click);
+            EXPECT_EQ(paints, 0) << page;
+            EXPECT_EQ(dialog->GetActivePanel(), row->panel) << page;
+            Settle(150);
+        }
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+}
+
 }  // namespace
 
 namespace {

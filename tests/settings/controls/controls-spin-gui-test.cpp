@@ -239,3 +239,28 @@ TEST_F(SpinFixture, RangeAndParametersBeforeAndAfterCreation) {
 }
 
 }  // namespace
+
+namespace {
+
+// The up/down button keeps its face as drawn and draws it again only for a
+// new look: size, enabled state or the background it stands on.
+struct FaceCase {
+    const char* meaning;
+    std::optional<SpinFaceLook> drawn;
+    bool stale;
+};
+
+TEST(SpinFace, IsDrawnAgainOnlyForANewLook) {
+    const SpinFaceLook now{16, 22, true, 0xEFEFEF};
+    const FaceCase cases[] = {
+        {"nothing drawn yet", std::nullopt, true},
+        {"the same look", now, false},
+        {"narrower", SpinFaceLook{15, 22, true, 0xEFEFEF}, true},
+        {"taller", SpinFaceLook{16, 24, true, 0xEFEFEF}, true},
+        {"drawn disabled", SpinFaceLook{16, 22, false, 0xEFEFEF}, true},
+        {"on another background", SpinFaceLook{16, 22, true, 0xFFFFFF}, true},
+    };
+    for (const FaceCase& c : cases) EXPECT_EQ(SpinFaceStale(c.drawn, now), c.stale) << c.meaning;
+}
+
+}  // namespace

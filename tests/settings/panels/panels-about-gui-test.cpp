@@ -79,6 +79,27 @@ TEST_F(AboutPage, BandBehindTheBottomLinesIsWhiteAndTheLogoFillsTheWidth) {
     EXPECT_EQ(result, wxID_CANCEL);
 }
 
+// Every paint draws the logo: it is converted to a bitmap once per scaled
+// logo, and again only for another width.
+TEST_F(AboutPage, TheLogoIsConvertedOncePerScaledLogo) {
+    const int result = RunModal([&] {
+        auto* page = ShowPage<AboutPanel>("AboutPanel");
+        ASSERT_TRUE(page);
+        const wxImage logo = LoadXrcImage("ABOUT_IMG_LOGO");
+        const int width = logo.GetWidth() + 100;
+        const wxBitmap first = page->GetScaledLogoBitmap(width, 0);
+        ASSERT_TRUE(first.IsOk());
+        EXPECT_EQ(first.GetSize(), page->GetScaledLogo(width, 0).GetSize());
+        EXPECT_TRUE(page->GetScaledLogoBitmap(width, 0).IsSameAs(first)) << "the same width, the same bitmap";
+        const wxBitmap wider = page->GetScaledLogoBitmap(width + 50, 0);
+        EXPECT_FALSE(wider.IsSameAs(first));
+        EXPECT_EQ(wider.GetWidth(), width + 50);
+        EXPECT_EQ(page->GetScaledLogoBitmap(logo.GetWidth(), 0).GetSize(), logo.GetSize());
+        EndDialog();
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+}
+
 TEST_F(AboutPage, TheLegalLineIsALinkAndAnEmptyLineIsNone) {
     const int result = RunModal([&] {
         auto* page = ShowPage<AboutPanel>("AboutPanel");
