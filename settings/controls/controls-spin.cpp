@@ -28,6 +28,18 @@ PDVSpinCtrlButton::PDVSpinCtrlButton(wxWindow* parent, PDVSpinCtrl* owner)
     Bind(wxEVT_LEFT_DOWN, &PDVSpinCtrlButton::OnLeftDown, this);
     Bind(wxEVT_LEFT_DCLICK, &PDVSpinCtrlButton::OnLeftDown, this);
     Bind(wxEVT_MOUSEWHEEL, &PDVSpinCtrlButton::OnMouseWheel, this);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, &PDVSpinCtrlButton::OnSystemColours, this);
+}
+
+wxVisualAttributes PDVSpinCtrlButton::GetDefaultAttributes() const {
+    if (!attributes_) attributes_ = wxControl::GetDefaultAttributes();
+    return *attributes_;
+}
+
+void PDVSpinCtrlButton::OnSystemColours(wxSysColourChangedEvent& event) {
+    attributes_.reset();
+    Refresh();
+    event.Skip();
 }
 
 wxSize PDVSpinCtrlButton::DoGetBestSize() const { return wxSize(16, 22); }

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <wx/panel.h>
 #include <wx/spinctrl.h>
@@ -46,13 +47,20 @@ public:
 
     void OnMouseWheel(wxMouseEvent& event);
 
+    // The toolkit's look of a control, asked once: every paint asks for it
+    // again (the font and colours of the paint), and the toolkit answers
+    // by measuring a widget of its own each time.
+    wxVisualAttributes GetDefaultAttributes() const override;
+
 protected:
     wxSize DoGetBestSize() const override;
 
 private:
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
+    void OnSystemColours(wxSysColourChangedEvent& event);
 
+    mutable std::optional<wxVisualAttributes> attributes_;
     PDVSpinCtrl* owner_;
     int value_ = 0;
     int minimum_ = 0;

@@ -212,6 +212,21 @@ TEST_F(SpinFixture, TheButtonIsRepaintedOnlyWhenTheEnabledStateChanges) {
     EXPECT_TRUE(button->IsEnabled());
 }
 
+// The button keeps the toolkit's look of a control once asked: the same
+// font and colours as asking the toolkit again.
+TEST_F(SpinFixture, TheButtonKeepsTheToolkitsLook) {
+    BindSheets();
+    PDVSpinCtrlButton* button = sheets->GetButton();
+    ASSERT_TRUE(button);
+    const wxVisualAttributes kept = button->GetDefaultAttributes();
+    const wxVisualAttributes asked = button->wxControl::GetDefaultAttributes();
+    EXPECT_EQ(kept.colBg, asked.colBg);
+    EXPECT_EQ(kept.colFg, asked.colFg);
+    EXPECT_EQ(kept.font, asked.font);
+    EXPECT_EQ(button->GetBackgroundColour(), asked.colBg);
+    EXPECT_EQ(button->GetDefaultAttributes().colFg, kept.colFg) << "asked again";
+}
+
 TEST_F(SpinFixture, LengthFollowsTheMeasuringUnitWithoutChangingTheValue) {
     record.PerfectBindTrimSpine.Set(25400);
     const int32_t metric[4] = {375, 10, 1, 1};
