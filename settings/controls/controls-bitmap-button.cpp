@@ -54,9 +54,11 @@ void PDVBitmapButton::SetSelected(bool selected) {
 }
 
 // The preview caches hand out the same picture for the same settings and
-// size: that picture is on the button already.
+// size: that picture is on the button already, unless the button's size
+// changed since.
 void PDVBitmapButton::SetPicture(const wxImage& picture) {
-    if (picture.IsOk() && picture.IsSameAs(picture_)) return;
+    if (picture.IsOk() && picture.IsSameAs(picture_) && GetClientSize() == pictureArea_) return;
+    pictureArea_ = GetClientSize();
     picture_ = picture;
     ComposePicture();
     ApplyTextPlacement();
