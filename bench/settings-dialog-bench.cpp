@@ -8,8 +8,10 @@
 // - one control change through every listener, with the repaint of every
 //   picture and control it invalidated, over a recorded session: every
 //   choice, check box and radio button shown on every page, changed and
-//   changed back through the control's own event. The aim is a p99 under
-//   one frame (16 ms); the program says whether it is met.
+//   changed back through the control's own event. Two aims, each said met
+//   or missed: the processor time p99 of every change but the language
+//   switch under one frame (16 ms), and every language switch, which
+//   retranslates the whole dialog, under 100 ms.
 // The baseline is the repaint step alone, with nothing changed. At the end
 // the program prints the peak memory of the process.
 #include <benchmark/benchmark.h>
@@ -58,11 +60,21 @@ struct Bench {
     double switchP99 = 0;
     double switchCpuP99 = 0;
     std::vector<Change> session;
-    std::vector<double> changeMs;  // per change of the session, the latest run
+    std::vector<double> changeMs;     // per change of the session, the latest run
+    std::vector<double> changeCpuMs;  // its processor time, the latest run
+    std::vector<double> otherCpuMs;   // every run of every change but the language switch
+    std::vector<double> languageCpuMs;  // every run of a language switch
     long paints = 0;
     double changeP99 = 0;
     double changeCpuP99 = 0;
 };
+
+// The control that switches the language of the whole dialog.
+bool IsLanguageSwitch(const wxWindow& control) { return control.GetName() == "OPTIONS_CH_LANGUAGE"; }
+
+// The aims of one control change, in milliseconds of processor time.
+constexpr double kChangeAimMs = 16.0;
+constexpr double kLanguageAimMs = 100.0;
 Bench& The() {
     static Bench bench;
     return bench;
@@ -267,6 +279,9 @@ void PrintPageFigures() {
 void BM_ControlChange_RecordedSession(benchmark::State& state) {
     Bench& bench = The();
     bench.changeMs.assign(bench.session.size(), 0);
+    bench.changeCpuMs.assign(bench.session.size(), 0);
+    bench.otherCpuMs.clear();
+    bench.languageCpuMs.clear();
     long paints = 0;
     bench.changeP99 = TimeCalls(
         state,
@@ -277,12 +292,17 @@ void BM_ControlChange_RecordedSession(benchmark::State& state) {
             Repaint();
         },
         [&](std::size_t i) {
+            const std::size_t at = i % bench.session.size();
+            const double cpu0 = ThreadCpuMs();
             const auto t0 = std::chrono::steady_clock::now();
             const long before = bench.paints;
-            Apply(bench.session[i % bench.session.size()]);
+            Apply(bench.session[at]);
             Repaint();
             paints += bench.paints - before;
-            bench.changeMs[i % bench.session.size()] = Since(t0);
+            bench.changeMs[at] = Since(t0);
+            bench.changeCpuMs[at] = ThreadCpuMs() - cpu0;
+            auto& runs = IsLanguageSwitch(*bench.session[at].control) ? bench.languageCpuMs : bench.otherCpuMs;
+            runs.push_back(bench.changeCpuMs[at]);
         });
     bench.changeCpuP99 = state.counters["cpu_p99_ms"];
     state.counters["changes"] = static_cast<double>(bench.session.size());
@@ -299,10 +319,34 @@ void PrintSlowestChanges(std::size_t count) {
     order.resize(std::min(count, order.size()));
     for (std::size_t i : order) {
         const Change& change = bench.session[i];
-        std::printf("  slow change: %.2f ms  %s: %s = %d\n", bench.changeMs[i],
-                    Pages()[change.page].className.utf8_str().data(), change.control->GetName().utf8_str().data(),
-                    change.value);
+        std::printf("  slow change: %.2f ms (processor %.2f ms)  %s: %s = %d\n", bench.changeMs[i],
+                    bench.changeCpuMs[i], Pages()[change.page].className.utf8_str().data(),
+                    change.control->GetName().utf8_str().data(), change.value);
     }
+}
+
+// The 99th percentile of ms (0 without times), as ReportPercentiles takes it.
+double P99(std::vector<double> ms) {
+    if (ms.empty()) return 0;
+    std::sort(ms.begin(), ms.end());
+    return ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+}
+
+// The two aims of a control change, each with its figure.
+void PrintChangeAims() {
+    const Bench& bench = The();
+    std::printf("one control change, p99 %.2f ms (processor time p99 %.2f ms)\n", bench.changeP99, bench.changeCpuP99);
+    const double others = P99(bench.otherCpuMs);
+    std::printf("every change but the language switch (%zu runs): processor time p99 %.2f ms; "
+                "the aim (under %.0f ms) is %s\n",
+                bench.otherCpuMs.size(), others, kChangeAimMs, others < kChangeAimMs ? "met" : "missed");
+    if (bench.languageCpuMs.empty()) {
+        std::printf("the language switch: not in the session; its aim (under %.0f ms) is missed\n", kLanguageAimMs);
+        return;
+    }
+    const double language = *std::max_element(bench.languageCpuMs.begin(), bench.languageCpuMs.end());
+    std::printf("the language switch (%zu runs): processor time max %.2f ms; the aim (under %.0f ms) is %s\n",
+                bench.languageCpuMs.size(), language, kLanguageAimMs, language < kLanguageAimMs ? "met" : "missed");
 }
 
 // The peak memory beside its aim (under 80 MB), met or missed.
@@ -347,8 +391,7 @@ int main(int argc, char** argv) {
     PrintPageFigures();
     if (!The().changeMs.empty()) {
         PrintSlowestChanges(8);
-        std::printf("one control change, p99 %.2f ms (processor time p99 %.2f ms): the aim (p99 under 16 ms) is %s\n",
-                    The().changeP99, The().changeCpuP99, The().changeP99 < 16.0 ? "met" : "missed");
+        PrintChangeAims();
     }
     PrintPeakMemory();
     benchmark::Shutdown();

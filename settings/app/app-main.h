@@ -53,6 +53,11 @@ struct TranslationEntry {
     int32_t textId = -1;
 };
 
+// True when entries[at] is a column title followed by another title of the
+// same list: a language switch sizes the list's columns once, after the
+// last of its titles, as sizing after each title ends the same.
+bool MoreColumnTitlesFollow(const std::vector<TranslationEntry>& entries, std::size_t at);
+
 class PDVListCtrlEx;
 
 class PrinterDriverApp : public wxApp, public PrinterDriverState {

@@ -101,6 +101,18 @@ void PrinterDriverState::EvaluateRules(UIConstraintList& enabled, UIConstraintLi
     EvaluateUIConstraints(record_, OfferedUnits(), enabled, disabled, shown, hidden);
 }
 
+bool PrinterDriverState::IsValueDisabledInPass(const void* field, uint32_t value) const {
+    return !passes_.empty() && ConstraintListHoldsValue(*passes_.back().disabled, field, value);
+}
+
+bool PrinterDriverState::IsAnyValueDisabledInPass(const void* field) const {
+    return !passes_.empty() && ConstraintListHoldsAnyValue(*passes_.back().disabled, field);
+}
+
+bool PrinterDriverState::IsValueHiddenInPass(const void* field, uint32_t value) const {
+    return !passes_.empty() && ConstraintListHoldsValue(*passes_.back().hidden, field, value);
+}
+
 void PrinterDriverState::ApplyChangeList(const ConstrainedChanges& changes) {
     // The page setup belongs to the print dialog: always shown disabled.
     UIConstraintList enabled, disabled, shown, hidden;
@@ -113,8 +125,10 @@ void PrinterDriverState::ApplyChangeList(const ConstrainedChanges& changes) {
         disabled.push_back({field, {}});
     EvaluateRules(enabled, disabled, shown, hidden);
 
-    // Field listeners, in the order of news.
+    // Field listeners, in the order of news; they may ask what the pass
+    // takes away later.
     std::unordered_map<const void*, uint32_t> gathered;
+    passes_.push_back({&disabled, &hidden});
     NotifyConstraints(shown, kSettingFeatureShown, kSettingValueShown, gathered);
     NotifyConstraints(enabled, kSettingFeatureEnabled, kSettingValueEnabled, gathered);
     for (const ConstrainedData& change : changes) {
@@ -124,6 +138,7 @@ void PrinterDriverState::ApplyChangeList(const ConstrainedChanges& changes) {
     }
     NotifyConstraints(disabled, kSettingFeatureDisabled, kSettingValueDisabled, gathered);
     NotifyConstraints(hidden, kSettingFeatureHidden, kSettingValueHidden, gathered);
+    passes_.pop_back();
 
     // Group listeners, every one on every pass.
     const std::size_t count = groupListeners_.size();

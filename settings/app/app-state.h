@@ -94,6 +94,14 @@ public:
     // hidden; then every group listener once).
     void ApplyChangeList(const ConstrainedChanges& changes);
 
+    // What the notification pass in progress (the innermost one) disables or
+    // hides of the feature at field as single values; false outside a pass.
+    // A listener that hears the whole feature enabled or shown leaves alone
+    // what the same pass takes away again, so a control is not changed twice.
+    bool IsValueDisabledInPass(const void* field, uint32_t value) const;
+    bool IsAnyValueDisabledInPass(const void* field) const;
+    bool IsValueHiddenInPass(const void* field, uint32_t value) const;
+
     // Replaces the whole record: copy, verify, apply the installed units
     // when they are known; with notify, reports every feature field.
     void SetCoreData(const PDCoreData& record, bool notify);
@@ -255,6 +263,12 @@ private:
     void WritePaperNames();
     void NotifyPaperNameFields();
 
+    // The disabled and hidden lists of each pass in progress, innermost last.
+    struct PassNews {
+        const UIConstraintList* disabled;
+        const UIConstraintList* hidden;
+    };
+    std::vector<PassNews> passes_;
     std::vector<SettingListener> fieldListeners_;
     std::unordered_map<const void*, std::vector<std::size_t>> fieldListenerIndex_;
     std::vector<SettingListener> groupListeners_;

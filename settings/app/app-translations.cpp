@@ -31,6 +31,14 @@ PDVListCtrlEx* LiveList(const TranslationEntry& entry) {
 
 }  // namespace
 
+bool MoreColumnTitlesFollow(const std::vector<TranslationEntry>& entries, std::size_t at) {
+    if (at + 1 >= entries.size()) return false;
+    const TranslationEntry& entry = entries[at];
+    const TranslationEntry& next = entries[at + 1];
+    return entry.kind == TranslationEntry::kColumnTitle && next.kind == TranslationEntry::kColumnTitle &&
+           entry.window && next.window == entry.window;
+}
+
 bool PrinterDriverApp::IsValid(const TranslationEntry& entry) {
     switch (entry.kind) {
         case TranslationEntry::kLabel:
@@ -153,6 +161,7 @@ void PrinterDriverApp::BeginLanguageSwitch() {
 }
 
 void PrinterDriverApp::RetranslateRegistered() {
+    bool titledColumns = false;  // in the run of column titles of one list
     for (std::size_t i = 0; i < translations_.size(); ++i) {
         const TranslationEntry entry = translations_[i];
         const wxString text = GetText(entry.textId);
@@ -167,10 +176,14 @@ void PrinterDriverApp::RetranslateRegistered() {
                 if (IsValid(entry)) Deliver(entry, text);
                 break;
             case TranslationEntry::kColumnTitle:
-                if (auto* list = LiveList(entry); list && entry.index < list->GetColumnCount()) {
-                    list->SetColumnTitle(entry.index, text);
-                    list->AutoSizeColumns();
+                if (auto* list = LiveList(entry)) {
+                    if (entry.index < list->GetColumnCount()) {
+                        list->SetColumnTitle(entry.index, text);
+                        titledColumns = true;
+                    }
+                    if (titledColumns && !MoreColumnTitlesFollow(translations_, i)) list->AutoSizeColumns();
                 }
+                if (!MoreColumnTitlesFollow(translations_, i)) titledColumns = false;
                 break;
             case TranslationEntry::kNewRowText:
                 if (auto* list = LiveList(entry)) list->SetNewRowText(text);

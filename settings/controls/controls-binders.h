@@ -71,9 +71,18 @@ int FindItemOfField(const PDVChoice& choice, const T& field) {
 
 // Follows every bit but the value change on choice: values and the whole
 // feature disabled, enabled, shown and hidden (a choice in manual mode
-// ignores the enabling bits).
-inline void ApplyChoiceStateBit(PDVChoice& choice, uint32_t bits, int value) {
+// ignores the enabling bits). With the pass and the choice's field, the
+// whole feature enabled or shown leaves alone the values that the same
+// pass disables or hides again.
+inline void ApplyChoiceStateBit(PDVChoice& choice, uint32_t bits, int value, const PrinterDriverState* pass = nullptr,
+                                const void* field = nullptr) {
     const bool manual = choice.IsManual();
+    const auto disabledLater = [pass, field](int v) {
+        return pass && pass->IsValueDisabledInPass(field, static_cast<uint32_t>(v));
+    };
+    const auto hiddenLater = [pass, field](int v) {
+        return pass && pass->IsValueHiddenInPass(field, static_cast<uint32_t>(v));
+    };
     switch (bits) {
         case kSettingValueDisabled:
             if (!manual) choice.DisableValue(value);
@@ -86,7 +95,7 @@ inline void ApplyChoiceStateBit(PDVChoice& choice, uint32_t bits, int value) {
             return;
         case kSettingFeatureEnabled:
             if (manual) return;
-            choice.EnableAllValues();
+            choice.EnableAllValues(disabledLater);
             choice.Enable(true);
             return;
         case kSettingValueShown:
@@ -96,7 +105,7 @@ inline void ApplyChoiceStateBit(PDVChoice& choice, uint32_t bits, int value) {
             choice.RemoveValue(value);
             return;
         case kSettingFeatureShown:
-            choice.RestoreAllValues();
+            choice.RestoreAllValues(hiddenLater);
             ShowAndRelayout(&choice, true, {choice.GetCompanion()});
             return;
         case kSettingFeatureHidden:
@@ -111,11 +120,14 @@ template <class T>
 void OnChoiceNotify(void* target, PDVCallbackData* data, uint32_t bits, uint32_t value) {
     PDVChoice* choice = ListenerControl<PDVChoice>(target);
     if (!choice) return;
+    auto* binder = dynamic_cast<SettingBinder<T>*>(data);
     if (bits != kSettingChanged) {
-        ApplyChoiceStateBit(*choice, bits, static_cast<int>(value));
+        if (binder)
+            ApplyChoiceStateBit(*choice, bits, static_cast<int>(value), binder->app, binder->field);
+        else
+            ApplyChoiceStateBit(*choice, bits, static_cast<int>(value));
         return;
     }
-    auto* binder = dynamic_cast<SettingBinder<T>*>(data);
     if (!binder) return;
     const int item = FindItemOfField(*choice, *binder->field);
     if (item >= 0) choice->SetSelection(item);
@@ -170,8 +182,10 @@ void BindChoiceToSetting(PDVChoice& choice, T& field, const PDLFeature& descript
 // ---------------------------------------------------------------------------
 
 // Follows every bit but the value change on box: enabled, disabled, shown
-// and hidden.
-inline void ApplyCheckBoxStateBit(PDVCheckBox& box, uint32_t bits) {
+// and hidden. With the pass and the box's field, an enabling bit leaves the
+// box alone when the same pass disables a value of the field again.
+inline void ApplyCheckBoxStateBit(PDVCheckBox& box, uint32_t bits, const PrinterDriverState* pass = nullptr,
+                                  const void* field = nullptr) {
     switch (bits) {
         case kSettingValueDisabled:
         case kSettingFeatureDisabled:
@@ -179,6 +193,7 @@ inline void ApplyCheckBoxStateBit(PDVCheckBox& box, uint32_t bits) {
             return;
         case kSettingValueEnabled:
         case kSettingFeatureEnabled:
+            if (pass && pass->IsAnyValueDisabledInPass(field)) return;
             box.Enable(true);
             return;
         case kSettingFeatureShown:
@@ -196,12 +211,15 @@ template <class T>
 void OnCheckBoxNotify(void* target, PDVCallbackData* data, uint32_t bits, uint32_t /*value*/) {
     PDVCheckBox* box = ListenerControl<PDVCheckBox>(target);
     if (!box) return;
+    auto* binder = dynamic_cast<CheckBoxSettingBinder<T>*>(data);
     if (bits != kSettingChanged) {
-        ApplyCheckBoxStateBit(*box, bits);
+        if (binder)
+            ApplyCheckBoxStateBit(*box, bits, binder->app, binder->field);
+        else
+            ApplyCheckBoxStateBit(*box, bits);
         return;
     }
-    if (auto* binder = dynamic_cast<CheckBoxSettingBinder<T>*>(data))
-        box->SetValueAndNotify(box->IsCheckedValue(binder->field->Get(), binder->feature), false);
+    if (binder) box->SetValueAndNotify(box->IsCheckedValue(binder->field->Get(), binder->feature), false);
 }
 
 template <class T>
@@ -527,6 +545,15 @@ inline void RelayoutRadioButton(PDVRadioButton& button) {
     RelayoutWindow(&button);
 }
 
+// True when the pass in progress disables or hides (as taken asks) the
+// button's own value later: the whole feature enabled or shown then leaves
+// the button alone.
+template <class T>
+bool TakenLaterInPass(const PDVRadioButton& button, const SettingBinder<T>* binder,
+                      bool (PrinterDriverState::*taken)(const void*, uint32_t) const) {
+    return binder && binder->app && (binder->app->*taken)(binder->field, static_cast<uint32_t>(button.GetId()));
+}
+
 template <class T>
 void OnRadioButtonNotify(void* target, PDVCallbackData* data, uint32_t bits, uint32_t value) {
     PDVRadioButton* button = ListenerControl<PDVRadioButton>(target);
@@ -545,7 +572,8 @@ void OnRadioButtonNotify(void* target, PDVCallbackData* data, uint32_t bits, uin
             return;
         case kSettingFeatureDisabled:
         case kSettingFeatureEnabled:
-            button->Enable(bits == kSettingFeatureEnabled);
+            if (!(bits == kSettingFeatureEnabled && TakenLaterInPass(*button, binder, &PrinterDriverState::IsValueDisabledInPass)))
+                button->Enable(bits == kSettingFeatureEnabled);
             if (companion) companion->Enable(bits == kSettingFeatureEnabled);
             return;
         case kSettingValueShown:
@@ -555,7 +583,12 @@ void OnRadioButtonNotify(void* target, PDVCallbackData* data, uint32_t bits, uin
         case kSettingFeatureShown:
         case kSettingFeatureHidden: {
             const bool show = bits == kSettingFeatureShown;
-            if (!button->Show(show)) return;
+            // A button hidden again later stays hidden; the label still
+            // comes back as showing the button would have brought it.
+            const bool stays = show && !button->IsShown() &&
+                               TakenLaterInPass(*button, binder, &PrinterDriverState::IsValueHiddenInPass);
+            if (stays && (!companion || companion->IsShown())) return;
+            if (!stays && !button->Show(show)) return;
             if (companion) {
                 companion->Show(show);
                 ShowSizerItems(companion->GetContainingSizer(), show, true);

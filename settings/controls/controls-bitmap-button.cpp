@@ -47,13 +47,18 @@ void PDVBitmapButton::SetOverlayText(int flags, const wxString& text) {
 }
 
 void PDVBitmapButton::SetSelected(bool selected) {
-    const bool changed = selected != selected_;
+    if (selected == selected_) return;
     selected_ = selected;
-    if (changed) ComposePicture();
+    ComposePicture();
     Refresh();
 }
 
+// The preview caches hand out the same picture for the same settings and
+// size: that picture is on the button already, unless the button's size
+// changed since.
 void PDVBitmapButton::SetPicture(const wxImage& picture) {
+    if (picture.IsOk() && picture.IsSameAs(picture_) && GetClientSize() == pictureArea_) return;
+    pictureArea_ = GetClientSize();
     picture_ = picture;
     ComposePicture();
     ApplyTextPlacement();

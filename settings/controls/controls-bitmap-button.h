@@ -61,6 +61,7 @@ private:
     int overlayFlags_ = 0;
     wxString overlayText_;
     wxImage picture_;
+    wxSize pictureArea_;  // the button's size when the picture was set
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PDVBitmapButton);
 };

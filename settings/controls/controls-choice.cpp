@@ -290,10 +290,15 @@ bool PDVChoice::EnableValue(int value) {
     return true;
 }
 
-void PDVChoice::EnableAllValues() {
+void PDVChoice::EnableAllValues(const KeepValue& keepDisabled) {
     const std::vector<int> was = disabled_;
     disabled_.clear();
-    for (int value : was) ShowItemText(FindItemByValue(value));
+    for (int value : was) {
+        if (keepDisabled && keepDisabled(value))
+            disabled_.push_back(value);
+        else
+            ShowItemText(FindItemByValue(value));
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -343,9 +348,10 @@ bool PDVChoice::RestoreValue(int value) {
     return true;
 }
 
-void PDVChoice::RestoreAllValues() {
+void PDVChoice::RestoreAllValues(const KeepValue& keepRemoved) {
     std::vector<int> values;
-    for (const auto& entry : removed_) values.push_back(entry.first);
+    for (const auto& entry : removed_)
+        if (!keepRemoved || !keepRemoved(entry.first)) values.push_back(entry.first);
     for (int value : values) RestoreValue(value);
 }
 

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -102,14 +103,19 @@ public:
     wxString GetItemDescription(int index) const;
     PDVChoiceItemData* ItemData(int index) const;
 
+    // A value that keep names stays as it is (disabled, removed): the
+    // notification pass in progress takes it away again, and an item
+    // changed twice makes the toolkit measure the choice again.
+    using KeepValue = std::function<bool(int value)>;
+
     bool DisableValue(int value);
     bool EnableValue(int value);
-    void EnableAllValues();
+    void EnableAllValues(const KeepValue& keepDisabled = nullptr);
     bool IsValueDisabled(int value) const;
 
     bool RemoveValue(int value, int index = -1);
     bool RestoreValue(int value);
-    void RestoreAllValues();
+    void RestoreAllValues(const KeepValue& keepRemoved = nullptr);
     bool IsValueRemoved(int value) const { return removed_.count(value) != 0; }
 
     void SetManualState(bool manual, bool enable);

@@ -267,11 +267,15 @@ bool PDVSpinCtrl::Show(bool show) {
     return wxPanel::Show(show);
 }
 
+// The button draws its own face: it is repainted only when a state it
+// shows changed, not on every pass that confirms the state.
 bool PDVSpinCtrl::Enable(bool enable) {
+    bool changed = false;
     for (wxWindow* w : {static_cast<wxWindow*>(button_), static_cast<wxWindow*>(text_), companion_, unitLabel_})
-        if (w) w->Enable(enable);
-    if (button_) button_->Refresh();
-    return wxPanel::Enable(enable);
+        if (w && w->Enable(enable)) changed = true;
+    const bool result = wxPanel::Enable(enable);
+    if (button_ && (changed || result)) button_->Refresh();
+    return result;
 }
 
 void PDVSpinCtrl::SetValue(int value, bool notify) {

@@ -65,3 +65,15 @@ void MarkFeatureValueConstraint(const CDTrait* field, bool toSecond, uint32_t va
     }
     first.push_back({field, {value}});
 }
+
+bool ConstraintListHoldsValue(const UIConstraintList& list, const void* field, uint32_t value) {
+    for (const UIConstraint& entry : list)
+        if (entry.field == field) return Holds(entry, value);
+    return false;
+}
+
+bool ConstraintListHoldsAnyValue(const UIConstraintList& list, const void* field) {
+    for (const UIConstraint& entry : list)
+        if (entry.field == field) return !entry.values.empty();
+    return false;
+}

@@ -35,3 +35,10 @@ void MarkFeatureValueConstraint(const CDTrait* field, bool toSecond, uint32_t va
 void EvaluateUIConstraints(const PDCoreData& record, const PDInstallableOptions& units,
                            UIConstraintList& enabled, UIConstraintList& disabled, UIConstraintList& shown,
                            UIConstraintList& hidden);
+
+// True when list holds value of the feature at field as a single value (a
+// whole-feature entry holds no single value).
+bool ConstraintListHoldsValue(const UIConstraintList& list, const void* field, uint32_t value);
+
+// True when list holds any single value of the feature at field.
+bool ConstraintListHoldsAnyValue(const UIConstraintList& list, const void* field);

@@ -70,6 +70,38 @@ TEST(ApplyChangeList, EmptyListStillDisablesThePageSetupAndCallsEveryGroup) {
     EXPECT_EQ(f.journal, expected);
 }
 
+// A listener asks what the pass in progress takes away later: the single
+// values it disables or hides, never a whole feature; nothing outside a
+// pass, and a nested pass answers for itself.
+TEST(ApplyChangeList, ListenersCanAskWhatThePassTakesAwayLater) {
+    Fixture f;
+    f.state.ruleShown = {{&f.r().Staple, {}}};
+    f.state.ruleDisabled = {{&f.r().Staple, {2, 4}}, {&f.r().Punch, {}}};
+    f.state.ruleHidden = {{&f.r().Staple, {3}}};
+    struct Asked {
+        TestState* state;
+        const void* staple;
+        const void* punch;
+        std::vector<std::string> answers;
+        static void Hear(void* target, PDVCallbackData*, uint32_t bits, uint32_t) {
+            auto* a = static_cast<Asked*>(target);
+            if (bits != kSettingFeatureShown) return;
+            std::string answer;
+            for (bool yes : {a->state->IsValueDisabledInPass(a->staple, 2), a->state->IsValueDisabledInPass(a->staple, 3),
+                             a->state->IsAnyValueDisabledInPass(a->staple), a->state->IsAnyValueDisabledInPass(a->punch),
+                             a->state->IsValueHiddenInPass(a->staple, 3), a->state->IsValueHiddenInPass(a->staple, 2)})
+                answer += yes ? '1' : '0';
+            a->answers.push_back(answer);
+        }
+    } asked{&f.state, &f.r().Staple, &f.r().Punch, {}};
+    f.state.AddFieldListener(&f.r().Staple, ListenerCallback{&asked, &Asked::Hear, nullptr, nullptr});
+
+    EXPECT_FALSE(f.state.IsValueDisabledInPass(&f.r().Staple, 2)) << "outside a pass";
+    f.state.ApplyChangeList({});
+    EXPECT_EQ(asked.answers, (std::vector<std::string>{"101010"}));
+    EXPECT_FALSE(f.state.IsValueHiddenInPass(&f.r().Staple, 3)) << "after the pass";
+}
+
 TEST(ApplyChangeList, NewsArriveShownEnabledChangedDisabledHidden) {
     Fixture f;
     f.Listen("Staple", &f.r().Staple);

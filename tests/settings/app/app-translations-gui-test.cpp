@@ -29,6 +29,42 @@ struct RegistryFixture : settings_test::MainDialogFixture {
     }
 };
 
+// A list sizes its columns once per run of its titles in the registry: the
+// last title of the run sizes them.
+TEST(ColumnTitles, OnlyTheLastTitleOfAListsRunSizesTheColumns) {
+    wxWindow* const list = reinterpret_cast<wxWindow*>(0x10);  // compared, never used
+    wxWindow* const other = reinterpret_cast<wxWindow*>(0x20);
+    const auto entry = [](int32_t kind, wxWindow* window) {
+        TranslationEntry e;
+        e.kind = kind;
+        e.window = window;
+        return e;
+    };
+    const std::vector<TranslationEntry> entries = {
+        entry(TranslationEntry::kColumnTitle, list),  entry(TranslationEntry::kColumnTitle, list),
+        entry(TranslationEntry::kColumnTitle, other), entry(TranslationEntry::kLabel, other),
+        entry(TranslationEntry::kColumnTitle, list),  entry(TranslationEntry::kNewRowText, list),
+        entry(TranslationEntry::kLabel, list),        entry(TranslationEntry::kLabel, list),
+        entry(TranslationEntry::kColumnTitle, nullptr), entry(TranslationEntry::kColumnTitle, nullptr),
+        entry(TranslationEntry::kColumnTitle, list),
+    };
+    const struct {
+        std::size_t at;
+        bool more;
+        const char* what;
+    } cases[] = {
+        {0, true, "a title followed by a title of the same list"},
+        {1, false, "followed by another list's title"},
+        {2, false, "followed by a label of the same window"},
+        {4, false, "followed by the list's new-row text"},
+        {6, false, "a label followed by a label"},
+        {8, false, "titles without a window"},
+        {10, false, "the last entry"},
+        {11, false, "past the end"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MoreColumnTitlesFollow(entries, c.at), c.more) << c.what;
+}
+
 TEST_F(RegistryFixture, ALabelGivenItsOwnTextKeepsItAcrossALanguageSwitch) {
     auto* label = new wxStaticText(frame, wxID_ANY, "");
     const std::size_t before = app.TranslationCount();

@@ -11,6 +11,7 @@
 #include "settings/app/app-language.h"
 #include "settings/controls/controls-list-ctrl.h"
 #include "settings/rules/rules-config.h"
+#include "settings-support.h"
 
 namespace {
 
@@ -198,6 +199,55 @@ TEST_F(BindingFixture, HiddenAndShownChoiceTakesItsLabelAlong) {
     EXPECT_TRUE(choice->GetCompanion()->IsShown());
     EXPECT_EQ(choice->FindItemByValue(1), 1) << "shown again with every value";
     OnChoiceNotify<tCDHeaderPage>(target, nullptr, kSettingChanged, 0);  // no binder: nothing
+}
+
+// A pass that brings the whole feature back (shown, enabled) and takes one
+// value away again later (hidden, disabled) leaves that value as it was
+// throughout, so the toolkit's list is not changed twice for nothing;
+// outside a pass the whole feature brings every value back.
+TEST_F(BindingFixture, APassThatTakesAValueAwayAgainLeavesItAsItWas) {
+    struct Seen {
+        PDVChoice* choice;
+        const PrinterDriverState* state;
+        const void* field;
+        std::vector<bool> valueOneOffered;  // after each notification
+        static void Hear(void* target, PDVCallbackData*, uint32_t bits, uint32_t value) {
+            auto* seen = static_cast<Seen*>(target);
+            ApplyChoiceStateBit(*seen->choice, bits, static_cast<int>(value), seen->state, seen->field);
+            seen->valueOneOffered.push_back(seen->choice->FindItemByValue(1) >= 0 &&
+                                            !seen->choice->IsValueDisabled(1));
+        }
+    };
+    const struct {
+        const char* what;
+        bool hide;  // else disable
+    } cases[] = {{"shown whole, value hidden", true}, {"enabled whole, value disabled", false}};
+    for (const auto& c : cases) {
+        PanelFrame frame = MakePanelFrame(c.what);
+        PDVChoice* choice = frame.panel->FindAndBindChoice<tCDHeaderPage>();
+        ASSERT_TRUE(choice) << c.what;
+        settings_test::FakePrinter printer;
+        settings_test::TestState state{printer};
+        const CDTrait* field = &state.CoreData().HeaderPage;
+        if (c.hide) {
+            ASSERT_TRUE(choice->RemoveValue(1));
+            state.ruleShown = {{field, {}}};
+            state.ruleHidden = {{field, {1}}};
+        } else {
+            ASSERT_TRUE(choice->DisableValue(1));
+            state.ruleEnabled = {{field, {}}};
+            state.ruleDisabled = {{field, {1}}};
+        }
+        Seen seen{choice, &state, field, {}};
+        state.AddFieldListener(field, ListenerCallback{&seen, &Seen::Hear, nullptr, nullptr});
+        state.ApplyChangeList({});
+        EXPECT_EQ(seen.valueOneOffered, (std::vector<bool>{false, false})) << c.what;
+
+        ApplyChoiceStateBit(*choice, c.hide ? kSettingFeatureShown : kSettingFeatureEnabled, 0, &state, field);
+        EXPECT_GE(choice->FindItemByValue(1), 0) << c.what << ": outside a pass";
+        EXPECT_FALSE(choice->IsValueDisabled(1)) << c.what << ": outside a pass";
+        Retire(frame);
+    }
 }
 
 TEST_F(BindingFixture, HandlersOfOneEventRunInConnectionOrder) {

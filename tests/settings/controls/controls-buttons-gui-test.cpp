@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include <wx/dialog.h>
@@ -170,6 +171,33 @@ TEST(BitmapButton, TheNormalLookGivesBackEveryStateItsOwnPictureOrNone) {
         EXPECT_EQ(PictureWidth(button.GetBitmapLabel()), 10) << c.meaning;
         EXPECT_EQ(PictureWidth(button.GetBitmapCurrent()), c.hover) << c.meaning << ": pointed at";
         EXPECT_EQ(PictureWidth(button.GetBitmapFocus()), c.focus) << c.meaning << ": with the focus";
+    }
+}
+
+// Every notification pass hands the quick-print buttons their look again:
+// the face is composed again only when the look changed (the preview caches
+// hand out the very same picture for the same settings and size).
+TEST(BitmapButton, TheSameLookAgainComposesNothing) {
+    wxDialog dialog(nullptr, wxID_ANY, "b");
+    PDVBitmapButton button;
+    ASSERT_TRUE(button.Create(&dialog, wxID_ANY, wxBitmap(60, 60)));
+    const wxImage picture(60, 60), other(60, 60);
+    button.SetPicture(picture);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool composed;
+    } steps[] = {
+        {"the same picture", [&] { button.SetPicture(picture); }, false},
+        {"not selected again", [&] { button.SetSelected(false); }, false},
+        {"another picture", [&] { button.SetPicture(other); }, true},
+        {"selected", [&] { button.SetSelected(true); }, true},
+        {"selected again", [&] { button.SetSelected(true); }, false},
+    };
+    for (const auto& step : steps) {
+        const wxBitmap before = button.GetBitmapLabel();
+        step.change();
+        EXPECT_EQ(!button.GetBitmapLabel().IsSameAs(before), step.composed) << step.what;
     }
 }
 

@@ -182,6 +182,51 @@ TEST_F(SpinFixture, RecordChangesComeBackAndDisableHidesTheLabels) {
     EXPECT_TRUE(sheets->GetUnitLabel()->IsShown());
 }
 
+// Every notification pass confirms the enabled state of every control: the
+// button, which draws its own face, is repainted only when that state
+// changes.
+TEST_F(SpinFixture, TheButtonIsRepaintedOnlyWhenTheEnabledStateChanges) {
+    BindSheets();
+    PDVSpinCtrlButton* button = sheets->GetButton();
+    ASSERT_TRUE(button);
+    int paints = 0;
+    button->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& e) {
+        ++paints;
+        e.Skip();
+    });
+    const auto paintsAfter = [&](bool enable) {
+        Settle();
+        made.frame->Update();
+        paints = 0;
+        sheets->Enable(enable);
+        Settle();
+        made.frame->Update();
+        return paints;
+    };
+    ASSERT_TRUE(sheets->IsEnabled());
+    EXPECT_EQ(paintsAfter(true), 0) << "enabled again: nothing to draw";
+    EXPECT_GE(paintsAfter(false), 1) << "disabled: drawn greyed";
+    EXPECT_FALSE(button->IsEnabled());
+    EXPECT_EQ(paintsAfter(false), 0) << "disabled again: nothing to draw";
+    EXPECT_GE(paintsAfter(true), 1);
+    EXPECT_TRUE(button->IsEnabled());
+}
+
+// The button keeps the toolkit's look of a control once asked: the same
+// font and colours as asking the toolkit again.
+TEST_F(SpinFixture, TheButtonKeepsTheToolkitsLook) {
+    BindSheets();
+    PDVSpinCtrlButton* button = sheets->GetButton();
+    ASSERT_TRUE(button);
+    const wxVisualAttributes kept = button->GetDefaultAttributes();
+    const wxVisualAttributes asked = button->wxControl::GetDefaultAttributes();
+    EXPECT_EQ(kept.colBg, asked.colBg);
+    EXPECT_EQ(kept.colFg, asked.colFg);
+    EXPECT_EQ(kept.font, asked.font);
+    EXPECT_EQ(button->GetBackgroundColour(), asked.colBg);
+    EXPECT_EQ(button->GetDefaultAttributes().colFg, kept.colFg) << "asked again";
+}
+
 TEST_F(SpinFixture, LengthFollowsTheMeasuringUnitWithoutChangingTheValue) {
     record.PerfectBindTrimSpine.Set(25400);
     const int32_t metric[4] = {375, 10, 1, 1};

@@ -67,4 +67,26 @@ TEST(ConstraintMarks, EntriesKeepTheOrderOfTheirFirstMark) {
     EXPECT_EQ(first[1].field, kFold);
 }
 
+// What a list says of one value: only a single-value entry of the same
+// field holds it; a whole-feature entry holds no single value.
+TEST(ConstraintMarks, ListHoldsValueTableOfCases) {
+    const UIConstraintList list = {{kPunch, {}}, {kFold, {2, 4}}};
+    const struct {
+        const char* what;
+        const CDTrait* field;
+        uint32_t value;
+        bool holds;
+        bool holdsAny;
+    } cases[] = {
+        {"a value of the field's entry", kFold, 4, true, true},
+        {"a value the field's entry does not list", kFold, 3, false, true},
+        {"a whole-feature entry", kPunch, 2, false, false},
+        {"a field without an entry", &Defaults().Staple, 2, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ConstraintListHoldsValue(list, c.field, c.value), c.holds) << c.what;
+        EXPECT_EQ(ConstraintListHoldsAnyValue(list, c.field), c.holdsAny) << c.what;
+    }
+}
+
 }  // namespace
