@@ -13,6 +13,9 @@ class PDVNotebook : public wxNotebook {
 public:
     PDVNotebook() = default;
 
+    bool InsertPage(size_t index, wxWindow* page, const wxString& text, bool select = false,
+                    int imageId = NO_IMAGE) override;
+
 private:
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(PDVNotebook);
 };

@@ -8,8 +8,11 @@
 #include <string>
 
 #include <wx/app.h>
+#include <wx/image.h>
 #include <wx/utils.h>
 #include <wx/window.h>
+
+#include "temp-folder.h"
 
 // Lets the toolkit deliver what is pending (paints, focus changes, key
 // presses that an outside program sent), for about milliseconds.
@@ -46,4 +49,14 @@ inline void CaptureWindow(const wxWindow& window, const std::string& file) {
                                 std::to_string(r.height) + "+" + std::to_string(r.x) + "+" + std::to_string(r.y) +
                                 " +repage " + file;
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+// The pixels of the whole screen, as the X server has them now (a screen
+// DC of the toolkit may give back what it drew earlier).
+inline wxImage ScreenPixels() {
+    const TempFolder folder("tavel-screen");
+    const std::string path = folder.Path("screen.png");
+    const wxString command = "import -window root " + path;
+    if (wxExecute(command, wxEXEC_SYNC) != 0) return wxImage();
+    return wxImage(path, wxBITMAP_TYPE_PNG);
 }

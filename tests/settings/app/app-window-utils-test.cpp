@@ -231,16 +231,6 @@ TEST(StringOrder, IsCaseSensitive) {
 // Preview painting.
 // ---------------------------------------------------------------------------
 
-// The pixels of the whole screen, as the X server has them now (a screen
-// DC of the toolkit may give back what it drew earlier).
-wxImage ScreenPixels() {
-    const TempFolder folder("tavel-screen");
-    const std::string path = folder.Path("screen.png");
-    const wxString command = "import -window root " + path;
-    if (wxExecute(command, wxEXEC_SYNC) != 0) return wxImage();
-    return wxImage(path, wxBITMAP_TYPE_PNG);
-}
-
 // A red picture of 40 x 30 pixels whatever the area.
 wxImage RedPicture(const PDCoreData&, const wxSize&) {
     wxImage image(40, 30);

@@ -8,9 +8,14 @@
 #include <cstdlib>
 #include <string>
 
+#include <wx/frame.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+
 #include "main-dialog-support.h"
 #include "settings-support.h"
 #include "settings/app/app-main.h"
+#include "settings/controls/controls-containers.h"
 #include "settings/rules/rules-config.h"
 
 namespace {
@@ -81,6 +86,43 @@ TEST(Pages, EveryPageShowsThroughItsButtonAndIsBoundInsideTheDialog) {
     EXPECT_EQ(result, wxID_CANCEL);
     app.SetTopWindow(nullptr);
     delete dialog;
+}
+
+wxColour ScreenColourAt(const wxImage& screen, const wxPoint& at) {
+    return wxColour(screen.GetRed(at.x, at.y), screen.GetGreen(at.x, at.y), screen.GetBlue(at.x, at.y));
+}
+
+// The tab settings page is made when first shown, inside the dialog already
+// on screen: its notebook's pages must still sit on the notebook's own
+// background, the one of a notebook made before its window is shown.
+TEST(Pages, TabSettingsNotebookPagesSitOnTheNotebooksBackground) {
+    auto* reference = new wxFrame(nullptr, wxID_ANY, "reference", wxPoint(0, 0), wxSize(220, 140));
+    auto* book = new PDVNotebook;
+    book->Create(reference, wxID_ANY);
+    book->AddPage(new wxPanel(book), "Tab");
+    reference->Show();
+
+    PrinterDriverApp& app = wxGetApp();
+    GetAppConfig()->DeleteAll();
+    auto* dialog = new MainDialog(&app, nullptr);
+    wxColour expected, page;
+    RunModal(*dialog, [&] {
+        Base4Panels* shown = ShowPage(*dialog, "TabSettingsPanel");
+        ASSERT_TRUE(shown);
+        auto* notebook = dynamic_cast<wxNotebook*>(shown->FindWindow("TABSETTINGS_NTB_TABSETTING"));
+        ASSERT_TRUE(notebook && notebook->GetPageCount() > 0);
+        Settle(400);
+        const wxImage screen = ScreenPixels();
+        ASSERT_TRUE(screen.IsOk());
+        const wxRect area = notebook->GetPage(0)->GetScreenRect();  // empty in its lower left corner
+        page = ScreenColourAt(screen, wxPoint(area.x + 6, area.GetBottom() - 6));
+        const wxRect plain = book->GetPage(0)->GetScreenRect();
+        expected = ScreenColourAt(screen, plain.GetPosition() + plain.GetSize() / 2);
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(page.GetAsString(wxC2S_CSS_SYNTAX).ToStdString(), expected.GetAsString(wxC2S_CSS_SYNTAX).ToStdString());
+    delete dialog;
+    reference->Destroy();
 }
 
 }  // namespace
