@@ -27,6 +27,15 @@ set(TAVEL_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/tavel)
 set(TAVEL_BUNDLE_DIR ${TAVEL_PRIVATE_LIBDIR}/tavelpde.plugin)
 set(TAVEL_BUNDLE_RESOURCES ${TAVEL_BUNDLE_DIR}/Resources)
 
+# tavel_gzip(SOURCE OUTPUT): SOURCE compressed into OUTPUT as Debian ships
+# documentation: at most compression and no time stamp, so that two builds
+# give the same bytes. Done again when SOURCE changes.
+find_program(TAVEL_GZIP gzip REQUIRED)
+function(tavel_gzip source output)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  execute_process(COMMAND ${TAVEL_GZIP} -9 -n -c ${source} OUTPUT_FILE ${output} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
 # ---- Run paths: each installed binary finds libtavelprint.so from its own folder ----
 
 # tavel_relative_dir(VAR FROM TO): the path from the install folder FROM to
@@ -77,3 +86,19 @@ install(FILES ${_tavel_settings_link} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPON
 install(TARGETS tavelcore taveldevice tavelpreview tavelpde-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
         COMPONENT tools)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT tools)
+
+# ---- Manual pages, each with the component of its program ----
+
+set(_tavel_man_pages
+  "tavelsettings.1 plugin" "tavelpde-sim.1 tools" "tavelcore.1 tools" "taveldevice.1 tools"
+  "tavelpreview.1 tools" "tavel-cups-policy.8 filter")
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/man)
+foreach(_tavel_entry IN LISTS _tavel_man_pages)
+  separate_arguments(_tavel_entry)
+  list(GET _tavel_entry 0 _tavel_page)
+  list(GET _tavel_entry 1 _tavel_component)
+  string(REGEX REPLACE ".*\\.([0-9])$" "man\\1" _tavel_section ${_tavel_page})
+  tavel_gzip(${PROJECT_SOURCE_DIR}/resources/man/${_tavel_page} ${CMAKE_CURRENT_BINARY_DIR}/man/${_tavel_page}.gz)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/${_tavel_page}.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/${_tavel_section} COMPONENT ${_tavel_component})
+endforeach()

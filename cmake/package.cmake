@@ -3,13 +3,10 @@
 # come from the installed binaries (dpkg-shlibdeps) and cups, which runs
 # the filter. The job key file is the administrator's and is never packaged.
 
-# What Debian asks of every package: its copyright and its changelog,
-# compressed without a time stamp, so that two builds give the same bytes.
+# What Debian asks of every package: its copyright and its changelog.
 set(_tavel_changelog ${CMAKE_CURRENT_BINARY_DIR}/package/changelog)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/package-changelog.in ${_tavel_changelog} @ONLY)
-find_program(TAVEL_GZIP gzip REQUIRED)
-execute_process(COMMAND ${TAVEL_GZIP} -9 -n -c ${_tavel_changelog} OUTPUT_FILE ${_tavel_changelog}.gz
-                COMMAND_ERROR_IS_FATAL ANY)
+tavel_gzip(${_tavel_changelog} ${_tavel_changelog}.gz)
 install(FILES ${_tavel_changelog}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT tools)
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/package-copyright DESTINATION ${CMAKE_INSTALL_DOCDIR}
         RENAME copyright COMPONENT tools)
