@@ -10,15 +10,20 @@
 # installed settings-UI library from the bundle, shows its dialog.
 # Runs inside a virtual display (run-with-display.sh).
 #
-# usage: install-e2e.sh BUILD_DIR STAGE_DIR JOB
+# usage: install-e2e.sh BUILD_DIR LAYOUT STAGE_DIR JOB
+# LAYOUT is the build's install-layout.sh: where each part goes.
 set -euo pipefail
 
 build=$(realpath "$1")
-stage=$2
-job=$(realpath "$3")
+source "$2"
+stage=$3
+job=$(realpath "$4")
 here=$(dirname "$0")
 source "$here/../support/private-cupsd.sh"
 source "$here/../support/print-dialog.sh"
+
+# The staged path of an install folder (relative to the prefix /usr, or absolute).
+staged() { if [[ $1 == /* ]]; then echo "$stage$1"; else echo "$stage/usr/$1"; fi; }
 
 # ---- The staged install ---------------------------------------------------------------
 rm -rf "$stage"
@@ -26,20 +31,24 @@ mkdir -p "$stage"
 stage=$(realpath "$stage")
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$stage.log" 2>&1 ||
   { cat "$stage.log"; fail "cmake --install failed"; }
-serverbin="$stage$(cups-config --serverbin)"
-bundle="$stage/usr/lib/tavel/tavelpde.plugin"
-for file in "$serverbin/filter/tavelfilter" "$stage/usr/share/ppd/tavel/tavel-vrt4400.ppd" \
-            "$stage/usr/bin/tavelsettings" "$stage/usr/bin/tavelpde-sim" "$stage/usr/sbin/tavel-cups-policy" \
+filter_dir=$(staged "$layout_filter_dir")
+serverbin=$(dirname "$filter_dir")
+ppd_dir=$(staged "$layout_ppd_dir")
+bindir=$(staged "$layout_bindir")
+private_libdir=$(staged "$layout_private_libdir")
+bundle=$(staged "$layout_bundle_dir")
+for file in "$filter_dir/tavelfilter" "$ppd_dir/tavel-vrt4400.ppd" \
+            "$bindir/tavelsettings" "$bindir/tavelpde-sim" "$(staged "$layout_sbindir")/tavel-cups-policy" \
             "$bundle/tavelpde.so" "$bundle/Resources/corvane_VRT_4400.so" "$bundle/Resources/tavelsettings" \
             "$bundle/Resources/custompapers.plist" "$bundle/Resources/en.lproj/Localizable.strings"; do
   [[ -e "$file" ]] || fail "not installed: ${file#"$stage"}"
 done
-[[ $(realpath "$stage/usr/bin/tavelsettings") == "$bundle/Resources/tavelsettings" ]] ||
+[[ $(realpath "$bindir/tavelsettings") == "$bundle/Resources/tavelsettings" ]] ||
   fail "bin/tavelsettings does not lead to the bundle's program"
 # The installed binaries find the installed print-system library, not the build's.
-for binary in "$stage/usr/bin/tavelpde-sim" "$bundle/tavelpde.so" "$bundle/Resources/corvane_VRT_4400.so"; do
+for binary in "$bindir/tavelpde-sim" "$bundle/tavelpde.so" "$bundle/Resources/corvane_VRT_4400.so"; do
   library=$(ldd "$binary" | sed -n 's/^[[:space:]]*libtavelprint\.so => \([^ ]*\) .*/\1/p')
-  [[ -n "$library" && $(realpath "$library") == "$stage/usr/lib/tavel/libtavelprint.so" ]] ||
+  [[ -n "$library" && $(realpath "$library") == "$private_libdir/libtavelprint.so" ]] ||
     { ldd "$binary"; fail "${binary#"$stage"} does not load the installed libtavelprint.so"; }
 done
 
@@ -52,10 +61,11 @@ mkdir -p "$work/data"
 for entry in /usr/share/cups/*; do
   [[ $(basename "$entry") == model ]] || ln -s "$entry" "$work/data/"
 done
-ln -s "$stage/usr/share/ppd" "$work/data/model"
+# CUPS lists the PPDs below its data folder's model folder by their path there.
+ln -s "$(dirname "$ppd_dir")" "$work/data/model"
 cupsd_start "DataDir $work/data"
 
-model=tavel/tavel-vrt4400.ppd
+model=$(basename "$ppd_dir")/tavel-vrt4400.ppd
 timeout 60 lpinfo -m >"$work/models.txt" || fail "lpinfo -m failed"
 grep -q "^$model QUENLOR TESSAVI VRT 4400" "$work/models.txt" ||
   { cat "$work/models.txt"; fail "lpinfo -m does not list $model"; }
@@ -65,7 +75,7 @@ lpstat -p staged >/dev/null || fail "the queue staged was not added"
 
 job_id=$(cupsd_print staged "tavel staged install" "" "$job")
 cupsd_wait_completed staged "$job_id"
-grep -q "Started filter $serverbin/filter/tavelfilter" "$work/log/error_log" ||
+grep -q "Started filter $filter_dir/tavelfilter" "$work/log/error_log" ||
   fail "the installed tavelfilter was not run"
 python3 "$here/../support/printed-job.py" "$work/out/staged.prn" --pjl 'JOBNAME="tavel staged install"' ||
   fail "the printed file has no PJL header of the installed filter"
@@ -75,7 +85,7 @@ unset TAVEL_SETTINGS_PROGRAM
 export HOME="$work/home"
 mkdir -p "$HOME"
 printf 'Staple=4\n' > "$work/record.txt"
-settings_dialog_open settings "$stage/usr/bin/tavelpde-sim" "$bundle" staged "$work/record.txt"
+settings_dialog_open settings "$bindir/tavelpde-sim" "$bundle" staged "$work/record.txt"
 program=$(readlink "/proc/$(xdotool getwindowpid "$settings_dialog")/exe") || fail "no process behind the settings dialog"
 [[ "$program" == "$bundle/Resources/tavelsettings" ]] || fail "the settings dialog is not the installed program: $program"
 wait_repainted "$settings_dialog" ""
