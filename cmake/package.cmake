@@ -26,9 +26,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps finds the package's own libtavelprint.so through the
+# binaries' run paths and leaves it out of the dependencies.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libtavelprint.so is the package's own, found through the binaries' run paths.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CPACK_PACKAGING_INSTALL_PREFIX}/${TAVEL_PRIVATE_LIBDIR})
 set(CPACK_DEBIAN_PACKAGE_DEPENDS cups)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
