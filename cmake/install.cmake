@@ -83,14 +83,15 @@ install(FILES ${_tavel_settings_link} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPON
 
 # ---- Tools for administrators and developers ----
 
-install(TARGETS tavelcore taveldevice tavelpreview tavelpde-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-        COMPONENT tools)
+# The policy script runs tavelcore, so the filter's component carries it.
+install(TARGETS tavelcore RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT filter)
+install(TARGETS taveldevice tavelpreview tavelpde-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tools)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT tools)
 
 # ---- Manual pages, each with the component of its program ----
 
 set(_tavel_man_pages
-  "tavelsettings.1 plugin" "tavelpde-sim.1 tools" "tavelcore.1 tools" "taveldevice.1 tools"
+  "tavelsettings.1 plugin" "tavelpde-sim.1 tools" "tavelcore.1 filter" "taveldevice.1 tools"
   "tavelpreview.1 tools" "tavel-cups-policy.8 filter")
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/man)
 foreach(_tavel_entry IN LISTS _tavel_man_pages)
