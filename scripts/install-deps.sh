@@ -16,6 +16,7 @@ packages=(
   python3-pil fonts-dejavu-core fonts-ipafont-mincho fonts-ipafont-gothic
   libsecret-1-dev libsecret-tools gnome-keyring dbus dbus-x11
   libsnmp-dev snmp snmpsim
+  dpkg-dev lintian
 )
 
 missing=()

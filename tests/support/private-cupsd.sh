@@ -4,7 +4,7 @@
 # test scripts, which run with `set -euo pipefail`:
 #
 #   source tests/support/private-cupsd.sh
-#   cupsd_prepare TAVELFILTER     # folders; $cupsd_work names the top one
+#   cupsd_prepare [TAVELFILTER]   # folders; $cupsd_work names the top one
 #   ... files the server needs go to "$cupsd_work/root" ...
 #   cupsd_write_test_key          # the tests' job key; $cupsd_key names it
 #   cupsd_start [LINE...]         # extra lines for cups-files.conf
@@ -12,6 +12,8 @@
 #   job_id=$(cupsd_print QUEUE TITLE OPTIONS JOB)
 #   cupsd_wait_completed QUEUE "$job_id"
 #
+# cupsd_server_bin, when set before cupsd_start, names the server-bin folder
+# in place of "$cupsd_work/bin" (fill it with cupsd_link_system_bin);
 # cupsd_conf_extra, when set before cupsd_start, is appended to cupsd.conf;
 # cupsd_conf_edit, when set, is a command run with the path of cupsd.conf
 # before the server starts (to install a policy into it).
@@ -40,10 +42,24 @@ cupsd_cleanup() {
   if [[ "${TAVEL_E2E_KEEP:-}" == 1 || $status -ne 0 ]]; then echo "kept $cupsd_work" >&2; else rm -rf "$cupsd_work"; fi
 }
 
-# Makes the server's folders and installs the filter at $1 beside the
-# system's filters, backends and type files.
+# Links the entries of the system's server-bin folders (filters, backends,
+# daemons...) into the same folders of $1, leaving those already there.
+cupsd_link_system_bin() {
+  local bin=$1 dir name entry
+  for dir in /usr/lib/cups/*/; do
+    name=$(basename "$dir")
+    mkdir -p "$bin/$name"
+    for entry in "$dir"*; do
+      [[ -e "$entry" && ! -e "$bin/$name/$(basename "$entry")" ]] && ln -s "$entry" "$bin/$name/"
+    done
+  done
+  return 0
+}
+
+# Makes the server's folders and installs the filter at $1, when given,
+# beside the system's filters, backends and type files.
 cupsd_prepare() {
-  local filter=$1
+  local filter=${1:-}
   for tool in cupsd lpadmin lp lpstat python3; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh)"
   done
@@ -56,13 +72,8 @@ cupsd_prepare() {
   chmod 777 "$cupsd_work"/{out,tmp,log}
 
   # Owned by root and not writable by others, as cupsd demands.
-  local dir name entry
-  for dir in /usr/lib/cups/*/; do
-    name=$(basename "$dir")
-    mkdir -p "$cupsd_work/bin/$name"
-    for entry in "$dir"*; do [[ -e "$entry" ]] && ln -s "$entry" "$cupsd_work/bin/$name/"; done
-  done
-  install -m 755 "$filter" "$cupsd_work/bin/filter/$(basename "$filter")"
+  cupsd_link_system_bin "$cupsd_work/bin"
+  [[ -z "$filter" ]] || install -m 755 "$filter" "$cupsd_work/bin/filter/$(basename "$filter")"
   cp /usr/share/cups/mime/*.types /usr/share/cups/mime/*.convs "$cupsd_work/root/"
 }
 
@@ -110,7 +121,7 @@ RequestRoot $work/spool
 CacheDir $work/cache
 StateDir $work/state
 TempDir $work/tmp
-ServerBin $work/bin
+ServerBin ${cupsd_server_bin:-$work/bin}
 AccessLog $work/log/access_log
 ErrorLog $work/log/error_log
 PageLog $work/log/page_log

@@ -1,0 +1,105 @@
+# Where `cmake --install` puts the driver, laid out as a Debian printer
+# driver is: the filter in CUPS's filter folder, the PPD where CUPS's driver
+# list looks, the programs in bindir and the plug-in's bundle, with the
+# settings-UI library and tavelsettings in its Resources, in a private
+# folder of libdir. Components: filter, plugin, tools.
+include(GNUInstallDirs)
+
+# CUPS's own server-bin folder, as libcups was built with it: CUPS finds
+# filters only there, whatever the prefix.
+find_program(TAVEL_CUPS_CONFIG cups-config)
+set(_tavel_cups_serverbin /usr/lib/cups)
+if(TAVEL_CUPS_CONFIG)
+  execute_process(COMMAND ${TAVEL_CUPS_CONFIG} --serverbin
+                  OUTPUT_VARIABLE _tavel_cups_serverbin OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+set(TAVEL_CUPS_FILTER_DIR ${_tavel_cups_serverbin}/filter CACHE PATH
+    "Folder the CUPS filter is installed in (CUPS's server-bin folder's filter)")
+
+# cups-driverd lists the PPDs under <prefix>/share/ppd for the prefixes
+# /usr, /usr/local and /opt.
+set(TAVEL_PPD_DIR ${CMAKE_INSTALL_DATADIR}/ppd/tavel CACHE PATH
+    "Folder the printer's PPD is installed in (relative to the prefix, or absolute)")
+
+# The plug-in's bundle and the print-system library it shares with the
+# print dialog live in one private folder of libdir.
+set(TAVEL_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/tavel)
+set(TAVEL_BUNDLE_DIR ${TAVEL_PRIVATE_LIBDIR}/tavelpde.plugin)
+set(TAVEL_BUNDLE_RESOURCES ${TAVEL_BUNDLE_DIR}/Resources)
+
+# tavel_gzip(SOURCE OUTPUT): SOURCE compressed into OUTPUT as Debian ships
+# documentation: at most compression and no time stamp, so that two builds
+# give the same bytes. Done again when SOURCE changes.
+find_program(TAVEL_GZIP gzip REQUIRED)
+function(tavel_gzip source output)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  execute_process(COMMAND ${TAVEL_GZIP} -9 -n -c ${source} OUTPUT_FILE ${output} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+# ---- Run paths: each installed binary finds libtavelprint.so from its own folder ----
+
+# tavel_relative_dir(VAR FROM TO): the path from the install folder FROM to
+# the install folder TO (both relative to the prefix, or absolute).
+function(tavel_relative_dir var from to)
+  cmake_path(ABSOLUTE_PATH from BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX} OUTPUT_VARIABLE from_full)
+  cmake_path(ABSOLUTE_PATH to BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX} OUTPUT_VARIABLE to_full)
+  cmake_path(RELATIVE_PATH to_full BASE_DIRECTORY ${from_full} OUTPUT_VARIABLE relative)
+  set(${var} ${relative} PARENT_SCOPE)
+endfunction()
+
+tavel_relative_dir(_tavel_bin_to_private ${CMAKE_INSTALL_BINDIR} ${TAVEL_PRIVATE_LIBDIR})
+tavel_relative_dir(_tavel_bundle_to_private ${TAVEL_BUNDLE_DIR} ${TAVEL_PRIVATE_LIBDIR})
+tavel_relative_dir(_tavel_resources_to_private ${TAVEL_BUNDLE_RESOURCES} ${TAVEL_PRIVATE_LIBDIR})
+set_target_properties(tavelpde-sim PROPERTIES INSTALL_RPATH "$ORIGIN/${_tavel_bin_to_private}")
+set_target_properties(tavelpde PROPERTIES INSTALL_RPATH "$ORIGIN/${_tavel_bundle_to_private}")
+set_target_properties(tavel_settings_ui PROPERTIES INSTALL_RPATH "$ORIGIN/${_tavel_resources_to_private}")
+
+# ---- The CUPS side: filter, PPD, and the policy that keeps the record private ----
+
+install(TARGETS tavelfilter RUNTIME DESTINATION ${TAVEL_CUPS_FILTER_DIR} COMPONENT filter)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/ppd/tavel-vrt4400.ppd DESTINATION ${TAVEL_PPD_DIR} COMPONENT filter)
+install(PROGRAMS ${PROJECT_SOURCE_DIR}/tools/tavel-cups-policy.sh
+        DESTINATION ${CMAKE_INSTALL_SBINDIR} RENAME tavel-cups-policy COMPONENT filter)
+
+# ---- The print-dialog plug-in's bundle, with the settings application inside ----
+
+install(TARGETS tavel_print LIBRARY DESTINATION ${TAVEL_PRIVATE_LIBDIR} COMPONENT plugin)
+install(TARGETS tavelpde LIBRARY DESTINATION ${TAVEL_BUNDLE_DIR} COMPONENT plugin)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/pde/ DESTINATION ${TAVEL_BUNDLE_RESOURCES} COMPONENT plugin)
+install(TARGETS tavel_settings_ui LIBRARY DESTINATION ${TAVEL_BUNDLE_RESOURCES} COMPONENT plugin)
+# The settings-UI library starts the tavelsettings beside it, and the
+# program reads its default custom papers from beside itself.
+install(TARGETS tavelsettings RUNTIME DESTINATION ${TAVEL_BUNDLE_RESOURCES} COMPONENT plugin)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/settings/custompapers.plist
+        DESTINATION ${TAVEL_BUNDLE_RESOURCES} COMPONENT plugin)
+
+# tavelsettings on the PATH: a relative link into the bundle, so that the
+# program still finds its custom papers and the installed tree can move.
+tavel_relative_dir(_tavel_bin_to_resources ${CMAKE_INSTALL_BINDIR} ${TAVEL_BUNDLE_RESOURCES})
+set(_tavel_settings_link ${CMAKE_CURRENT_BINARY_DIR}/install-links/tavelsettings)
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/install-links)
+file(CREATE_LINK ${_tavel_bin_to_resources}/tavelsettings ${_tavel_settings_link} SYMBOLIC)
+install(FILES ${_tavel_settings_link} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT plugin)
+
+# ---- Tools for administrators and developers ----
+
+# The policy script runs tavelcore, so the filter's component carries it.
+install(TARGETS tavelcore RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT filter)
+install(TARGETS taveldevice tavelpreview tavelpde-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tools)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT tools)
+
+# ---- Manual pages, each with the component of its program ----
+
+set(_tavel_man_pages
+  "tavelsettings.1 plugin" "tavelpde-sim.1 tools" "tavelcore.1 filter" "taveldevice.1 tools"
+  "tavelpreview.1 tools" "tavel-cups-policy.8 filter")
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/man)
+foreach(_tavel_entry IN LISTS _tavel_man_pages)
+  separate_arguments(_tavel_entry)
+  list(GET _tavel_entry 0 _tavel_page)
+  list(GET _tavel_entry 1 _tavel_component)
+  string(REGEX REPLACE ".*\\.([0-9])$" "man\\1" _tavel_section ${_tavel_page})
+  tavel_gzip(${PROJECT_SOURCE_DIR}/resources/man/${_tavel_page} ${CMAKE_CURRENT_BINARY_DIR}/man/${_tavel_page}.gz)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/${_tavel_page}.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/${_tavel_section} COMPONENT ${_tavel_component})
+endforeach()
