@@ -1,20 +1,18 @@
 # Writes a C++ source that holds files as constant byte arrays: one resource
 # set of the settings application. Run in script mode:
-#   cmake -DSET=DD -DOUTPUT=out.cpp -DFILES="DD1=a.png|DD2=b.png|DD50=c.xrc" -P embed-files.cmake
-# Every file but the last is a PNG picture; the last is the set's XRC file.
+#   cmake -DSET=DD -DOUTPUT=out.cpp -DFILES="DD1=a.png|DD2=b.png|DD50=c.xrc|DD51=d.xrc" -P embed-files.cmake
+# A file whose name ends in .xrc is one of the set's XRC files; every other
+# file is a PNG picture.
 # The source defines kResourceSet<SET> (settings/app/app-resource-sets.h).
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "|" ";" entries "${FILES}")
-list(LENGTH entries count)
-math(EXPR last "${count} - 1")
 
 # CMake's regular expressions know no {n}: a line of 24 bytes spelt out.
 string(REPEAT "0x..," 24 line_of_bytes)
 
 set(arrays "")
 set(rows "")
-set(index 0)
 foreach(entry IN LISTS entries)
   string(FIND "${entry}" "=" split)
   string(SUBSTRING "${entry}" 0 ${split} name)
@@ -31,13 +29,12 @@ foreach(entry IN LISTS entries)
   string(REGEX REPLACE "(${line_of_bytes})" "\\1\n    " bytes "${bytes}")
   string(APPEND arrays "const unsigned char k${name}[] = {\n    ${bytes}\n};\n\n")
 
-  if(index EQUAL last)
+  if(path MATCHES "\\.xrc$")
     set(mime "text/xml")
   else()
     set(mime "image/png")
   endif()
   string(APPEND rows "    {\"${name}\", k${name}, sizeof k${name}, \"${mime}\"},\n")
-  math(EXPR index "${index} + 1")
 endforeach()
 
 set(text "// Generated at build time by cmake/embed-files.cmake: resource set ${SET}.\n")

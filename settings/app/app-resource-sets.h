@@ -1,5 +1,5 @@
 // The resource sets compiled into the settings application: each a list of
-// PNG pictures followed by one XRC file, made into byte arrays at build time
+// PNG pictures followed by its XRC files, made into byte arrays at build time
 // (cmake/embed-files.cmake) from the files in resources/ and the pictures
 // that tools/draw-pictures.py draws.
 #pragma once
@@ -15,7 +15,8 @@ struct ResourceFile {
     const char* mimeType;
 };
 
-// A set: its two letters and its files in ascending number, the XRC file last.
+// A set: its two letters and its files in ascending number, the XRC files
+// (type "text/xml") after the pictures.
 struct ResourceSet {
     const char* letters;
     const ResourceFile* files;

@@ -6,6 +6,7 @@
 #include <wx/fs_mem.h>
 #include <wx/log.h>
 
+#include <cstring>
 #include <memory>
 
 #include "settings/app/app-resource-sets.h"
@@ -17,6 +18,7 @@
 namespace {
 
 const char kFolder[] = "XRC/";
+const char kXrcType[] = "text/xml";
 
 // Installs a memory file system handler unless one already answers for
 // "memory:" (the application or a library may have installed one).
@@ -47,7 +49,13 @@ bool RegisterResourceSet(const ResourceSet& set) {
         wxMemoryFSHandler::AddFileWithMimeType(wxString(kFolder) + file.name, file.bytes, file.size,
                                                file.mimeType);
     }
-    return wxXmlResource::Get()->Load(wxString("memory:") + kFolder + set.files[set.count - 1].name);
+    bool loaded = true;
+    for (std::size_t i = 0; i < set.count; ++i) {
+        const ResourceFile& file = set.files[i];
+        if (std::strcmp(file.mimeType, kXrcType) != 0) continue;
+        loaded = wxXmlResource::Get()->Load(wxString("memory:") + kFolder + file.name) && loaded;
+    }
+    return loaded;
 }
 
 void InitXmlResourceDD() { RegisterResourceSet(kResourceSetDD); }

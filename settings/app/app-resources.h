@@ -1,5 +1,5 @@
 // The compiled-in resource sets of the settings application: each registers
-// its files in the memory file system and loads its XRC file; pictures are
+// its files in the memory file system and loads its XRC files; pictures are
 // then fetched by name through an XRC handler for wxImage objects.
 #pragma once
 
@@ -9,7 +9,7 @@
 
 struct ResourceSet;
 
-// Register one set each and load its XRC file into the global XRC resource
+// Register one set each and load its XRC files into the global XRC resource
 // object. The application calls them once, in the order DD, RD, AD, after
 // installing the image handlers and the XRC handlers (wxImageXmlHandler
 // among them).
@@ -19,7 +19,7 @@ void InitXmlResourceAD();
 
 // Adds every file of set to the memory file system under "XRC/" + its name
 // (installing the memory file system first when no handler answers for it)
-// and loads the set's XRC file. Returns whether the XRC file loaded.
+// and loads the set's XRC files. Returns whether every one loaded.
 bool RegisterResourceSet(const ResourceSet& set);
 
 // The picture of the wxImage object called name in the loaded XRC files, or

@@ -6,6 +6,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/dcbuffer.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -39,6 +40,17 @@ void DrawCentred(wxDC& dc, const wxImage& image, const wxSize& room) {
     dc.DrawBitmap(bitmap, (room.x - bitmap.GetWidth()) / 2, (room.y - bitmap.GetHeight()) / 2, true);
 }
 
+// Writes the miss of name below parent to the debug log, the name and the
+// parent stored in the record for whoever collects misses.
+void ReportMissingWindow(const wxString& name, wxWindow& parent, const wxClassInfo* classInfo) {
+    if (!wxLog::IsLevelEnabled(wxLOG_Debug, wxLOG_COMPONENT)) return;
+    const wxString kind = classInfo ? wxString(" of class ") + classInfo->GetClassName() : wxString();
+    wxLogger(wxLOG_Debug, __FILE__, __LINE__, __func__, wxLOG_COMPONENT)
+        .Store(kMissingWindowLogKey, name)
+        .Store(kMissingWindowParentLogKey, wxPtrToUInt(&parent))
+        .Log("no window \"%s\"%s below \"%s\"", name, kind, parent.GetName());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -46,11 +58,17 @@ void DrawCentred(wxDC& dc, const wxImage& image, const wxSize& room) {
 // ---------------------------------------------------------------------------
 
 wxWindow* FindChildWindow(const wxString& name, wxWindow* parent, const wxClassInfo* classInfo) {
+    wxWindow* found = FindOptionalChildWindow(name, parent, classInfo);
+    if (!found && parent) ReportMissingWindow(name, *parent, classInfo);
+    return found;
+}
+
+wxWindow* FindOptionalChildWindow(const wxString& name, wxWindow* parent, const wxClassInfo* classInfo) {
     if (!parent) return nullptr;
     if (parent->GetName() == name && (!classInfo || parent->IsKindOf(classInfo))) return parent;
     if (!classInfo) return parent->FindWindow(name);
     for (wxWindow* child : parent->GetChildren()) {
-        if (wxWindow* hit = FindChildWindow(name, child, classInfo)) return hit;
+        if (wxWindow* hit = FindOptionalChildWindow(name, child, classInfo)) return hit;
     }
     return nullptr;
 }

@@ -37,8 +37,20 @@ using PreviewRenderFn = wxImage (*)(const PDCoreData& record, const wxSize& area
 // matches (and, with classInfo, it is of that class); without classInfo the
 // wxWidgets name search below parent; with classInfo the first match of name
 // and class in a depth-first walk of the children in order. Null without
-// parent or match.
+// parent or match. A miss below a parent goes to the debug log (standard
+// error, never a window), its record holding the name under
+// kMissingWindowLogKey and the parent's address under
+// kMissingWindowParentLogKey: a name a layout lost binds nothing, and the
+// log says which.
 wxWindow* FindChildWindow(const wxString& name, wxWindow* parent, const wxClassInfo* classInfo = nullptr);
+
+// The same for a window a layout may leave out (a control's caption): a miss
+// is logged nowhere.
+wxWindow* FindOptionalChildWindow(const wxString& name, wxWindow* parent,
+                                  const wxClassInfo* classInfo = nullptr);
+
+constexpr char kMissingWindowLogKey[] = "tavel.missing_window";
+constexpr char kMissingWindowParentLogKey[] = "tavel.missing_window_parent";
 
 // Whether window is control, or one of control's radio buttons when control
 // is a RadioButtonOwner.

@@ -98,11 +98,13 @@ wxString Base4Panels::MakeLabelName(const wxString& feature) const { return Make
 wxString Base4Panels::MakeUnitLabelName(const wxString& feature) const { return MakeLabelName(feature) + "UNIT"; }
 
 wxStaticText* Base4Panels::FindLabel(const wxString& feature) {
-    return static_cast<wxStaticText*>(FindChildWindow(MakeLabelName(feature), this, wxCLASSINFO(wxStaticText)));
+    return static_cast<wxStaticText*>(
+        FindOptionalChildWindow(MakeLabelName(feature), this, wxCLASSINFO(wxStaticText)));
 }
 
 wxStaticText* Base4Panels::FindUnitLabel(const wxString& feature) {
-    return static_cast<wxStaticText*>(FindChildWindow(MakeUnitLabelName(feature), this, wxCLASSINFO(wxStaticText)));
+    return static_cast<wxStaticText*>(
+        FindOptionalChildWindow(MakeUnitLabelName(feature), this, wxCLASSINFO(wxStaticText)));
 }
 
 // ---------------------------------------------------------------------------

@@ -56,30 +56,38 @@ bool SamePixels(const wxImage& a, const wxImage& b) {
 // The files.
 // ---------------------------------------------------------------------------
 
+// A set's files and the number of its first XRC file (the rest are XRC files
+// too, the files before it pictures).
 struct SetCase {
     const ResourceSet* set;
     const char* letters;
     std::size_t files;
+    std::size_t firstLayout;
+};
+
+const SetCase kSets[] = {
+    {&kResourceSetAD, "AD", 2, 2},
+    {&kResourceSetDD, "DD", 68, 50},
+    {&kResourceSetRD, "RD", 146, 146},
 };
 
 TEST(ResourceSets, EveryFileIsInTheMemoryFileSystemWithItsType) {
-    const SetCase sets[] = {{&kResourceSetAD, "AD", 2}, {&kResourceSetDD, "DD", 50}, {&kResourceSetRD, "RD", 146}};
-    for (const SetCase& c : sets) {
+    for (const SetCase& c : kSets) {
         ASSERT_EQ(c.set->count, c.files) << c.letters;
         for (std::size_t n = 1; n <= c.files; ++n) {
             const wxString name = wxString::Format("%s%zu", c.letters, n);
             EXPECT_EQ(wxString(c.set->files[n - 1].name), name);
             const std::unique_ptr<wxFSFile> file = Open("memory:XRC/" + name);
             ASSERT_TRUE(file) << name;
-            EXPECT_EQ(file->GetMimeType(), n == c.files ? "text/xml" : "image/png") << name;
+            EXPECT_EQ(file->GetMimeType(), n >= c.firstLayout ? "text/xml" : "image/png") << name;
         }
     }
 }
 
 TEST(ResourceSets, EveryPictureFileDecodes) {
-    for (const ResourceSet* set : {&kResourceSetAD, &kResourceSetDD, &kResourceSetRD}) {
-        for (std::size_t i = 0; i + 1 < set->count; ++i) {
-            EXPECT_TRUE(FilePicture(set->files[i].name).IsOk()) << set->files[i].name;
+    for (const SetCase& c : kSets) {
+        for (std::size_t i = 0; i + 1 < c.firstLayout; ++i) {
+            EXPECT_TRUE(FilePicture(c.set->files[i].name).IsOk()) << c.set->files[i].name;
         }
     }
 }
@@ -98,18 +106,23 @@ TEST(ResourceSets, DialogPicturesHaveTheirSizes) {
 // The layouts.
 // ---------------------------------------------------------------------------
 
-TEST(ResourceSets, DialogLayoutsHoldTheNineteenObjectsInOrder) {
-    const std::unique_ptr<wxFSFile> file = Open("memory:XRC/DD50");
-    ASSERT_TRUE(file);
-    wxXmlDocument doc;
-    ASSERT_TRUE(doc.Load(*file->GetStream()));
-    EXPECT_EQ(doc.GetRoot()->GetName(), "resource");
-    EXPECT_EQ(doc.GetRoot()->GetAttribute("version"), "2.3.0.1");
-
+// One layout file per window: DD50 to DD68 hold one object each.
+TEST(ResourceSets, DialogLayoutsHoldTheNineteenObjectsInOrderOnePerFile) {
     std::vector<std::string> objects;
-    for (const wxXmlNode* n = doc.GetRoot()->GetChildren(); n; n = n->GetNext()) {
-        if (n->GetType() != wxXML_ELEMENT_NODE) continue;
-        objects.push_back(std::string((n->GetAttribute("class") + " " + n->GetAttribute("name")).utf8_str()));
+    for (int number = 50; number <= 68; ++number) {
+        const std::unique_ptr<wxFSFile> file = Open(wxString::Format("memory:XRC/DD%d", number));
+        ASSERT_TRUE(file) << number;
+        wxXmlDocument doc;
+        ASSERT_TRUE(doc.Load(*file->GetStream())) << number;
+        EXPECT_EQ(doc.GetRoot()->GetName(), "resource") << number;
+        EXPECT_EQ(doc.GetRoot()->GetAttribute("version"), "2.3.0.1") << number;
+        int inFile = 0;
+        for (const wxXmlNode* n = doc.GetRoot()->GetChildren(); n; n = n->GetNext()) {
+            if (n->GetType() != wxXML_ELEMENT_NODE) continue;
+            objects.push_back(std::string((n->GetAttribute("class") + " " + n->GetAttribute("name")).utf8_str()));
+            ++inFile;
+        }
+        EXPECT_EQ(inFile, 1) << "DD" << number;
     }
     const std::vector<std::string> expected = {
         "wxDialog MainDialogAsDialog", "wxPanel MainDialogAsPanel",     "wxPanel GenericFrame",
