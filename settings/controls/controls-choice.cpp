@@ -1,4 +1,5 @@
 #include "settings/controls/controls-choice.h"
+#include "settings/controls/controls-choice-fill.h"
 
 #include <algorithm>
 #include <iterator>
@@ -212,6 +213,7 @@ wxString PDVChoice::RegisterItemText(PrinterDriverApp& app, int value, uint32_t 
 bool PDVChoice::BeginFill(bool clear) {
     const bool enabled = GetEvtHandlerEnabled();
     SetEvtHandlerEnabled(false);
+    ReadyChoiceForLongLists(*this);
     BeforeClearItems();
     if (clear) Clear();
     AfterClearItems();
