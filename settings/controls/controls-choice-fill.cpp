@@ -44,7 +44,7 @@ void ReadyForLongLists(GtkWidget* combo, GtkWidget* menu) {
 
 void ReadyChoiceForLongLists(wxChoice& choice) {
     GtkWidget* combo = choice.GetHandle();
-    if (!combo || !GTK_IS_COMBO_BOX(combo)) return;
+    if (!combo || !GTK_IS_COMBO_BOX(combo) || g_object_get_data(G_OBJECT(combo), kReadyForLongLists)) return;
     if (GtkWidget* menu = RowMenuOf(combo)) ReadyForLongLists(combo, menu);
 }
 

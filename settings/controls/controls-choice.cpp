@@ -171,6 +171,7 @@ int PDVChoice::AppendItem(const wxString& text, PDVChoiceItemData* data) {
 
 int PDVChoice::InsertItem(const wxString& text, int index, PDVChoiceItemData* data) {
     if (data) data->text = text;
+    ReadyChoiceForLongLists(*this);
     const int at = static_cast<int>(wxChoice::Insert(text, static_cast<unsigned>(index), data));
     ShowItemText(at);
     return at;
@@ -213,7 +214,6 @@ wxString PDVChoice::RegisterItemText(PrinterDriverApp& app, int value, uint32_t 
 bool PDVChoice::BeginFill(bool clear) {
     const bool enabled = GetEvtHandlerEnabled();
     SetEvtHandlerEnabled(false);
-    ReadyChoiceForLongLists(*this);
     BeforeClearItems();
     if (clear) Clear();
     AfterClearItems();
