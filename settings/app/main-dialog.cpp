@@ -166,7 +166,7 @@ bool MainDialog::Create(wxWindow* parent) {
     // Return accepts the dialog, as on the platform this dialog was made
     // for, also while a page button has the keyboard focus.
     Bind(wxEVT_CHAR_HOOK, &MainDialog::OnCharHook, this);
-    Bind(wxEVT_IDLE, &MainDialog::OnIdleMakePanel, this);
+    Bind(wxEVT_PAINT, &MainDialog::OnFirstPaint, this);
 
     ConnectMouseWheel(this);
     Layout();
@@ -198,9 +198,17 @@ void MainDialog::CreatePanels() {
     }
 }
 
-// One panel per idle event, and only once the dialog is on the screen: the
-// start is not made longer, and input waiting is handled between two
-// panels. Making a panel only loads its windows, hidden and unbound, so
+// The dialog is drawn, so it is on the screen: the panels not made yet can
+// be made now, in idle time.
+void MainDialog::OnFirstPaint(wxPaintEvent& event) {
+    event.Skip();
+    Unbind(wxEVT_PAINT, &MainDialog::OnFirstPaint, this);
+    Bind(wxEVT_IDLE, &MainDialog::OnIdleMakePanel, this);
+}
+
+// One panel per idle event, and only once the dialog is drawn on the
+// screen: the start is not made longer, and input waiting is handled
+// between two panels. Making a panel only loads its windows, hidden and unbound, so
 // nothing a user or the record sees changes; binding stays with the first
 // showing.
 void MainDialog::OnIdleMakePanel(wxIdleEvent& event) {

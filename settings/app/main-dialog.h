@@ -17,6 +17,7 @@ class PDVBitmapButton;
 class PDVToolsScroller;
 class PrinterDriverApp;
 class wxIdleEvent;
+class wxPaintEvent;
 class wxUpdateUIEvent;
 
 // One row of the panel table.
@@ -85,8 +86,9 @@ protected:
 
 private:
     void CreatePanels();
-    // Makes one panel not made yet per idle event once the dialog is on
-    // the screen, so that a first showing only binds it.
+    // Makes one panel not made yet per idle event once the dialog was
+    // first drawn, so that a first showing only binds it.
+    void OnFirstPaint(wxPaintEvent& event);
     void OnIdleMakePanel(wxIdleEvent& event);
     // Makes row's panel unless it is made: loaded into the client area,
     // hidden, and bound when it binds early. False when it cannot be made.
