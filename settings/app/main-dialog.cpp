@@ -91,6 +91,12 @@ const std::vector<PanelTableEntry>& MainDialogPanelTable() {
     return table;
 }
 
+std::size_t NextPanelToMake(const std::vector<PanelTableEntry>& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (!rows[i].panel && !rows[i].tried) return i;
+    return rows.size();
+}
+
 MainDialog::MainDialog(PrinterDriverApp* app, wxWindow* parent) : app_(app) { Create(parent); }
 
 // ---------------------------------------------------------------------------
@@ -160,6 +166,7 @@ bool MainDialog::Create(wxWindow* parent) {
     // Return accepts the dialog, as on the platform this dialog was made
     // for, also while a page button has the keyboard focus.
     Bind(wxEVT_CHAR_HOOK, &MainDialog::OnCharHook, this);
+    Bind(wxEVT_PAINT, &MainDialog::OnFirstPaint, this);
 
     ConnectMouseWheel(this);
     Layout();
@@ -179,8 +186,9 @@ void MainDialog::OnCharHook(wxKeyEvent& event) {
 }
 
 // Only the panels that bind early are made with the dialog: the others
-// stay unmade until first shown, which nothing before that can tell apart,
-// since an unbound panel has no listener and shows nothing.
+// are made in idle time once the dialog shows, or when first shown before
+// then, which nothing can tell apart, since an unbound panel has no
+// listener and shows nothing.
 void MainDialog::CreatePanels() {
     for (PanelTableEntry& row : panels_) {
         if (row.panel && row.sizerItem) continue;
@@ -188,6 +196,34 @@ void MainDialog::CreatePanels() {
         const auto* panel = dynamic_cast<const Base4Panels*>(probe.get());
         if (panel && panel->WantsEarlyBind()) CreatePanel(row);
     }
+}
+
+// The dialog is drawn, so it is on the screen: the panels not made yet can
+// be made now, in idle time.
+void MainDialog::OnFirstPaint(wxPaintEvent& event) {
+    event.Skip();
+    Unbind(wxEVT_PAINT, &MainDialog::OnFirstPaint, this);
+    Bind(wxEVT_IDLE, &MainDialog::OnIdleMakePanel, this);
+}
+
+// One panel per idle event, and only once the dialog is drawn on the
+// screen: the start is not made longer, and input waiting is handled
+// between two panels. Making a panel only loads its windows, hidden and unbound, so
+// nothing a user or the record sees changes; binding stays with the first
+// showing.
+void MainDialog::OnIdleMakePanel(wxIdleEvent& event) {
+    event.Skip();
+    if (!IsShownOnScreen()) return;
+    const std::size_t next = NextPanelToMake(panels_);
+    // Loading a page's windows can move the keyboard focus into them (a
+    // notebook hands it to its first page); a hidden page must not keep it.
+    wxWindow* focus = FindFocus();
+    if (next < panels_.size()) CreatePanel(panels_[next]);
+    if (focus && FindFocus() != focus) focus->SetFocus();
+    if (NextPanelToMake(panels_) < panels_.size())
+        event.RequestMore();
+    else
+        Unbind(wxEVT_IDLE, &MainDialog::OnIdleMakePanel, this);
 }
 
 bool MainDialog::CreatePanel(PanelTableEntry& row) {

@@ -16,6 +16,8 @@ class Base4Panels;
 class PDVBitmapButton;
 class PDVToolsScroller;
 class PrinterDriverApp;
+class wxIdleEvent;
+class wxPaintEvent;
 class wxUpdateUIEvent;
 
 // One row of the panel table.
@@ -24,7 +26,8 @@ struct PanelTableEntry {
     wxString xrcPanel;    // XRC panel object loaded into the panel
     wxString className;   // class of the panel, created by name
     int32_t textId;       // text of the page button
-    Base4Panels* panel = nullptr;  // null until made (on first showing, or with the dialog when it binds early)
+    Base4Panels* panel = nullptr;  // null until made (in idle time once the dialog shows, on a first showing
+                                   // before then, or with the dialog when it binds early)
     wxSizerItem* sizerItem = nullptr;
     bool bound = false;
     bool tried = false;  // making the panel was tried: a layout that failed is not loaded again
@@ -32,6 +35,10 @@ struct PanelTableEntry {
 
 // The 15 rows, in tool-bar order.
 const std::vector<PanelTableEntry>& MainDialogPanelTable();
+
+// The index of the next row to make in idle time: the first in table order
+// that is neither made nor tried; the row count when none is left.
+std::size_t NextPanelToMake(const std::vector<PanelTableEntry>& rows);
 
 // The size the dialog always asks for.
 constexpr int kMainDialogWidth = 826;
@@ -79,6 +86,10 @@ protected:
 
 private:
     void CreatePanels();
+    // Makes one panel not made yet per idle event once the dialog was
+    // first drawn, so that a first showing only binds it.
+    void OnFirstPaint(wxPaintEvent& event);
+    void OnIdleMakePanel(wxIdleEvent& event);
     // Makes row's panel unless it is made: loaded into the client area,
     // hidden, and bound when it binds early. False when it cannot be made.
     bool CreatePanel(PanelTableEntry& row);

@@ -42,6 +42,12 @@ void ReadyForLongLists(GtkWidget* combo, GtkWidget* menu) {
 
 }  // namespace
 
+void ReadyChoiceForLongLists(wxChoice& choice) {
+    GtkWidget* combo = choice.GetHandle();
+    if (!combo || !GTK_IS_COMBO_BOX(combo) || g_object_get_data(G_OBJECT(combo), kReadyForLongLists)) return;
+    if (GtkWidget* menu = RowMenuOf(combo)) ReadyForLongLists(combo, menu);
+}
+
 ChoiceFillBatch::ChoiceFillBatch(wxChoice& choice) {
     GtkWidget* combo = choice.GetHandle();
     if (!combo || !GTK_IS_COMBO_BOX(combo)) return;
@@ -65,6 +71,7 @@ ChoiceFillBatch::~ChoiceFillBatch() {
 
 #else
 
+void ReadyChoiceForLongLists(wxChoice& /*choice*/) {}
 ChoiceFillBatch::ChoiceFillBatch(wxChoice& /*choice*/) {}
 ChoiceFillBatch::~ChoiceFillBatch() = default;
 

@@ -19,6 +19,11 @@
 
 class wxChoice;
 
+// Leaves off for good, on choice, the two measurings of every row described
+// above; a ChoiceFillBatch does so too. Every choice's face is given its
+// width by the window, so none needs its rows measured for it.
+void ReadyChoiceForLongLists(wxChoice& choice);
+
 class ChoiceFillBatch {
 public:
     explicit ChoiceFillBatch(wxChoice& choice);

@@ -1,4 +1,5 @@
 #include "settings/controls/controls-choice.h"
+#include "settings/controls/controls-choice-fill.h"
 
 #include <algorithm>
 #include <iterator>
@@ -170,6 +171,7 @@ int PDVChoice::AppendItem(const wxString& text, PDVChoiceItemData* data) {
 
 int PDVChoice::InsertItem(const wxString& text, int index, PDVChoiceItemData* data) {
     if (data) data->text = text;
+    ReadyChoiceForLongLists(*this);
     const int at = static_cast<int>(wxChoice::Insert(text, static_cast<unsigned>(index), data));
     ShowItemText(at);
     return at;

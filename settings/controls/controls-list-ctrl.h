@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/bitmap.h>
 #include <wx/choice.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
@@ -219,6 +220,9 @@ private:
     void OnPaint(wxPaintEvent& event);
     void DrawRow(wxDC& dc, int row, const wxRect& rowRect, const wxPoint& mouse);
     void DrawHeader(wxDC& dc, const wxPoint& mouse);
+    void DrawHeaderButtons(wxDC& dc, const PDVListMetrics& m, int hot);
+    void DrawHeaderTitles(wxDC& dc, const PDVListMetrics& m);
+    std::string HeaderKey(const PDVListMetrics& m, int hot) const;
     void DrawFittedText(wxDC& dc, const wxString& text, const wxRect& rect, int alignment, const wxColour& colour);
 
     // Input.
@@ -239,6 +243,10 @@ private:
     int hotRow_ = -1;
     int resizeColumn_ = -1;
     wxCursor resizeCursor_{wxCURSOR_SIZEWE};
+    // The header buttons as last drawn and what they were drawn from: the
+    // toolkit's header buttons cost much to draw, and rarely change.
+    wxBitmap headerPicture_;
+    std::string headerKey_;
     LockState lock_;
     PDVListCtrlExEditor* editor_ = nullptr;
 

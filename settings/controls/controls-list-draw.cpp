@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
 
@@ -151,28 +152,66 @@ void PDVListCtrlEx::DrawRow(wxDC& dc, int row, const wxRect& rowRect, const wxPo
     }
 }
 
-// One native header button per visible column, a pixel wider and higher,
-// then an empty one over the space right of the columns.
+// The header buttons from their picture, drawn again only when what they
+// show changed: the size, scrolling, the pointed and the sorted column and
+// the columns' widths; the titles are drawn on them each time, as before.
 void PDVListCtrlEx::DrawHeader(wxDC& dc, const wxPoint& mouse) {
     const PDVListMetrics m = Metrics();
     int hot = resizeColumn_;
     if (hot < 0) hot = model_.HitTestHeader(mouse.x, mouse.y, m, nullptr);
     if (hot >= 0) hover_ |= 1;
+    if (m.clientWidth <= 0 || m.headerHeight <= 0) return;
 
+    std::string key = HeaderKey(m, hot);
+    if (key != headerKey_ || !headerPicture_.IsOk()) {
+        headerPicture_ = wxBitmap(m.clientWidth, m.headerHeight);
+        wxMemoryDC memory(headerPicture_);
+        memory.SetBackground(wxBrush(System(wxSYS_COLOUR_WINDOW)));
+        memory.Clear();
+        DrawHeaderButtons(memory, m, hot);
+        memory.SelectObject(wxNullBitmap);
+        headerKey_ = std::move(key);
+    }
+    dc.DrawBitmap(headerPicture_, 0, 0);
+    DrawHeaderTitles(dc, m);
+}
+
+std::string PDVListCtrlEx::HeaderKey(const PDVListMetrics& m, int hot) const {
+    std::string key = Utf8(wxString::Format("%d %d %d %d %d %d", m.clientWidth, m.headerHeight, m.scrollX, hot,
+                                            model_.GetSortColumn(), model_.IsSortDescending() ? 1 : 0));
+    for (int column = 0; column < model_.GetColumnCount(); ++column)
+        if (!model_.IsColumnHidden(column)) key += Utf8(wxString::Format(" %d", model_.GetColumn(column)->width));
+    return key;
+}
+
+// One native header button per visible column, a pixel wider and higher,
+// then an empty one over the space right of the columns.
+void PDVListCtrlEx::DrawHeaderButtons(wxDC& dc, const PDVListMetrics& m, int hot) {
     int x = -m.scrollX - 1;
     for (int column = 0; column < model_.GetColumnCount(); ++column) {
         if (model_.IsColumnHidden(column)) continue;
         const PDVListColumn& c = *model_.GetColumn(column);
         const wxRect button(x, -1, c.width + 1, m.headerHeight);
         wxHeaderSortIconType icon = wxHDR_SORT_ICON_NONE;
-        const bool sorted = column == model_.GetSortColumn();
-        if (sorted) icon = model_.IsSortDescending() ? wxHDR_SORT_ICON_DOWN : wxHDR_SORT_ICON_UP;
+        if (column == model_.GetSortColumn())
+            icon = model_.IsSortDescending() ? wxHDR_SORT_ICON_DOWN : wxHDR_SORT_ICON_UP;
         wxRendererNative::Get().DrawHeaderButton(this, dc, button, column == hot ? int(wxCONTROL_CURRENT) : 0, icon);
+        x += c.width;
+    }
+    if (x + 1 < m.clientWidth)
+        wxRendererNative::Get().DrawHeaderButton(this, dc, wxRect(x, -1, m.clientWidth - x + 1, m.headerHeight), 0);
+}
+
+// Each visible column's title on its button, left of the sort arrow.
+void PDVListCtrlEx::DrawHeaderTitles(wxDC& dc, const PDVListMetrics& m) {
+    int x = -m.scrollX - 1;
+    for (int column = 0; column < model_.GetColumnCount(); ++column) {
+        if (model_.IsColumnHidden(column)) continue;
+        const PDVListColumn& c = *model_.GetColumn(column);
+        const bool sorted = column == model_.GetSortColumn();
         wxRect title(x + 1 + 4, 0, c.width - 8 - (sorted ? 10 : 0), m.headerHeight);
         const wxColour colour = System(c.enabled ? wxSYS_COLOUR_WINDOWTEXT : wxSYS_COLOUR_GRAYTEXT);
         if (title.width > 0) DrawFittedText(dc, wxString::FromUTF8(c.title), title, c.alignment, colour);
         x += c.width;
     }
-    if (x + 1 < m.clientWidth)
-        wxRendererNative::Get().DrawHeaderButton(this, dc, wxRect(x, -1, m.clientWidth - x + 1, m.headerHeight), 0);
 }

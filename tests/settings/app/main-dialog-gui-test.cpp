@@ -96,11 +96,33 @@ TEST_F(DialogFixture, FifteenPageButtonsOkAndCancelAtItsBestSize) {
     EXPECT_EQ(result, wxID_CANCEL);
 }
 
-// A page made on its first showing shows what the record came to hold while
-// the page did not exist yet.
+// Once the dialog is on the screen, the pages not made yet are made in idle
+// time, hidden and unbound: binding stays with each page's first showing.
+TEST_F(DialogFixture, OnceShownThePagesAreMadeInIdleTimeHiddenAndUnbound) {
+    const int result = RunModal(*dialog, [&] {
+        wxWindow* focus = wxWindow::FindFocus();
+        for (int i = 0; i < 200 && NextPanelToMake(dialog->PanelTable()) < dialog->PanelTable().size(); ++i) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(5);
+        }
+        for (const PanelTableEntry& row : dialog->PanelTable()) {
+            const bool early = row.className == "FormsPanel" || row.className == "TraysPPSPanel";
+            const bool shown = row.className == "GenericPanel";
+            ASSERT_TRUE(row.panel) << row.className << " not made in idle time";
+            EXPECT_EQ(row.panel->IsShown(), shown) << row.className;
+            EXPECT_EQ(row.bound, early || shown) << row.className;
+        }
+        EXPECT_EQ(wxWindow::FindFocus(), focus) << "a page made in idle time took the keyboard focus";
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+}
+
+// A page bound on its first showing shows what the record came to hold
+// while the page was not bound yet.
 TEST_F(DialogFixture, APageMadeOnItsFirstShowingShowsWhatTheRecordGotMeanwhile) {
     const int result = RunModal(*dialog, [&] {
-        ASSERT_FALSE(dialog->PanelTable()[1].panel) << "the layout page is not made before it shows";
+        ASSERT_FALSE(dialog->PanelTable()[1].bound) << "the layout page is not bound before it shows";
         PDCoreData record = app.CoreData();
         ASSERT_NE(record.Layout.Get(), ePDLLayout_Booklet);
         record.Layout.Set(ePDLLayout_Booklet);

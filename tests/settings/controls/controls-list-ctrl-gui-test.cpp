@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <wx/dialog.h>
+#include <wx/renderer.h>
 
 #include "settings/controls/controls-choice.h"
 #include "settings/controls/controls-list-ctrl.h"
@@ -205,6 +206,42 @@ TEST_F(ListWindowFixture, HeaderClicksSortToggleAndClear) {
     ClickAt(list, wxPoint(200, headerY), kCtrl);
     EXPECT_EQ(list->Model().GetSortColumn(), -1);
     EXPECT_EQ(list->GetCellText(0, kName), "row 29") << "clearing the sort does not reorder";
+}
+
+// Counts the header buttons the toolkit is asked to draw.
+class HeaderCountingRenderer : public wxDelegateRendererNative {
+public:
+    int headerButtons = 0;
+    int DrawHeaderButton(wxWindow* win, wxDC& dc, const wxRect& rect, int flags, wxHeaderSortIconType sortArrow,
+                         wxHeaderButtonParams* params) override {
+        ++headerButtons;
+        return wxDelegateRendererNative::DrawHeaderButton(win, dc, rect, flags, sortArrow, params);
+    }
+};
+
+TEST_F(ListWindowFixture, TheHeaderButtonsAreDrawnAgainOnlyWhenWhatTheyShowChanged) {
+    // The toolkit's header buttons were most of a list's paint: drawn anew
+    // on every paint, they made the paper page's switch longer than a frame.
+    HeaderCountingRenderer counting;
+    wxRendererNative* const native = wxRendererNative::Set(&counting);
+    auto repaint = [this] {
+        list->Refresh();
+        list->Update();
+        Settle(50);
+    };
+    repaint();
+    counting.headerButtons = 0;
+    for (int i = 0; i < 3; ++i) repaint();
+    EXPECT_EQ(counting.headerButtons, 0) << "drawn again with nothing changed";
+
+    list->SetColumnWidth(kTray, 140);
+    repaint();
+    EXPECT_EQ(counting.headerButtons, 4) << "three columns and the space right of them, drawn once";
+    counting.headerButtons = 0;
+    list->Sort(kName, true);
+    repaint();
+    EXPECT_EQ(counting.headerButtons, 4) << "the sort arrow moved";
+    wxRendererNative::Set(native);
 }
 
 TEST_F(ListWindowFixture, ChoiceCellOpensOnTheSecondClickAndReportsPickOrDismiss) {

@@ -7,6 +7,10 @@
 
 #include <wx/tooltip.h>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #include "record/record-paper.h"
 #include "settings/app/app-custom-papers.h"
 #include "settings/controls/controls-paper-choices.h"
@@ -57,6 +61,37 @@ TEST_F(PaperChoiceFixture, ALongPaperListIsMeasuredOnceNotOnEveryRelayout) {
     EXPECT_LE(choice->measured, 1) << "measured on every relayout";
     choice->Destroy();
 }
+
+#ifdef __WXGTK__
+TEST_F(PaperChoiceFixture, AChoiceLeavesItsWidthToTheWindowHoweverItIsFilled) {
+    // The toolkit made a choice's face as wide as its widest item, measuring
+    // every item whenever the choice was laid out or its selection changed:
+    // most of a page's first showing and of a change that shows or hides
+    // controls went into measuring choices. The window gives every choice
+    // its width; the toolkit need not measure.
+    const wxString wide(wxT('W'), 200);
+    const struct {
+        const char* fill;
+        void (*before)(PDVChoice&, PrinterDriverApp&);
+    } cases[] = {
+        {"from a feature", [](PDVChoice& c, PrinterDriverApp& a) { c.FillFromFeature(sPDLHeaderPage, &a, 0); }},
+        {"item by item", [](PDVChoice& c, PrinterDriverApp&) {
+             c.AppendItem("Short", CreatePDVChoiceItemData(0, "", nullptr));
+         }},
+    };
+    for (const auto& fill : cases) {
+        auto* choice = new PDVChoice;
+        ASSERT_TRUE(choice->Create(made.panel, wxID_ANY));
+        fill.before(*choice, app);
+        choice->AppendItem(wide, CreatePDVChoiceItemData(99, "", nullptr));
+        choice->SetSelection(0);
+        gint minimum = 0, natural = 0;
+        gtk_widget_get_preferred_width(choice->GetHandle(), &minimum, &natural);
+        EXPECT_LT(natural, choice->GetTextExtent(wide).x) << fill.fill << ": the face measured every item";
+        choice->Destroy();
+    }
+}
+#endif
 
 TEST_F(PaperChoiceFixture, PageSizeChoiceOffersThePaperListAndSetsThePageSetup) {
     auto* choice = dynamic_cast<PDVPageSizeChoice*>(made.panel->FindAndBindChoice<tCDPageSize>());
