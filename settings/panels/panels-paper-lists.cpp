@@ -105,7 +105,7 @@ void PaperPanel::CreatePaperLists(PrinterDriverApp& app) {
     originTexts.window = this;
     originTexts.callback = TextCallback{static_cast<wxWindow*>(this), &OriginTexts, nullptr, nullptr};
     app.AddTranslation(originTexts);
-    UpdateOriginTexts();
+    ReadOriginTexts(app);
     app.AddGroupListener({&app.Language, &app.Weight},
                          ListenerCallback{static_cast<wxWindow*>(this), &PaperNameTexts, nullptr, nullptr});
 
@@ -113,11 +113,15 @@ void PaperPanel::CreatePaperLists(PrinterDriverApp& app) {
     FillPaperNameList(app.GetPaperNames());
 }
 
+void PaperPanel::ReadOriginTexts(const PrinterDriverApp& app) {
+    for (PaperOrigin origin : {PaperOrigin::Engine, PaperOrigin::Custom, PaperOrigin::Standard})
+        originTexts_[static_cast<std::size_t>(origin)] = app.GetText(OriginTextId(origin));
+}
+
 void PaperPanel::UpdateOriginTexts() {
     PrinterDriverApp* app = GetApp();
     if (!app) return;
-    for (PaperOrigin origin : {PaperOrigin::Engine, PaperOrigin::Custom, PaperOrigin::Standard})
-        originTexts_[static_cast<std::size_t>(origin)] = app->GetText(OriginTextId(origin));
+    ReadOriginTexts(*app);
     FillPaperSizeList(app->GetPaperList());
 }
 

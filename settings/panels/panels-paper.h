@@ -90,6 +90,7 @@ private:
     void ShowGatherResult(PrinterDriverApp& app, bool answered);
     void ShowTrayPapers(PrinterDriverApp& app, const DeviceTrayInfo* trays);
     void StorePrinterCustomPapers(PrinterDriverApp& app, std::list<PDPageSizeData>& papers);
+    void ReadOriginTexts(const PrinterDriverApp& app);
 
 public:
     // Text callback of every language switch: the origin texts again, and
