@@ -2,7 +2,7 @@
 # set of the settings application. Run in script mode:
 #   cmake -DSET=DD -DOUTPUT=out.cpp -DFILES="DD1=a.png|DD2=b.png|DD50=c.xrc" -P embed-files.cmake
 # Every file but the last is a PNG picture; the last is the set's XRC file.
-# The source defines kResourceSet<SET> (settings/app/app-resource-sets.h).
+# The source defines kResourceSet<SET> (settings/ui/ui-resource-sets.h).
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "|" ";" entries "${FILES}")
@@ -41,7 +41,7 @@ foreach(entry IN LISTS entries)
 endforeach()
 
 set(text "// Generated at build time by cmake/embed-files.cmake: resource set ${SET}.\n")
-string(APPEND text "#include \"settings/app/app-resource-sets.h\"\n\nnamespace {\n\n${arrays}")
+string(APPEND text "#include \"settings/ui/ui-resource-sets.h\"\n\nnamespace {\n\n${arrays}")
 string(APPEND text "const ResourceFile kFiles[] = {\n${rows}};\n\n}  // namespace\n\n")
 string(APPEND text "extern const ResourceSet kResourceSet${SET} = {\"${SET}\", kFiles, sizeof kFiles / sizeof kFiles[0]};\n")
 

@@ -18,10 +18,10 @@
 
 #include "fuzz-support.h"
 #include "platform/config-file.h"
-#include "settings/app/app-config.h"
-#include "settings/app/app-language.h"
-#include "settings/app/app-state.h"
-#include "settings/rules/rules-config.h"
+#include "settings/model/model-saved-settings.h"
+#include "settings/model/model-language.h"
+#include "settings/model/model-state.h"
+#include "settings/model/model-config-file.h"
 #include "settings/rules/rules-installed-units.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <wx/string.h>
 
 #include "record/record-descriptors.h"
-#include "settings/controls/controls-callback-data.h"
+#include "settings/model/model-callback-data.h"
 
 class Base4Panels;
 class PDVCheckBox;

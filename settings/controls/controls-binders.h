@@ -20,12 +20,12 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "settings/app/app-main.h"
-#include "settings/app/app-validators.h"
-#include "settings/app/app-window-utils.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-validators.h"
+#include "settings/ui/ui-window-utils.h"
 #include "settings/controls/controls-check-box.h"
 #include "settings/controls/controls-choice.h"
-#include "settings/controls/controls-panel-base.h"
+#include "settings/panels/panels-base.h"
 #include "settings/controls/controls-numbers.h"
 #include "settings/controls/controls-password-ctrl.h"
 #include "settings/controls/controls-small.h"

@@ -1,7 +1,7 @@
 #include "settings/controls/controls-binding.h"
 
-#include "settings/app/app-main.h"
-#include "settings/app/app-window-utils.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-window-utils.h"
 
 OrderedEventDispatcher::~OrderedEventDispatcher() {
     for (const auto& typeEntries : entries_)

@@ -17,8 +17,8 @@
 #include <wx/event.h>
 #include <wx/window.h>
 
-#include "settings/app/app-listeners.h"
-#include "settings/controls/controls-callback-data.h"
+#include "settings/model/model-listeners.h"
+#include "settings/model/model-callback-data.h"
 
 class PrinterDriverApp;
 

@@ -1,6 +1,6 @@
 #include "settings/controls/controls-keychain-button.h"
 
-#include "settings/app/app-resources.h"
+#include "settings/ui/ui-resources.h"
 #include "settings/controls/controls-keychain-state.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PDVKeyChainButton, PDVBitmapButton);

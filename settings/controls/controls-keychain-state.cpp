@@ -1,6 +1,6 @@
 #include "settings/controls/controls-keychain-state.h"
 
-#include "settings/app/app-keychain.h"
+#include "settings/model/model-job-passwords.h"
 
 KeyChainLook KeyChainLookOf(int state) {
     switch (state) {

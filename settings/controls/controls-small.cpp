@@ -4,7 +4,7 @@
 
 #include <wx/sizer.h>
 
-#include "settings/app/app-main.h"
+#include "settings/ui/ui-app.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PDVComboBox, wxComboBox);
 wxIMPLEMENT_DYNAMIC_CLASS(PDVSlider, wxSlider);

@@ -10,7 +10,7 @@
 #include <wx/slider.h>
 
 #include "record/record-descriptors.h"
-#include "settings/app/app-window-utils.h"
+#include "settings/ui/ui-window-utils.h"
 #include "settings/controls/controls-binding.h"
 
 class PDVComboBox : public wxComboBox, public PDVBindingImpl<PDVComboBox> {

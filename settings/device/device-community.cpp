@@ -1,7 +1,7 @@
 // The read community the SNMP requests carry.
 #include "settings/device/device-snmp.h"
 
-#include "settings/rules/rules-config.h"
+#include "settings/model/model-config-file.h"
 
 std::string SnmpReadCommunity() {
     const wxString community = GetAppConfig()->Read("SnmpReadCommunity", "lantor");

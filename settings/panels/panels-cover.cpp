@@ -5,7 +5,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include "settings/app/app-window-utils.h"
+#include "settings/ui/ui-window-utils.h"
 #include "settings/controls/controls-binders.h"
 #include "settings/controls/controls-containers.h"
 #include "settings/controls/controls-device-choices.h"

@@ -9,8 +9,8 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
-#include "settings/app/app-main.h"
-#include "settings/app/app-window-utils.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-window-utils.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-small.h"
 #include "settings/controls/controls-spin.h"

@@ -1,6 +1,6 @@
 #include "settings/panels/panels-finishing.h"
 
-#include "settings/app/app-main.h"
+#include "settings/ui/ui-app.h"
 #include "settings/controls/controls-binders.h"
 #include "settings/controls/controls-device-choices.h"
 #include "settings/panels/panels-pictures.h"

@@ -11,8 +11,8 @@
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 
-#include "settings/app/app-main.h"
-#include "settings/app/app-window-utils.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-window-utils.h"
 #include "settings/controls/controls-containers.h"
 #include "settings/controls/controls-small.h"
 #include "settings/controls/controls-text.h"

@@ -9,9 +9,9 @@
 #include <wx/button.h>
 #include <wx/stattext.h>
 
-#include "settings/app/app-main.h"
-#include "settings/app/app-validators.h"
-#include "settings/app/app-window-utils.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-validators.h"
+#include "settings/ui/ui-window-utils.h"
 #include "settings/controls/controls-binders.h"
 #include "settings/controls/controls-list-ctrl.h"
 #include "settings/controls/controls-native-focus.h"

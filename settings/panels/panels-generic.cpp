@@ -4,8 +4,8 @@
 
 #include <wx/button.h>
 
-#include "settings/app/app-main.h"
-#include "settings/app/app-window-utils.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-window-utils.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-binders.h"
 #include "settings/controls/controls-bitmap-button.h"

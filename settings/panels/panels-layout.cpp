@@ -1,6 +1,6 @@
 #include "settings/panels/panels-layout.h"
 
-#include "settings/app/app-main.h"
+#include "settings/ui/ui-app.h"
 #include "settings/controls/controls-binders.h"
 #include "settings/controls/controls-paper-choices.h"
 #include "settings/controls/controls-small.h"

@@ -7,9 +7,9 @@
 #include <wx/button.h>
 #include <wx/utils.h>
 
-#include "settings/app/app-custom-papers.h"
-#include "settings/app/app-main.h"
-#include "settings/app/app-window-utils.h"
+#include "settings/model/model-custom-papers.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-window-utils.h"
 #include "settings/controls/controls-binding.h"
 #include "settings/controls/controls-list-ctrl.h"
 #include "settings/panels/panels-paper-rules.h"

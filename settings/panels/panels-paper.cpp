@@ -10,8 +10,8 @@
 #include <wx/stattext.h>
 
 #include "record/record-groups.h"
-#include "settings/app/app-custom-papers.h"
-#include "settings/app/app-device-sink.h"
+#include "settings/model/model-custom-papers.h"
+#include "settings/model/model-device-sink.h"
 #include "settings/controls/controls-binders.h"
 #include "settings/controls/controls-weight-choice.h"
 #include "settings/device/device-tables.h"

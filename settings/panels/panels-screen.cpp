@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "settings/app/app-main.h"
-#include "settings/app/app-window-utils.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-window-utils.h"
 #include "settings/controls/controls-binders.h"
 #include "settings/controls/controls-device-choices.h"
 #include "settings/panels/panels-screen-sets.h"

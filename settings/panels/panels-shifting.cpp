@@ -1,7 +1,7 @@
 #include "settings/panels/panels-shifting.h"
 
-#include "settings/app/app-main.h"
-#include "settings/app/app-window-utils.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-window-utils.h"
 #include "settings/controls/controls-binders.h"
 #include "settings/panels/panels-texts.h"
 #include "settings/preview/preview-cache.h"

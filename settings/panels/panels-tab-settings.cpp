@@ -10,7 +10,7 @@
 
 #include "record/record-paper.h"
 #include "record/record-tab-fonts.h"
-#include "settings/app/app-language.h"
+#include "settings/model/model-language.h"
 #include "settings/controls/controls-binders.h"
 #include "settings/controls/controls-containers.h"
 #include "settings/panels/panels-tab-geometry.h"

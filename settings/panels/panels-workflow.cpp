@@ -12,8 +12,8 @@
 #include <wx/statbox.h>
 #include <wx/utils.h>
 
-#include "settings/app/app-keychain.h"
-#include "settings/app/app-validators.h"
+#include "settings/model/model-job-passwords.h"
+#include "settings/ui/ui-validators.h"
 #include "settings/controls/controls-binders.h"
 #include "settings/controls/controls-keychain-button.h"
 #include "settings/controls/controls-password-ctrl.h"

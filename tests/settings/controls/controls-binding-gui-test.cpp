@@ -8,9 +8,9 @@
 
 #include <wx/stattext.h>
 
-#include "settings/app/app-language.h"
+#include "settings/model/model-language.h"
 #include "settings/controls/controls-list-ctrl.h"
-#include "settings/rules/rules-config.h"
+#include "settings/model/model-config-file.h"
 #include "settings-support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "settings/controls/controls-paper-choices.h"
 #include "settings/controls/controls-small.h"
-#include "settings/rules/rules-config.h"
+#include "settings/model/model-config-file.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
 
-#include "settings/app/app-main.h"
+#include "settings/ui/ui-app.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-binders.h"
-#include "settings/rules/rules-config.h"
+#include "settings/model/model-config-file.h"
 #include "wx-test-support.h"
 
 namespace controls_test {

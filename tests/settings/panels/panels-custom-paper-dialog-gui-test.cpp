@@ -13,14 +13,14 @@
 #include <wx/stattext.h>
 
 #include "main-dialog-support.h"
-#include "settings/app/app-language.h"
-#include "settings/app/app-main.h"
+#include "settings/model/model-language.h"
+#include "settings/ui/ui-app.h"
 #include "settings/controls/controls-numbers.h"
 #include "settings/controls/controls-small.h"
 #include "settings/controls/controls-spin.h"
 #include "settings/controls/controls-text.h"
 #include "settings/panels/panels-custom-paper-dialog.h"
-#include "settings/rules/rules-config.h"
+#include "settings/model/model-config-file.h"
 
 namespace {
 

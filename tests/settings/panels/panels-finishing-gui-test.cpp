@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "panels-page-support.h"
-#include "settings/app/app-language.h"
+#include "settings/model/model-language.h"
 #include "settings/controls/controls-check-box.h"
 #include "settings/controls/controls-choice.h"
 #include "settings/controls/controls-small.h"

@@ -23,8 +23,8 @@
 
 #include "record/record-page-lists.h"
 #include "device-live-support.h"
-#include "settings/app/app-main.h"
-#include "settings/app/app-window-utils.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-window-utils.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-choice.h"
 #include "settings/controls/controls-list-ctrl.h"
@@ -35,7 +35,7 @@
 #include "settings/panels/panels-forms-rules.h"
 #include "settings/panels/panels-forms.h"
 #include "settings/preview/preview-cover.h"
-#include "settings/rules/rules-config.h"
+#include "settings/model/model-config-file.h"
 #include "wx-test-support.h"
 
 namespace {

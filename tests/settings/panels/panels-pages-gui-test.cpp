@@ -10,8 +10,8 @@
 
 #include "main-dialog-support.h"
 #include "settings-support.h"
-#include "settings/app/app-main.h"
-#include "settings/rules/rules-config.h"
+#include "settings/ui/ui-app.h"
+#include "settings/model/model-config-file.h"
 
 namespace {
 
