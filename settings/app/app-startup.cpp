@@ -133,6 +133,16 @@ bool PrinterDriverApp::ReturnToPrintDialog() {
     return SendCoreData(record_);
 }
 
+bool PrinterDriverApp::FetchPrintDialogPapers(std::list<PDPageSizeData>& papers) { return FetchPaperList(papers); }
+
+void PrinterDriverApp::BeginLanguageSwitch() {
+    wxWindow* top = GetTopWindow();
+    if (!top) return;
+    wxWindow* named = top->GetName() == "MainDialogAsDialog" ? top : top->FindWindow("MainDialogAsDialog");
+    if (auto* dialog = dynamic_cast<MainDialog*>(named)) dialog->ScrollToolsTo(0);
+    top->Freeze();
+}
+
 void PrinterDriverApp::SetPrinter(const wxString& name, const wxString* host, const wxString* /*further*/) {
     printerName_ = name;
     printerHost_ = host ? *host : wxString();

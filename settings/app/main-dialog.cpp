@@ -200,7 +200,7 @@ bool MainDialog::CreatePanel(PanelTableEntry& row) {
         delete made;
         return false;
     }
-    panel->SetMainDialog(this);
+    panel->SetOwner(this);
     if (!wxXmlResource::Get()->LoadPanel(panel, client_, row.xrcPanel)) {
         delete panel;
         return false;

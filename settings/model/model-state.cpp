@@ -2,7 +2,6 @@
 // it reads from the configuration.
 #include "settings/model/model-state.h"
 
-#include "settings/app/app-connection.h"
 #include "settings/model/model-units.h"
 #include "constraints/constraints-custom-papers.h"
 #include "record/record-defaults.h"
@@ -37,9 +36,7 @@ void PrinterDriverState::ReadUserInterfaceSettings() {
     KeyChain = ReadSettingByte("KeyChain", 0);
 }
 
-bool PrinterDriverState::FetchPrintDialogPapers(std::list<PDPageSizeData>& papers) {
-    return FetchPaperList(papers);
-}
+bool PrinterDriverState::FetchPrintDialogPapers(std::list<PDPageSizeData>& /*papers*/) { return false; }
 
 void PrinterDriverState::ReadUserCustomPapers(std::list<PDPageSizeData>& papers) {
     ReadCustomPaperSizes(GetCustomPaperFiles().user, papers);

@@ -237,7 +237,8 @@ protected:
     // Every listener of target stops being called; its entries stay, so the
     // indices of the others hold.
     void ForgetListenerTarget(const void* target);
-    // The print-dialog side's paper list (true when it answered).
+    // The print-dialog side's paper list (true when it answered); the
+    // application asks over its connection, the model alone has none.
     virtual bool FetchPrintDialogPapers(std::list<PDPageSizeData>& papers);
     // The user's custom papers, appended.
     virtual void ReadUserCustomPapers(std::list<PDPageSizeData>& papers);

@@ -6,7 +6,6 @@
 
 #include "settings/ui/ui-app.h"
 #include "settings/ui/ui-window-utils.h"
-#include "settings/app/main-dialog.h"
 #include "settings/controls/controls-list-ctrl.h"
 #include "settings/controls/controls-state-bits.h"
 
@@ -56,7 +55,7 @@ wxString FeatureControlName(const char* featureName) { return wxString(featureNa
 // The panel's hooks.
 // ---------------------------------------------------------------------------
 
-PrinterDriverApp* Base4Panels::GetApp() const { return mainDialog_ ? mainDialog_->GetApp() : nullptr; }
+PrinterDriverApp* Base4Panels::GetApp() const { return owner_ ? owner_->GetApp() : nullptr; }
 
 const wxString& Base4Panels::GetPrefix() const {
     static const wxString none;

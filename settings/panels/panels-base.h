@@ -19,8 +19,8 @@
 #include "record/record-layout.h"
 #include "settings/model/model-listeners.h"
 #include "settings/model/model-callback-data.h"
+#include "settings/panels/panels-owner.h"
 
-class MainDialog;
 class PrinterDriverApp;
 class PDVChoice;
 class PDVCheckBox;
@@ -68,9 +68,9 @@ class Base4Panels : public wxPanel {
 public:
     Base4Panels() = default;
 
-    void SetMainDialog(MainDialog* dialog) { mainDialog_ = dialog; }
-    MainDialog* GetMainDialog() const { return mainDialog_; }
-    // The application, through the owning dialog; null without one.
+    void SetOwner(PanelOwner* owner) { owner_ = owner; }
+    PanelOwner* GetOwner() const { return owner_; }
+    // The application, through the owner; null without one.
     PrinterDriverApp* GetApp() const;
 
     // The prefix of the panel's control names ("COVER"); empty in the base.
@@ -121,7 +121,7 @@ public:
     wxWindow* ConnectPaintHandlers(wxWindow* window, wxObjectEventFunction paint,
                                    wxObjectEventFunction click = nullptr);
 
-    // ---- Find and bind (controls-binders.h) -----------------------------
+    // ---- Find and bind (panels-find-and-bind.h) --------------------------
     // Each finds the control named for feature T (its name in capitals
     // unless given) and its labels, binds it, and returns it; null, binding
     // nothing, without a control of that name and class.
@@ -161,7 +161,7 @@ private:
     void OnRule(PDVCallbackData* data, uint32_t bits, uint32_t value);
     void OnEraseNothing(wxEraseEvent& event);
 
-    MainDialog* mainDialog_ = nullptr;
+    PanelOwner* owner_ = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(Base4Panels);
 };

@@ -6,7 +6,7 @@
 #include <wx/stattext.h>
 
 #include "settings/ui/ui-window-utils.h"
-#include "settings/controls/controls-binders.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/controls/controls-containers.h"
 #include "settings/controls/controls-device-choices.h"
 #include "settings/panels/panels-texts.h"

@@ -11,7 +11,6 @@
 
 #include "settings/ui/ui-app.h"
 #include "settings/ui/ui-window-utils.h"
-#include "settings/app/main-dialog.h"
 #include "settings/controls/controls-small.h"
 #include "settings/controls/controls-spin.h"
 #include "settings/controls/controls-text.h"
@@ -326,7 +325,7 @@ void PaperExtensionsDialog::OnLanguageChanged() {
 
 int PaperExtensionsDialog::ShowModal() {
     if (!app) return wxID_CANCEL;
-    if (MainDialog* main = app->GetMainDialog()) CopyWindowGroup(this, main);
+    if (wxDialog* main = app->GetMainDialog()) CopyWindowGroup(this, main);
     Raise();
     return wxDialog::ShowModal();
 }

@@ -12,7 +12,7 @@
 #include "settings/ui/ui-app.h"
 #include "settings/ui/ui-validators.h"
 #include "settings/ui/ui-window-utils.h"
-#include "settings/controls/controls-binders.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/controls/controls-list-ctrl.h"
 #include "settings/controls/controls-native-focus.h"
 #include "settings/controls/controls-small.h"

@@ -6,8 +6,7 @@
 
 #include "settings/ui/ui-app.h"
 #include "settings/ui/ui-window-utils.h"
-#include "settings/app/main-dialog.h"
-#include "settings/controls/controls-binders.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/controls/controls-bitmap-button.h"
 #include "settings/controls/controls-small.h"
 #include "settings/panels/panels-binding-edge.h"
@@ -157,7 +156,7 @@ void GenericPanel::PressQuickPrintButton(QuickPrintPreset preset) {
     PrinterDriverApp* app = GetApp();
     if (!app) return;
     Preset(preset, nullptr, nullptr, app);
-    if (MainDialog* dialog = GetMainDialog()) dialog->CloseDialog();
+    if (PanelOwner* owner = GetOwner()) owner->CloseDialog();
 }
 
 void GenericPanel::OnSimplexButton(wxCommandEvent& /*event*/) { PressQuickPrintButton(QuickPrintPreset::Simplex); }

@@ -1,7 +1,7 @@
 #include "settings/panels/panels-layout.h"
 
 #include "settings/ui/ui-app.h"
-#include "settings/controls/controls-binders.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/controls/controls-paper-choices.h"
 #include "settings/controls/controls-small.h"
 #include "settings/panels/panels-binding-edge.h"

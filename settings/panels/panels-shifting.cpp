@@ -2,7 +2,7 @@
 
 #include "settings/ui/ui-app.h"
 #include "settings/ui/ui-window-utils.h"
-#include "settings/controls/controls-binders.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/panels/panels-texts.h"
 #include "settings/preview/preview-cache.h"
 #include "settings/preview/preview-finishing.h"

@@ -11,7 +11,7 @@
 #include "record/record-paper.h"
 #include "record/record-tab-fonts.h"
 #include "settings/model/model-language.h"
-#include "settings/controls/controls-binders.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/controls/controls-containers.h"
 #include "settings/panels/panels-tab-geometry.h"
 #include "settings/panels/panels-tab-sets.h"

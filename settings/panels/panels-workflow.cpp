@@ -14,7 +14,7 @@
 
 #include "settings/model/model-job-passwords.h"
 #include "settings/ui/ui-validators.h"
-#include "settings/controls/controls-binders.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/controls/controls-keychain-button.h"
 #include "settings/controls/controls-password-ctrl.h"
 #include "settings/controls/controls-small.h"

@@ -20,7 +20,7 @@
 #include "settings/model/model-state.h"
 #include "settings/model/model-callback-data.h"
 
-class MainDialog;
+class wxDialog;
 
 // A handler of a registered text: (text, data).
 using TextFunction = void (*)(void* target, const wxString& text, PDVCallbackData* data);
@@ -58,7 +58,7 @@ struct TranslationEntry {
 // last of its titles, as sizing after each title ends the same.
 bool MoreColumnTitlesFollow(const std::vector<TranslationEntry>& entries, std::size_t at);
 
-class PDVListCtrlEx;
+class TitledList;
 
 class PrinterDriverApp : public wxApp, public PrinterDriverState {
 public:
@@ -87,7 +87,7 @@ public:
     bool ReturnToPrintDialog();
 
     // The main dialog, null before OnRun.
-    MainDialog* GetMainDialog() const { return mainDialog_; }
+    wxDialog* GetMainDialog() const { return mainDialog_; }
 
     // ---- Registered texts (ui-translations.cpp) ---------------------------
 
@@ -102,10 +102,10 @@ public:
     wxString RegisterTextCallback(const TextCallback& callback, bool deliverNow, int32_t textId);
     // Appends a column titled with the text (as wide as its title) and keeps
     // its title translated; the column's index, -1 without a list.
-    int RegisterListCtrlColumn(PDVListCtrlEx* list, int32_t textId, int alignment);
+    int RegisterListCtrlColumn(TitledList* list, int32_t textId, int alignment);
     // Sets the list's new-row line with the text as its hint, kept
     // translated.
-    void RegisterListCtrlText(PDVListCtrlEx* list, int32_t textId, int newRowMode);
+    void RegisterListCtrlText(TitledList* list, int32_t textId, int newRowMode);
     // The common registration step: one entry per target, the latest text id
     // winning.
     void AddTranslation(const TranslationEntry& entry);
@@ -120,17 +120,20 @@ protected:
     bool IsTargetGoing(void* target) const override;
     void FreezeTopWindow() override;
     void ThawTopWindow() override;
+    // The dialog's page-button bar scrolls back to its start (app-startup.cpp).
     void BeginLanguageSwitch() override;
     void RetranslateRegistered() override;
     void EndLanguageSwitch() override;
     void WatchUnitControl(UnitControl* control) override;
     void WatchListenerTarget(void* target) override;
+    // Over the connection to the print dialog (app-startup.cpp).
+    bool FetchPrintDialogPapers(std::list<PDPageSizeData>& papers) override;
 
 private:
     static bool IsValid(const TranslationEntry& entry);
     void WatchDestruction(wxWindow* window);
 
-    MainDialog* mainDialog_ = nullptr;
+    wxDialog* mainDialog_ = nullptr;
     SnmpPrinterQueries printerQueries_;
     std::vector<TranslationEntry> translations_;
     std::set<const wxWindow*> translatedWindows_;  // watched for their destruction

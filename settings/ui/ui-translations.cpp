@@ -6,8 +6,7 @@
 
 #include "settings/ui/ui-app.h"
 #include "settings/ui/ui-window-utils.h"
-#include "settings/app/main-dialog.h"
-#include "settings/controls/controls-list-ctrl.h"
+#include "settings/ui/ui-titled-list.h"
 
 namespace {
 
@@ -24,9 +23,9 @@ bool SameTarget(const TranslationEntry& a, const TranslationEntry& b) {
 }
 
 // The list an entry of a list text names, when it still lives.
-PDVListCtrlEx* LiveList(const TranslationEntry& entry) {
+TitledList* LiveList(const TranslationEntry& entry) {
     if (!entry.window || entry.window->IsBeingDeleted()) return nullptr;
-    return dynamic_cast<PDVListCtrlEx*>(entry.window);
+    return dynamic_cast<TitledList*>(entry.window);
 }
 
 }  // namespace
@@ -44,9 +43,9 @@ bool PrinterDriverApp::IsValid(const TranslationEntry& entry) {
         case TranslationEntry::kLabel:
             return entry.window && !entry.window->IsBeingDeleted();
         case TranslationEntry::kNewRowText:
-            return dynamic_cast<PDVListCtrlEx*>(entry.window) && !entry.window->IsBeingDeleted();
+            return dynamic_cast<TitledList*>(entry.window) && !entry.window->IsBeingDeleted();
         case TranslationEntry::kColumnTitle:
-            return entry.index != -1 && dynamic_cast<PDVListCtrlEx*>(entry.window) && !entry.window->IsBeingDeleted();
+            return entry.index != -1 && dynamic_cast<TitledList*>(entry.window) && !entry.window->IsBeingDeleted();
         case TranslationEntry::kCallback:
             return entry.callback.function || (entry.callback.target && entry.callback.member);
         default:
@@ -117,23 +116,23 @@ wxString PrinterDriverApp::RegisterTextCallback(const TextCallback& callback, bo
     return text;
 }
 
-int PrinterDriverApp::RegisterListCtrlColumn(PDVListCtrlEx* list, int32_t textId, int alignment) {
+int PrinterDriverApp::RegisterListCtrlColumn(TitledList* list, int32_t textId, int alignment) {
     if (!list) return -1;
     TranslationEntry entry;
     entry.kind = TranslationEntry::kColumnTitle;
-    entry.window = list;
+    entry.window = list->ListWindow();
     entry.index = list->AppendColumn(GetText(textId), alignment, -1);
     entry.textId = textId;
     AddTranslation(entry);
     return entry.index;
 }
 
-void PrinterDriverApp::RegisterListCtrlText(PDVListCtrlEx* list, int32_t textId, int newRowMode) {
+void PrinterDriverApp::RegisterListCtrlText(TitledList* list, int32_t textId, int newRowMode) {
     if (!list) return;
     list->SetNewRowMode(newRowMode, GetText(textId));
     TranslationEntry entry;
     entry.kind = TranslationEntry::kNewRowText;
-    entry.window = list;
+    entry.window = list->ListWindow();
     entry.textId = textId;
     AddTranslation(entry);
 }
@@ -150,14 +149,6 @@ void PrinterDriverApp::OnTranslatedWindowDestroy(wxWindowDestroyEvent& event) {
                                                                        (c.target == gone || c.window == gone));
                                        }),
                         translations_.end());
-}
-
-void PrinterDriverApp::BeginLanguageSwitch() {
-    wxWindow* top = GetTopWindow();
-    if (!top) return;
-    wxWindow* named = top->GetName() == "MainDialogAsDialog" ? top : top->FindWindow("MainDialogAsDialog");
-    if (auto* dialog = dynamic_cast<MainDialog*>(named)) dialog->ScrollToolsTo(0);
-    top->Freeze();
 }
 
 void PrinterDriverApp::RetranslateRegistered() {

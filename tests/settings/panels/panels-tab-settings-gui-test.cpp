@@ -19,7 +19,7 @@
 #include "settings-support.h"
 #include "settings/ui/ui-app.h"
 #include "settings/app/main-dialog.h"
-#include "settings/controls/controls-binders.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/panels/panels-tab-settings.h"
 #include "settings/preview/preview-tabs.h"
 #include "settings/model/model-config-file.h"

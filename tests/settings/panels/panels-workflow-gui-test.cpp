@@ -16,7 +16,7 @@
 #include "settings/model/model-job-passwords.h"
 #include "settings/ui/ui-app.h"
 #include "settings/app/main-dialog.h"
-#include "settings/controls/controls-binders.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/controls/controls-keychain-button.h"
 #include "settings/controls/controls-password-ctrl.h"
 #include "settings/controls/controls-small.h"

@@ -1,7 +1,7 @@
 // Controls bound to the application's own bytes.
-#include "settings/controls/controls-app-settings.h"
+#include "settings/panels/panels-app-settings.h"
 
-#include "settings/controls/controls-binders.h"
+#include "settings/panels/panels-find-and-bind.h"
 
 namespace {
 
