@@ -1,5 +1,5 @@
 // Replies of the print-dialog side to the settings application's requests.
-#include "platform/settings-ui-answers.h"
+#include "settings-ui/settings-ui-answers.h"
 
 #include <cstring>
 #include <optional>

@@ -1,5 +1,5 @@
 // The installed units from the settings application's configuration.
-#include "platform/settings-ui-config.h"
+#include "settings-ui/settings-ui-config.h"
 
 #include <string>
 
@@ -8,15 +8,14 @@
 #include "platform/config-file.h"
 #include "record/record-encoding.h"
 #include "record/record-language.h"
+#include "settings/rules/rules-config-keys.h"
 
 namespace {
 
-// The application's configuration is kept under its application name, and
-// the installed units under this key.
-const char kAppConfigName[] = "corvane VRT 4400 Printer Driver x86";
-const char kInstalledUnitsKey[] = "InstallableOptions";
-
-const char kLanguageKey[] = "Language";
+// The application's configuration is kept under its application name
+// (settings/rules/rules-config-keys.h).
+const char* const kInstalledUnitsKey = kConfigKeyInstallableOptions;
+const char* const kLanguageKey = kConfigKeyLanguage;
 
 }  // namespace
 

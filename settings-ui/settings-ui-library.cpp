@@ -4,7 +4,7 @@
 // installed units from the application's configuration. Only these six
 // names are exported (settings-ui-library.map); the core inside stays
 // private, so it never meets the plug-in's own copy.
-#include "platform/settings-ui-library.h"
+#include "settings-ui/settings-ui-library.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -14,9 +14,9 @@
 #include <string>
 
 #include "platform/print-session.h"
-#include "platform/settings-ui-config.h"
-#include "platform/settings-ui-papers.h"
-#include "platform/settings-ui-run.h"
+#include "settings-ui/settings-ui-config.h"
+#include "settings-ui/settings-ui-papers.h"
+#include "settings-ui/settings-ui-run.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The printer's papers from its PPD.
-#include "platform/settings-ui-papers.h"
+#include "settings-ui/settings-ui-papers.h"
 
 #include <cups/ppd.h>
 

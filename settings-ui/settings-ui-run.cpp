@@ -1,5 +1,5 @@
 // Starting the settings application and serving its connection.
-#include "platform/settings-ui-run.h"
+#include "settings-ui/settings-ui-run.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/settings-ui-answers.h"
+#include "settings-ui/settings-ui-answers.h"
 
 // The environment variable that may name the settings program.
 constexpr char kSettingsProgramVariable[] = "TAVEL_SETTINGS_PROGRAM";

@@ -4,6 +4,6 @@
 #include "settings/model/model-config-file.h"
 
 std::string SnmpReadCommunity() {
-    const wxString community = GetAppConfig()->Read("SnmpReadCommunity", "lantor");
+    const wxString community = GetAppConfig()->Read(kConfigKeySnmpReadCommunity, "lantor");
     return std::string(community.utf8_str());
 }

@@ -6,9 +6,6 @@
 #include "platform/config-file.h"
 #include "record/record-encoding.h"
 
-const wxString kAppConfigName = "corvane VRT 4400 Printer Driver x86";
-const wxString kAppConfigVendor = "Quenlor Tessavi";
-
 wxConfigBase* GetAppConfig() {
     // Job settings and device data are the user's own: the file is written
     // with mode 0600 every time.

@@ -8,11 +8,10 @@
 #include <wx/string.h>
 
 #include "settings/device/device-queries.h"
+#include "settings/rules/rules-config-keys.h"
 #include "settings/rules/rules-installed-units.h"
 
-// The application name and vendor the configuration file is kept under.
-extern const wxString kAppConfigName;
-extern const wxString kAppConfigVendor;
+// The name, vendor and keys of the file: settings/rules/rules-config-keys.h.
 
 // The process-wide configuration: a wxFileConfig of the application name in
 // the user's home folder, built on first use, written with mode 0600 and

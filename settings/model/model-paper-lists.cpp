@@ -17,8 +17,8 @@
 
 namespace {
 
-const wxString kLastPaperNamesKey = "LastPaperNames";
-const wxString kLastToneCurvesKey = "LastToneCurves";
+const wxString kLastPaperNamesKey = kConfigKeyLastPaperNames;
+const wxString kLastToneCurvesKey = kConfigKeyLastToneCurves;
 
 constexpr int32_t kTextCustom = 518;
 constexpr int32_t kTextCentimetre = 538;

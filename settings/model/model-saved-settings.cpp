@@ -59,20 +59,20 @@ std::optional<std::string> FitPassword(const std::string& text, PasswordFitter f
 
 // In the order they are transferred, each name before its password.
 const GlobalTextSetting kGlobalTexts[] = {
-    {"GLOBAL2", 8, SetText<tCDWaitModeSecurePrintID>, GetTextField<tCDWaitModeSecurePrintID>,
-     kKeychainServiceWaitMode, "GLOBAL3", FitPassword<tCDWaitModePassword>, SetText<tCDWaitModePassword>,
+    {kConfigKeySecurePrintId, 8, SetText<tCDWaitModeSecurePrintID>, GetTextField<tCDWaitModeSecurePrintID>,
+     kKeychainServiceWaitMode, kConfigKeySecurePrintPassword, FitPassword<tCDWaitModePassword>, SetText<tCDWaitModePassword>,
      GetTextField<tCDWaitModePassword>},
-    {"GLOBAL4", 8, SetText<tCDAccountTrackDepartmentName>, GetTextField<tCDAccountTrackDepartmentName>,
-     kKeychainServiceAccountTrack, "GLOBAL5", FitPassword<tCDAccountTrackPassword>,
+    {kConfigKeyDepartmentName, 8, SetText<tCDAccountTrackDepartmentName>, GetTextField<tCDAccountTrackDepartmentName>,
+     kKeychainServiceAccountTrack, kConfigKeyDepartmentPassword, FitPassword<tCDAccountTrackPassword>,
      SetText<tCDAccountTrackPassword>,
      GetTextField<tCDAccountTrackPassword>},
-    {"GLOBAL6", 256, SetText<tCDUserAuthentificationUserName>, GetTextField<tCDUserAuthentificationUserName>,
-     kKeychainServiceAuthentication, "GLOBAL7", FitPassword<tCDUserAuthentificationPassword>,
+    {kConfigKeyUserName, 256, SetText<tCDUserAuthentificationUserName>, GetTextField<tCDUserAuthentificationUserName>,
+     kKeychainServiceAuthentication, kConfigKeyUserPassword, FitPassword<tCDUserAuthentificationPassword>,
      SetText<tCDUserAuthentificationPassword>,
      GetTextField<tCDUserAuthentificationPassword>},
 };
 
-const wxString kEnhancedSecurityKey = "GLOBAL1";
+const wxString kEnhancedSecurityKey = kConfigKeyEnhancedSecurity;
 
 // The entry's text as UTF-8, the encoding of the record's texts, when it
 // exists. (The C library's encoding would lose names it cannot represent.)

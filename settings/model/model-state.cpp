@@ -28,12 +28,12 @@ uint8_t ReadSettingByte(const wxString& key, long fallback) {
 }  // namespace
 
 void PrinterDriverState::ReadUserInterfaceSettings() {
-    Language = ReadSettingByte("Language", ePDLLanguage_AutoDetect);
+    Language = ReadSettingByte(kConfigKeyLanguage, ePDLLanguage_AutoDetect);
     if (Language > 8) Language = PDGetAutoDetectedLanguage();
     SetLocale(Language);
-    Metric = ReadSettingByte("Metric", PDGetDefaultMeasuringUnit(ePDLDefaultRequester_Core));
-    Weight = ReadSettingByte("Weight", 0);
-    KeyChain = ReadSettingByte("KeyChain", 0);
+    Metric = ReadSettingByte(kConfigKeyMetric, PDGetDefaultMeasuringUnit(ePDLDefaultRequester_Core));
+    Weight = ReadSettingByte(kConfigKeyWeight, 0);
+    KeyChain = ReadSettingByte(kConfigKeyKeyChain, 0);
 }
 
 bool PrinterDriverState::FetchPrintDialogPapers(std::list<PDPageSizeData>& /*papers*/) { return false; }

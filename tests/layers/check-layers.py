@@ -33,6 +33,7 @@ RANKS = {
     "filter": 3,
     "pde": 3,
     "settings": 3,
+    "settings-ui": 3,
     "tools": 3,
 }
 

@@ -2,7 +2,7 @@
 // functions bound by name, the settings dialog run by the fake
 // tavelsettings (fake-settings-app.cpp) on a print session of the shipped
 // PPD.
-#include "platform/settings-ui-library.h"
+#include "settings-ui/settings-ui-library.h"
 
 #include <dlfcn.h>
 #include <sys/socket.h>

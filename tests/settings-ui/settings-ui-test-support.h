@@ -14,6 +14,8 @@
 #include <wx/fileconf.h>
 #include <wx/init.h>
 
+#include "settings/rules/rules-config-keys.h"
+
 // The key=value lines of the fake application's report at path; empty when
 // there is none.
 inline std::map<std::string, std::string> ReadFakeSettingsReport(const std::string& path) {
@@ -55,7 +57,7 @@ private:
 // current HOME, through wxFileConfig as the application does.
 inline void WriteAppConfig(const std::map<std::string, std::string>& entries) {
     wxInitializer initializer;
-    wxFileConfig config("corvane VRT 4400 Printer Driver x86", "Quenlor Tessavi", wxEmptyString, wxEmptyString,
+    wxFileConfig config(kAppConfigName, kAppConfigVendor, wxEmptyString, wxEmptyString,
                         wxCONFIG_USE_LOCAL_FILE, wxConvAuto());
     for (const auto& [key, value] : entries) config.Write(key, wxString(value));
     config.Flush();

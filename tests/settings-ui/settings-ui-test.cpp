@@ -15,10 +15,10 @@
 #include <string>
 #include <thread>
 
-#include "platform/settings-ui-answers.h"
-#include "platform/settings-ui-config.h"
-#include "platform/settings-ui-papers.h"
-#include "platform/settings-ui-run.h"
+#include "settings-ui/settings-ui-answers.h"
+#include "settings-ui/settings-ui-config.h"
+#include "settings-ui/settings-ui-papers.h"
+#include "settings-ui/settings-ui-run.h"
 #include "ppd/ppd-texts.h"
 #include "record-support.h"
 #include "record/record-encoding.h"

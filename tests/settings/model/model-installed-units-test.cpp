@@ -61,7 +61,7 @@ TEST(InstalledUnitsAtStart, UnknownUnitsKeepTheRecordKnownOnesLimitIt) {
         if (c.stored && std::string(c.stored) == "stapler") {
             StoreInstallableOptions(StaplerAlone(), config);
         } else if (c.stored) {
-            config->Write(kInstallableOptionsKey, wxString(c.stored));
+            config->Write(kConfigKeyInstallableOptions, wxString(c.stored));
             config->Flush();
         }
         FakePrinter printer;
