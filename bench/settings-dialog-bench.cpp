@@ -36,7 +36,7 @@
 #include "settings/controls/controls-check-box.h"
 #include "settings/controls/controls-choice.h"
 #include "settings/panels/panels-base.h"
-#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/controls/controls-tools-scroller.h"
 #include "settings/panels/panels-paper.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "platform/print-session.h"
-#include "settings-ui/settings-ui-config.h"
+#include "settings-ui/settings-ui-app-settings.h"
 #include "settings-ui/settings-ui-papers.h"
 #include "settings-ui/settings-ui-run.h"
 

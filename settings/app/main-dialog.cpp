@@ -19,7 +19,7 @@
 #include "settings/controls/controls-bitmap-button.h"
 #include "settings/panels/panels-base.h"
 #include "settings/controls/controls-tools-scroller.h"
-#include "settings/panels/panels-frames.h"
+#include "settings/panels/panels-registry.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
 

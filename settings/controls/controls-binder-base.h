@@ -19,7 +19,7 @@
 
 #include "settings/ui/ui-app.h"
 #include "settings/ui/ui-window-utils.h"
-#include "settings/controls/controls-binding.h"
+#include "settings/controls/controls-binding-interface.h"
 #include "settings/controls/controls-state-bits.h"
 
 // The field of feature T and the application whose setter it goes through.

@@ -6,6 +6,6 @@
 
 #include "settings/controls/controls-binders-check-box.h"
 #include "settings/controls/controls-binders-choice.h"
-#include "settings/controls/controls-binders-small.h"
+#include "settings/controls/controls-binders-radio-slider.h"
 #include "settings/controls/controls-binders-spin.h"
 #include "settings/controls/controls-binders-text.h"

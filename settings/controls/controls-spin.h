@@ -23,7 +23,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "settings/model/model-units.h"
-#include "settings/controls/controls-binding.h"
+#include "settings/controls/controls-binding-interface.h"
 #include "settings/controls/controls-text.h"
 
 class PDVSpinCtrl;

@@ -15,7 +15,7 @@
 #include "settings/panels/panels-find-and-bind.h"
 #include "settings/controls/controls-list-ctrl.h"
 #include "settings/controls/controls-native-focus.h"
-#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/controls/controls-text.h"
 #include "settings/panels/panels-forms-rules.h"
 

@@ -8,7 +8,7 @@
 #include "settings/ui/ui-window-utils.h"
 #include "settings/panels/panels-find-and-bind.h"
 #include "settings/controls/controls-bitmap-button.h"
-#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/panels/panels-binding-edge.h"
 #include "settings/preview/preview-cache.h"
 #include "settings/preview/preview-main.h"

@@ -15,9 +15,9 @@
 #include "settings/model/model-job-passwords.h"
 #include "settings/ui/ui-validators.h"
 #include "settings/panels/panels-find-and-bind.h"
-#include "settings/controls/controls-keychain-button.h"
+#include "settings/controls/controls-secret-store-button.h"
 #include "settings/controls/controls-password-ctrl.h"
-#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/panels/panels-workflow-rules.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(WorkflowPanel, Base4Panels);

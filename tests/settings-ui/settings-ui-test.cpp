@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "settings-ui/settings-ui-answers.h"
-#include "settings-ui/settings-ui-config.h"
+#include "settings-ui/settings-ui-app-settings.h"
 #include "settings-ui/settings-ui-papers.h"
 #include "settings-ui/settings-ui-run.h"
 #include "ppd/ppd-texts.h"

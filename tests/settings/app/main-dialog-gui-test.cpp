@@ -21,7 +21,7 @@
 #include "settings/controls/controls-bitmap-button.h"
 #include "settings/controls/controls-choice.h"
 #include "settings/controls/controls-tools-scroller.h"
-#include "settings/panels/panels-frames.h"
+#include "settings/panels/panels-registry.h"
 #include "settings/model/model-config-file.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "settings/model/model-language.h"
 #include "settings/controls/controls-check-box.h"
 #include "settings/controls/controls-choice.h"
-#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/panels/panels-finishing.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-choice.h"
 #include "settings/controls/controls-list-ctrl.h"
-#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/controls/controls-tools-scroller.h"
 #include "settings/controls/controls-text.h"
 #include "settings/device/device-archive.h"

@@ -20,7 +20,7 @@
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-check-box.h"
 #include "settings/controls/controls-choice.h"
-#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/controls/controls-spin.h"
 #include "settings/model/model-config-file.h"
 #include "wx-test-support.h"

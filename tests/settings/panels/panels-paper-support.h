@@ -24,7 +24,7 @@
 #include "settings/controls/controls-choice.h"
 #include "settings/controls/controls-list-ctrl.h"
 #include "settings/controls/controls-weight-choice.h"
-#include "settings/panels/panels-frames.h"
+#include "settings/panels/panels-registry.h"
 #include "settings/panels/panels-paper-rules.h"
 #include "settings/model/model-config-file.h"
 #include "temp-folder.h"

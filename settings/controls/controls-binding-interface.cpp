@@ -1,4 +1,4 @@
-#include "settings/controls/controls-binding.h"
+#include "settings/controls/controls-binding-interface.h"
 
 #include "settings/ui/ui-app.h"
 #include "settings/ui/ui-window-utils.h"

@@ -1,5 +1,5 @@
 // The installed units from the settings application's configuration.
-#include "settings-ui/settings-ui-config.h"
+#include "settings-ui/settings-ui-app-settings.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The text field, combo box, slider and radio controls.
 #include "controls-gui-support.h"
 
-#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/controls/controls-text.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "settings/panels/panels-custom-paper-dialog.h"
+#include "settings/panels/panels-paper-extensions-dialog.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,7 +11,7 @@
 
 #include "settings/ui/ui-app.h"
 #include "settings/ui/ui-window-utils.h"
-#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/controls/controls-spin.h"
 #include "settings/controls/controls-text.h"
 

@@ -1,11 +1,11 @@
-// The binders of the radio panel and the slider (controls-small.h).
+// The binders of the radio panel and the slider (controls-combo-slider-radio.h).
 #pragma once
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "settings/controls/controls-binder-base.h"
-#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 
 // ---------------------------------------------------------------------------
 // Radio panel: one button per value, the value index being the button's id.

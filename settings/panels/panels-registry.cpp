@@ -1,4 +1,4 @@
-#include "settings/panels/panels-frames.h"
+#include "settings/panels/panels-registry.h"
 
 const std::vector<const wxClassInfo*>& SettingsPanelClasses() {
     static const std::vector<const wxClassInfo*> classes = {

@@ -11,7 +11,7 @@
 
 #include "record/record-descriptors.h"
 #include "settings/ui/ui-window-utils.h"
-#include "settings/controls/controls-binding.h"
+#include "settings/controls/controls-binding-interface.h"
 
 class PDVComboBox : public wxComboBox, public PDVBindingImpl<PDVComboBox> {
 public:

@@ -1,4 +1,4 @@
-#include "settings/controls/controls-keychain-state.h"
+#include "settings/controls/controls-secret-store-state.h"
 
 #include "settings/model/model-job-passwords.h"
 

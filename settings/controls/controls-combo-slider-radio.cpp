@@ -1,4 +1,4 @@
-#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "settings/controls/controls-keychain-state.h"
+#include "settings/controls/controls-secret-store-state.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "settings/model/model-language.h"
 #include "settings/ui/ui-app.h"
 #include "settings/controls/controls-numbers.h"
-#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/controls/controls-spin.h"
 #include "settings/controls/controls-text.h"
-#include "settings/panels/panels-custom-paper-dialog.h"
+#include "settings/panels/panels-paper-extensions-dialog.h"
 #include "settings/model/model-config-file.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "settings/controls/controls-keychain-button.h"
+#include "settings/controls/controls-secret-store-button.h"
 
 #include "settings/ui/ui-resources.h"
-#include "settings/controls/controls-keychain-state.h"
+#include "settings/controls/controls-secret-store-state.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PDVKeyChainButton, PDVBitmapButton);
 
