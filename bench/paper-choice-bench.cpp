@@ -23,7 +23,7 @@
 
 #include "bench-percentiles.h"
 #include "settings-support.h"
-#include "settings/app/app-main.h"
+#include "settings/ui/ui-app.h"
 #include "settings/controls/controls-paper-choices.h"
 
 namespace {

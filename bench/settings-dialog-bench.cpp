@@ -32,13 +32,13 @@
 
 #include "bench-percentiles.h"
 #include "settings-app-start.h"
-#include "settings/app/app-main.h"
+#include "settings/ui/ui-app.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-bitmap-button.h"
 #include "settings/controls/controls-check-box.h"
 #include "settings/controls/controls-choice.h"
-#include "settings/controls/controls-panel-base.h"
-#include "settings/controls/controls-small.h"
+#include "settings/panels/panels-base.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/controls/controls-tools-scroller.h"
 #include "settings/panels/panels-paper.h"
 

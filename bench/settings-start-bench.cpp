@@ -28,8 +28,8 @@
 #include <vector>
 
 #include "bench-percentiles.h"
-#include "platform/settings-ui-papers.h"
-#include "platform/settings-ui-run.h"
+#include "settings-ui/settings-ui-papers.h"
+#include "settings-ui/settings-ui-run.h"
 #include "temp-folder.h"
 
 // Last: Xlib defines names (None, Status) that the headers above use.

@@ -3,7 +3,7 @@
 #   cmake -DSET=DD -DOUTPUT=out.cpp -DFILES="DD1=a.png|DD2=b.png|DD50=c.xrc|DD51=d.xrc" -P embed-files.cmake
 # A file whose name ends in .xrc is one of the set's XRC files; every other
 # file is a PNG picture.
-# The source defines kResourceSet<SET> (settings/app/app-resource-sets.h).
+# The source defines kResourceSet<SET> (settings/ui/ui-resource-sets.h).
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "|" ";" entries "${FILES}")
@@ -38,7 +38,7 @@ foreach(entry IN LISTS entries)
 endforeach()
 
 set(text "// Generated at build time by cmake/embed-files.cmake: resource set ${SET}.\n")
-string(APPEND text "#include \"settings/app/app-resource-sets.h\"\n\nnamespace {\n\n${arrays}")
+string(APPEND text "#include \"settings/ui/ui-resource-sets.h\"\n\nnamespace {\n\n${arrays}")
 string(APPEND text "const ResourceFile kFiles[] = {\n${rows}};\n\n}  // namespace\n\n")
 string(APPEND text "extern const ResourceSet kResourceSet${SET} = {\"${SET}\", kFiles, sizeof kFiles / sizeof kFiles[0]};\n")
 

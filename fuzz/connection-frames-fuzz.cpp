@@ -13,7 +13,7 @@
 
 #include "fuzz-support.h"
 #include "platform/connection-protocol.h"
-#include "platform/settings-ui-answers.h"
+#include "settings-ui/settings-ui-answers.h"
 
 namespace {
 

@@ -18,10 +18,11 @@
 
 #include "fuzz-support.h"
 #include "platform/config-file.h"
-#include "settings/app/app-config.h"
-#include "settings/app/app-language.h"
-#include "settings/app/app-state.h"
-#include "settings/rules/rules-config.h"
+#include "settings/model/model-saved-settings.h"
+#include "settings/model/model-language.h"
+#include "settings/model/model-state.h"
+#include "settings/model/model-config-file.h"
+#include "settings/rules/rules-config-keys.h"
 #include "settings/rules/rules-installed-units.h"
 
 namespace {
@@ -44,10 +45,7 @@ public:
 };
 
 // Every key start-up reads.
-const char* const kKeys[] = {
-    "Language", "Metric",  "Weight",  "KeyChain", "InstallableOptions", "LastPaperNames", "LastToneCurves",
-    "GLOBAL1",  "GLOBAL2", "GLOBAL3", "GLOBAL4",  "GLOBAL5",            "GLOBAL6",        "GLOBAL7",
-};
+const char* const* const kKeys = kConfigKeysReadAtStart;
 
 // The toolkit's assertions are findings: in a program without a window
 // they would only be printed, and the application dies on them.
@@ -70,7 +68,7 @@ bool UseScratchHome() {
 // The entries the input gives: a key of the table (or a saved-settings key)
 // and a value as text or as a number.
 void WriteEntries(FuzzedDataProvider& input, wxConfigBase& config) {
-    constexpr std::size_t kKeyCount = sizeof kKeys / sizeof kKeys[0];
+    constexpr std::size_t kKeyCount = kConfigKeysReadAtStartCount;
     while (input.remaining_bytes() > 0) {
         const std::size_t which = input.ConsumeIntegralInRange<std::size_t>(0, kKeyCount + 1);
         wxString key;

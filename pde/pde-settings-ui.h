@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/settings-ui-library.h"
+#include "settings-ui/settings-ui-library.h"
 
 class SettingsUILibrary {
 public:

@@ -13,16 +13,16 @@
 #include <wx/xrc/xmlres.h>
 
 #include "settings/app/app-connection.h"
-#include "settings/app/app-main.h"
+#include "settings/ui/ui-app.h"
 #include "settings/controls/controls-spin.h"
-#include "settings/app/app-resources.h"
-#include "settings/app/app-units.h"
-#include "settings/app/app-socket-layer.h"
+#include "settings/ui/ui-resources.h"
+#include "settings/model/model-units.h"
+#include "settings/device/device-socket-layer.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-list-ctrl.h"
 #include "settings/controls/controls-password-ctrl.h"
 #include "settings/controls/controls-tab-list-box.h"
-#include "settings/rules/rules-config.h"
+#include "settings/model/model-config-file.h"
 #include "settings/rules/rules-installed-units.h"
 
 wxFORCE_LINK_MODULE(controls_containers);
@@ -131,6 +131,16 @@ bool PrinterDriverApp::ReturnToPrintDialog() {
     FetchPlatformData(pageSetup);
     PlatformData2CoreData(&record_, &pageSetup, UnitsInForce(), eInputSlotHandling_Keep, nullptr);
     return SendCoreData(record_);
+}
+
+bool PrinterDriverApp::FetchPrintDialogPapers(std::list<PDPageSizeData>& papers) { return FetchPaperList(papers); }
+
+void PrinterDriverApp::BeginLanguageSwitch() {
+    wxWindow* top = GetTopWindow();
+    if (!top) return;
+    wxWindow* named = top->GetName() == "MainDialogAsDialog" ? top : top->FindWindow("MainDialogAsDialog");
+    if (auto* dialog = dynamic_cast<MainDialog*>(named)) dialog->ScrollToolsTo(0);
+    top->Freeze();
 }
 
 void PrinterDriverApp::SetPrinter(const wxString& name, const wxString* host, const wxString* /*further*/) {

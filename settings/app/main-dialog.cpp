@@ -12,14 +12,14 @@
 #include <wx/combobox.h>
 #include <wx/xrc/xmlres.h>
 
-#include "settings/app/app-config.h"
-#include "settings/app/app-main.h"
-#include "settings/app/app-validators.h"
-#include "settings/app/app-window-utils.h"
+#include "settings/model/model-saved-settings.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-validators.h"
+#include "settings/ui/ui-window-utils.h"
 #include "settings/controls/controls-bitmap-button.h"
-#include "settings/controls/controls-panel-base.h"
+#include "settings/panels/panels-base.h"
 #include "settings/controls/controls-tools-scroller.h"
-#include "settings/panels/panels-frames.h"
+#include "settings/panels/panels-registry.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MainDialog, wxDialog);
 
@@ -236,7 +236,7 @@ bool MainDialog::CreatePanel(PanelTableEntry& row) {
         delete made;
         return false;
     }
-    panel->SetMainDialog(this);
+    panel->SetOwner(this);
     if (!wxXmlResource::Get()->LoadPanel(panel, client_, row.xrcPanel)) {
         delete panel;
         return false;

@@ -12,6 +12,8 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
+#include "settings/panels/panels-owner.h"
+
 class Base4Panels;
 class PDVBitmapButton;
 class PDVToolsScroller;
@@ -44,7 +46,7 @@ std::size_t NextPanelToMake(const std::vector<PanelTableEntry>& rows);
 constexpr int kMainDialogWidth = 826;
 constexpr int kMainDialogHeight = 650;
 
-class MainDialog : public wxDialog {
+class MainDialog : public wxDialog, public PanelOwner {
 public:
     MainDialog() = default;
     MainDialog(PrinterDriverApp* app, wxWindow* parent);
@@ -53,13 +55,13 @@ public:
     int ShowModal() override;
     void EndModal(int code) override;
 
-    PrinterDriverApp* GetApp() const { return app_; }
-    Base4Panels* GetActivePanel() const;
+    PrinterDriverApp* GetApp() const override { return app_; }
+    Base4Panels* GetActivePanel() const override;
     const std::vector<PanelTableEntry>& PanelTable() const { return panels_; }
     PDVToolsScroller* GetToolBar() const { return tools_; }
 
     // Accepts and closes as OK when the windows validate and transfer.
-    void CloseDialog();
+    void CloseDialog() override;
 
     // The panel of the class called className, made (hidden, and bound
     // only when it binds early) unless it is made; null for a class no row

@@ -10,7 +10,7 @@
 #include <wx/checkbox.h>
 
 #include "record/record-descriptors.h"
-#include "settings/controls/controls-binding.h"
+#include "settings/controls/controls-binding-interface.h"
 
 class PDVCheckBox : public wxCheckBox, public PDVBindingImpl<PDVCheckBox> {
 public:

@@ -6,7 +6,7 @@
 
 #include <wx/tooltip.h>
 
-#include "settings/app/app-main.h"
+#include "settings/ui/ui-app.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PDVChoice, wxChoice);
 

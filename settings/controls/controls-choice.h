@@ -25,7 +25,7 @@
 #include <wx/choice.h>
 
 #include "record/record-descriptors.h"
-#include "settings/controls/controls-binding.h"
+#include "settings/controls/controls-binding-interface.h"
 
 // What an item of a PDVChoice carries.
 class PDVChoiceItemData : public wxClientData {

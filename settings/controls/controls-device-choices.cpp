@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "settings/app/app-language.h"
-#include "settings/app/app-main.h"
+#include "settings/model/model-language.h"
+#include "settings/ui/ui-app.h"
 
 namespace {
 

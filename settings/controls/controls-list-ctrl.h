@@ -18,6 +18,7 @@
 #include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
 
+#include "settings/ui/ui-titled-list.h"
 #include "settings/controls/controls-list-model.h"
 
 class PDVListCtrlEx;
@@ -67,7 +68,7 @@ using PDVListPopupFn = std::function<int(wxWindow& owner, const wxChoice& choice
 // End modes of PDVListCtrlEx::EndEdit.
 enum : int { kListEndDefault = 0, kListEndCommit = 1, kListEndCancel = 2 };
 
-class PDVListCtrlEx : public wxPanel, private PDVListModelView {
+class PDVListCtrlEx : public wxPanel, public TitledList, private PDVListModelView {
 public:
     PDVListCtrlEx() = default;
     PDVListCtrlEx(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
@@ -83,10 +84,12 @@ public:
     // so that the window follows.
     const PDVListCtrlExModel& Model() const { return model_; }
 
+    wxWindow* ListWindow() override { return this; }
+
     // Columns.
-    int AppendColumn(const wxString& title, int alignment, int width);
-    int GetColumnCount() const { return model_.GetColumnCount(); }
-    void SetColumnTitle(int column, const wxString& title) { model_.SetColumnTitle(column, Utf8(title)); }
+    int AppendColumn(const wxString& title, int alignment, int width) override;
+    int GetColumnCount() const override { return model_.GetColumnCount(); }
+    void SetColumnTitle(int column, const wxString& title) override { model_.SetColumnTitle(column, Utf8(title)); }
     void EnableColumn(int column, bool enable) { model_.EnableColumn(column, enable); }
     void SetColumnCellType(int column, int type) { model_.SetColumnCellType(column, type); }
     bool SetColumnSortType(int column, int type, PDVListCtrlExComparator* comparator) {
@@ -95,7 +98,7 @@ public:
     void ShowColumn(int column, bool show) { model_.ShowColumn(column, show); }
     void SetColumnWidth(int column, int width);
     void SetColumnSampleTexts(int column, const std::vector<wxString>& samples);
-    void AutoSizeColumns();
+    void AutoSizeColumns() override;
 
     // Rows and cells.
     int AppendRow(void* clientData = nullptr) { return model_.AppendRow(clientData); }
@@ -117,8 +120,8 @@ public:
     int GetCellType(int row, int column) const { return model_.GetCellType(row, column); }
     bool IsCellEditable(int row, int column) const { return model_.IsCellEditable(row, column); }
     bool CanEditCell(int row, int column) const { return model_.CanEditCell(row, column, editor_ != nullptr); }
-    void SetNewRowMode(int mode, const wxString& text) { model_.SetNewRowMode(mode, Utf8(text)); }
-    void SetNewRowText(const wxString& text) { model_.SetNewRowText(Utf8(text)); }
+    void SetNewRowMode(int mode, const wxString& text) override { model_.SetNewRowMode(mode, Utf8(text)); }
+    void SetNewRowText(const wxString& text) override { model_.SetNewRowText(Utf8(text)); }
 
     // View.
     void ShowHeader(bool show) { model_.ShowHeader(show); }

@@ -6,7 +6,7 @@
 #include <wx/link.h>
 
 #include "record/record-paper.h"
-#include "settings/controls/controls-binders.h"
+#include "settings/controls/controls-binders-choice.h"
 #include "settings/controls/controls-choice-fill.h"
 
 // The layout names the tray choice only as a subclass, which no code may

@@ -4,7 +4,7 @@
 
 #include <wx/sizer.h>
 
-#include "settings/app/app-window-utils.h"
+#include "settings/ui/ui-window-utils.h"
 
 wxDEFINE_EVENT(wxEVT_PDVPASSWORDCTRL_CHANGED, wxCommandEvent);
 wxDEFINE_EVENT(wxEVT_PDVPASSWORDCTRL_COMMITTED, wxCommandEvent);

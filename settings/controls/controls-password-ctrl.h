@@ -14,7 +14,7 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
-#include "settings/controls/controls-binding.h"
+#include "settings/controls/controls-binding-interface.h"
 #include "settings/controls/controls-text.h"
 
 // Style bits of PDVPasswordCtrl::Create.

@@ -12,8 +12,8 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
-#include "settings/app/app-main.h"
-#include "settings/app/app-validators.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-validators.h"
 #include "settings/controls/controls-numbers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PDVSpinCtrl, wxPanel);

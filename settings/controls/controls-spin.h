@@ -22,8 +22,8 @@
 #include <wx/spinctrl.h>
 #include <wx/xrc/xmlres.h>
 
-#include "settings/app/app-units.h"
-#include "settings/controls/controls-binding.h"
+#include "settings/model/model-units.h"
+#include "settings/controls/controls-binding-interface.h"
 #include "settings/controls/controls-text.h"
 
 class PDVSpinCtrl;
@@ -138,7 +138,7 @@ public:
     virtual int GetValue() const;
     void ConnectChanged(BindingEventFunction handler, PDVCallbackData* data, wxEvtHandler* sink) override;
 
-    // The measuring-unit switch (app-units.h).
+    // The measuring-unit switch (model-units.h).
     void SetUnit(uint32_t scale, const int32_t parameters[3], PrinterDriverState& app, int32_t unitTextId) override;
     void SetUnitLabel(PrinterDriverState& app, int32_t unitTextId) override;
     bool IsBeingDestroyed() const override { return IsBeingDeleted(); }

@@ -1,6 +1,6 @@
 #include "settings/controls/controls-state-bits.h"
 
-#include "settings/app/app-listeners.h"
+#include "settings/model/model-listeners.h"
 
 ControlStateDecision DecideControlState(uint32_t bits) {
     ControlStateDecision decision;

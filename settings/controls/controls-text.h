@@ -7,7 +7,7 @@
 
 #include <wx/textctrl.h>
 
-#include "settings/controls/controls-binding.h"
+#include "settings/controls/controls-binding-interface.h"
 
 class PDVTextCtrl : public wxTextCtrl, public PDVBindingImpl<PDVTextCtrl> {
 public:

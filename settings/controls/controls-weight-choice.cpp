@@ -1,7 +1,7 @@
 #include "settings/controls/controls-weight-choice.h"
 
-#include "settings/app/app-language.h"
-#include "settings/app/app-main.h"
+#include "settings/model/model-language.h"
+#include "settings/ui/ui-app.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PDVWeightChoice, PDVChoice);
 

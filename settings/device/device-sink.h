@@ -3,7 +3,7 @@
 // answers enter the record, so that the rules run and every control and
 // picture follows.
 //
-// The application implements it (settings/app/app-device-sink.h); the
+// The application implements it (settings/model/model-device-sink.h); the
 // queries never see the application itself.
 #pragma once
 

@@ -14,7 +14,7 @@
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
 
-#include "settings/app/elapsed-timer.h"
+#include "settings/device/device-elapsed-timer.h"
 #include "settings/device/device-snmp.h"
 
 // ---- Local types ------------------------------------------------------------

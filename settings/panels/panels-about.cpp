@@ -3,9 +3,9 @@
 #include <wx/dcbuffer.h>
 #include <wx/utils.h>
 
-#include "settings/app/app-main.h"
-#include "settings/app/app-resources.h"
-#include "settings/app/app-window-utils.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-resources.h"
+#include "settings/ui/ui-window-utils.h"
 #include "settings/controls/controls-containers.h"
 #include "settings/panels/panels-about-layout.h"
 #include "settings/preview/preview-image.h"

@@ -6,7 +6,7 @@
 #include <wx/cursor.h>
 #include <wx/image.h>
 
-#include "settings/controls/controls-panel-base.h"
+#include "settings/panels/panels-base.h"
 
 class wxDC;
 

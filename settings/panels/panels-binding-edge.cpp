@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "record/record-paper.h"
-#include "settings/app/app-paper-lists.h"
-#include "settings/app/app-state.h"
+#include "settings/model/model-paper-lists.h"
+#include "settings/model/model-state.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include "settings/app/app-window-utils.h"
-#include "settings/controls/controls-binders.h"
+#include "settings/ui/ui-window-utils.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/controls/controls-containers.h"
 #include "settings/controls/controls-device-choices.h"
 #include "settings/panels/panels-texts.h"

@@ -8,7 +8,7 @@
 
 #include <wx/event.h>
 
-#include "settings/controls/controls-panel-base.h"
+#include "settings/panels/panels-base.h"
 
 class CoverPanel : public Base4Panels {
 public:

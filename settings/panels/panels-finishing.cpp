@@ -1,7 +1,7 @@
 #include "settings/panels/panels-finishing.h"
 
-#include "settings/app/app-main.h"
-#include "settings/controls/controls-binders.h"
+#include "settings/ui/ui-app.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/controls/controls-device-choices.h"
 #include "settings/panels/panels-pictures.h"
 #include "settings/panels/panels-texts.h"

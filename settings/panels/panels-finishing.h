@@ -9,7 +9,7 @@
 // and the fold-details caption together with the fold features.
 #pragma once
 
-#include "settings/controls/controls-panel-base.h"
+#include "settings/panels/panels-base.h"
 
 class FinishingPanel : public Base4Panels {
 public:

@@ -10,14 +10,14 @@
 #include <wx/utils.h>
 
 #include "record/record-page-lists.h"
-#include "settings/app/app-main.h"
-#include "settings/app/app-validators.h"
-#include "settings/app/app-window-utils.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-validators.h"
+#include "settings/ui/ui-window-utils.h"
 #include "settings/controls/controls-choice.h"
 #include "settings/controls/controls-list-ctrl.h"
 #include "settings/panels/panels-forms-rules.h"
 #include "settings/panels/panels-forms.h"
-#include "settings/rules/rules-page-texts.h"
+#include "settings/ui/ui-page-texts.h"
 
 namespace {
 

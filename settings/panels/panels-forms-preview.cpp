@@ -11,10 +11,10 @@
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 
-#include "settings/app/app-main.h"
-#include "settings/app/app-window-utils.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-window-utils.h"
 #include "settings/controls/controls-containers.h"
-#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/controls/controls-text.h"
 #include "settings/panels/panels-forms-rules.h"
 #include "settings/panels/panels-forms.h"

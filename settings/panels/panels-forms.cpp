@@ -9,13 +9,13 @@
 #include <wx/button.h>
 #include <wx/stattext.h>
 
-#include "settings/app/app-main.h"
-#include "settings/app/app-validators.h"
-#include "settings/app/app-window-utils.h"
-#include "settings/controls/controls-binders.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-validators.h"
+#include "settings/ui/ui-window-utils.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/controls/controls-list-ctrl.h"
 #include "settings/controls/controls-native-focus.h"
-#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/controls/controls-text.h"
 #include "settings/panels/panels-forms-rules.h"
 

@@ -17,7 +17,7 @@
 
 #include <wx/image.h>
 
-#include "settings/controls/controls-panel-base.h"
+#include "settings/panels/panels-base.h"
 #include "settings/device/device-archive.h"
 
 class PDVChoice;

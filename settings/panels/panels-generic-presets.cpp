@@ -1,7 +1,7 @@
 // The quick-print presets.
 #include "settings/panels/panels-generic-presets.h"
 
-#include "settings/app/app-state.h"
+#include "settings/model/model-state.h"
 #include "settings/panels/panels-binding-edge.h"
 
 namespace {

@@ -4,12 +4,11 @@
 
 #include <wx/button.h>
 
-#include "settings/app/app-main.h"
-#include "settings/app/app-window-utils.h"
-#include "settings/app/main-dialog.h"
-#include "settings/controls/controls-binders.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-window-utils.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/controls/controls-bitmap-button.h"
-#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/panels/panels-binding-edge.h"
 #include "settings/preview/preview-cache.h"
 #include "settings/preview/preview-main.h"
@@ -157,7 +156,7 @@ void GenericPanel::PressQuickPrintButton(QuickPrintPreset preset) {
     PrinterDriverApp* app = GetApp();
     if (!app) return;
     Preset(preset, nullptr, nullptr, app);
-    if (MainDialog* dialog = GetMainDialog()) dialog->CloseDialog();
+    if (PanelOwner* owner = GetOwner()) owner->CloseDialog();
 }
 
 void GenericPanel::OnSimplexButton(wxCommandEvent& /*event*/) { PressQuickPrintButton(QuickPrintPreset::Simplex); }

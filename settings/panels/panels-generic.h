@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "settings/controls/controls-panel-base.h"
+#include "settings/panels/panels-base.h"
 #include "settings/panels/panels-generic-presets.h"
 
 class PDVBitmapButton;

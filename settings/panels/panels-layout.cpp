@@ -1,9 +1,9 @@
 #include "settings/panels/panels-layout.h"
 
-#include "settings/app/app-main.h"
-#include "settings/controls/controls-binders.h"
+#include "settings/ui/ui-app.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/controls/controls-paper-choices.h"
-#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/panels/panels-binding-edge.h"
 #include "settings/panels/panels-pictures.h"
 #include "settings/panels/panels-texts.h"

@@ -9,7 +9,7 @@
 // the edge to the one that suits them (panels-binding-edge.h).
 #pragma once
 
-#include "settings/controls/controls-panel-base.h"
+#include "settings/panels/panels-base.h"
 
 class PDVCheckBox;
 class PDVChoice;

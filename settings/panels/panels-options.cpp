@@ -4,11 +4,11 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
-#include "settings/app/app-device-sink.h"
-#include "settings/app/app-main.h"
-#include "settings/app/app-window-utils.h"
-#include "settings/controls/controls-app-settings.h"
-#include "settings/controls/controls-binders.h"
+#include "settings/model/model-device-sink.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-window-utils.h"
+#include "settings/panels/panels-app-settings.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/device/device-units.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(OptionsPanel, Base4Panels);

@@ -4,7 +4,7 @@
 // Keychain and the interface language.
 #pragma once
 
-#include "settings/controls/controls-panel-base.h"
+#include "settings/panels/panels-base.h"
 
 class wxButton;
 class wxCommandEvent;

@@ -2,15 +2,15 @@
 // and the adding of a custom size.
 #include "settings/panels/panels-paper.h"
 
-#include "settings/panels/panels-custom-paper-dialog.h"
+#include "settings/panels/panels-paper-extensions-dialog.h"
 
 #include <wx/button.h>
 #include <wx/utils.h>
 
-#include "settings/app/app-custom-papers.h"
-#include "settings/app/app-main.h"
-#include "settings/app/app-window-utils.h"
-#include "settings/controls/controls-binding.h"
+#include "settings/model/model-custom-papers.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-window-utils.h"
+#include "settings/controls/controls-binding-interface.h"
 #include "settings/controls/controls-list-ctrl.h"
 #include "settings/panels/panels-paper-rules.h"
 

@@ -4,7 +4,7 @@
 
 #include "record/record-paper.h"
 #include "record/record-utf8.h"
-#include "settings/app/app-language.h"
+#include "settings/model/model-language.h"
 #include "settings/controls/controls-numbers.h"
 
 namespace {

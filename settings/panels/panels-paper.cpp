@@ -10,9 +10,9 @@
 #include <wx/stattext.h>
 
 #include "record/record-groups.h"
-#include "settings/app/app-custom-papers.h"
-#include "settings/app/app-device-sink.h"
-#include "settings/controls/controls-binders.h"
+#include "settings/model/model-custom-papers.h"
+#include "settings/model/model-device-sink.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/controls/controls-weight-choice.h"
 #include "settings/device/device-tables.h"
 #include "settings/device/device-trays.h"

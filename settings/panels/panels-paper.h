@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/controls/controls-panel-base.h"
+#include "settings/panels/panels-base.h"
 #include "settings/device/device-queries.h"
 
 class PDVChoice;

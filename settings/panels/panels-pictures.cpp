@@ -1,9 +1,9 @@
 #include "settings/panels/panels-pictures.h"
 
-#include "settings/app/app-main.h"
-#include "settings/app/app-window-utils.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-window-utils.h"
 #include "settings/controls/controls-containers.h"
-#include "settings/controls/controls-panel-base.h"
+#include "settings/panels/panels-base.h"
 #include "settings/preview/preview-cache.h"
 #include "settings/preview/preview-finishing.h"
 #include "settings/preview/preview-main.h"

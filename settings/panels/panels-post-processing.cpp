@@ -1,6 +1,6 @@
 #include "settings/panels/panels-post-processing.h"
 
-#include "settings/controls/controls-binders.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/panels/panels-texts.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PostProcessingPanel, Base4Panels);

@@ -5,7 +5,7 @@
 // copy protection needs 1200 dpi).
 #pragma once
 
-#include "settings/controls/controls-panel-base.h"
+#include "settings/panels/panels-base.h"
 
 class PostProcessingPanel : public Base4Panels {
 public:

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "record/record-utf8.h"
-#include "settings/app/app-state.h"
+#include "settings/model/model-state.h"
 
 namespace {
 

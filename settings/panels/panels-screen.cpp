@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "settings/app/app-main.h"
-#include "settings/app/app-window-utils.h"
-#include "settings/controls/controls-binders.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-window-utils.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/controls/controls-device-choices.h"
 #include "settings/panels/panels-screen-sets.h"
 #include "settings/panels/panels-texts.h"

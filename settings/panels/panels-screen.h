@@ -7,7 +7,7 @@
 #include <wx/button.h>
 #include <wx/stattext.h>
 
-#include "settings/controls/controls-panel-base.h"
+#include "settings/panels/panels-base.h"
 #include "settings/device/device-tables.h"
 
 class ScreenPanel : public Base4Panels {

@@ -1,8 +1,8 @@
 #include "settings/panels/panels-shifting.h"
 
-#include "settings/app/app-main.h"
-#include "settings/app/app-window-utils.h"
-#include "settings/controls/controls-binders.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-window-utils.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/panels/panels-texts.h"
 #include "settings/preview/preview-cache.h"
 #include "settings/preview/preview-finishing.h"

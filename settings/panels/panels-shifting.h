@@ -5,7 +5,7 @@
 // back-side shift and clear the back-side shifts without it.
 #pragma once
 
-#include "settings/controls/controls-panel-base.h"
+#include "settings/panels/panels-base.h"
 
 class ShiftingPanel : public Base4Panels {
 public:

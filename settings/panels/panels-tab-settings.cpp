@@ -10,8 +10,8 @@
 
 #include "record/record-paper.h"
 #include "record/record-tab-fonts.h"
-#include "settings/app/app-language.h"
-#include "settings/controls/controls-binders.h"
+#include "settings/model/model-language.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/controls/controls-containers.h"
 #include "settings/panels/panels-tab-geometry.h"
 #include "settings/panels/panels-tab-sets.h"

@@ -11,7 +11,7 @@
 #include <wx/string.h>
 
 #include "record/record-groups.h"
-#include "settings/controls/controls-panel-base.h"
+#include "settings/panels/panels-base.h"
 
 class PDVChoice;
 class PDVNotebook;

@@ -13,9 +13,9 @@
 #include "record/record-groups.h"
 #include "record/record-paper.h"
 #include "record/record-tab-fonts.h"
-#include "settings/app/app-main.h"
-#include "settings/app/app-validators.h"
-#include "settings/app/app-window-utils.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-validators.h"
+#include "settings/ui/ui-window-utils.h"
 #include "settings/controls/controls-choice.h"
 #include "settings/controls/controls-containers.h"
 #include "settings/controls/controls-spin.h"
@@ -23,7 +23,7 @@
 #include "settings/panels/panels-tabs-tree.h"
 #include "settings/panels/panels-trays-entry-rules.h"
 #include "settings/preview/preview-tabs.h"
-#include "settings/rules/rules-page-texts.h"
+#include "settings/ui/ui-page-texts.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TabsPPSPanel, Base4Panels);
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "record/record-page-lists.h"
-#include "settings/controls/controls-panel-base.h"
+#include "settings/panels/panels-base.h"
 #include "settings/controls/controls-tab-list-box.h"
 #include "settings/panels/panels-tabs-tree.h"
 

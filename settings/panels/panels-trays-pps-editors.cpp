@@ -7,13 +7,13 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include "settings/app/app-main.h"
-#include "settings/app/app-validators.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-validators.h"
 #include "settings/controls/controls-choice.h"
 #include "settings/controls/controls-device-choices.h"
 #include "settings/controls/controls-list-ctrl.h"
 #include "settings/panels/panels-trays-pps.h"
-#include "settings/rules/rules-page-texts.h"
+#include "settings/ui/ui-page-texts.h"
 
 // ---- Local functions ------------------------------------------------------------------
 

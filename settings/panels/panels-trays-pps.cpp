@@ -9,14 +9,13 @@
 #include <wx/settings.h>
 #include <wx/statbox.h>
 
-#include "settings/app/app-main.h"
-#include "settings/app/app-validators.h"
-#include "settings/app/app-window-utils.h"
-#include "settings/app/main-dialog.h"
-#include "settings/controls/controls-binders.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-validators.h"
+#include "settings/ui/ui-window-utils.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/controls/controls-list-ctrl.h"
 #include "settings/controls/controls-text.h"
-#include "settings/rules/rules-page-texts.h"
+#include "settings/ui/ui-page-texts.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TraysPPSPanel, Base4Panels);
 
@@ -525,7 +524,7 @@ void TraysPPSPanel::OnChapterPagesNotify(PDVCallbackData* /*data*/, uint32_t bit
 // ---- Listeners of the record ------------------------------------------------------------
 
 void TraysPPSPanel::RefillWhenShown() {
-    if (storing_ || rowsBusy_ > 0 || !GetMainDialog() || GetMainDialog()->GetActivePanel() != this) return;
+    if (storing_ || rowsBusy_ > 0 || !GetOwner() || GetOwner()->GetActivePanel() != this) return;
     FillRows(DecodeStoredList());
 }
 

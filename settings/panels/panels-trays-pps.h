@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "record/record-page-lists.h"
-#include "settings/controls/controls-panel-base.h"
+#include "settings/panels/panels-base.h"
 #include "settings/panels/panels-trays-entry-rules.h"
 
 class PDVListCtrlEx;

@@ -1,6 +1,6 @@
 #include "settings/panels/panels-workflow-rules.h"
 
-#include "settings/app/app-listeners.h"
+#include "settings/model/model-listeners.h"
 
 uint32_t KeychainButtonBits(bool keyChainOn, bool enhancedSecurityOn, bool featureOn) {
     if (!keyChainOn || enhancedSecurityOn) return kSettingFeatureHidden;

@@ -12,12 +12,12 @@
 #include <wx/statbox.h>
 #include <wx/utils.h>
 
-#include "settings/app/app-keychain.h"
-#include "settings/app/app-validators.h"
-#include "settings/controls/controls-binders.h"
-#include "settings/controls/controls-keychain-button.h"
+#include "settings/model/model-job-passwords.h"
+#include "settings/ui/ui-validators.h"
+#include "settings/panels/panels-find-and-bind.h"
+#include "settings/controls/controls-secret-store-button.h"
 #include "settings/controls/controls-password-ctrl.h"
-#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/panels/panels-workflow-rules.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(WorkflowPanel, Base4Panels);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/secret-store.h"
-#include "settings/controls/controls-panel-base.h"
+#include "settings/panels/panels-base.h"
 
 class PDVKeyChainButton;
 class wxCommandEvent;

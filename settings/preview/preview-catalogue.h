@@ -9,7 +9,7 @@
 
 // The pictures come from LoadXrcImage: the application's resource sets, or
 // in tests generated pictures of the same names and sizes.
-#include "settings/app/app-resources.h"
+#include "settings/ui/ui-resources.h"
 
 // The catalogue picture called name, loaded once; an empty image (kept as
 // such) when the resources lack it.

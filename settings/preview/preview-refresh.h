@@ -2,7 +2,7 @@
 // fields its picture depends on changes.
 #pragma once
 
-#include "settings/app/app-state.h"
+#include "settings/model/model-state.h"
 #include "settings/preview/preview-cache.h"
 
 class wxWindow;

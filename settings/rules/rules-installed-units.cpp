@@ -1,6 +1,8 @@
 // Storing, reading and applying the installed units.
 #include "settings/rules/rules-installed-units.h"
 
+#include "settings/rules/rules-config-keys.h"
+
 #include <cstring>
 
 #include "constraints/constraints-unit-combinations.h"
@@ -8,8 +10,6 @@
 #include "record/record-encoding.h"
 #include "record/record-groups.h"
 #include "record/record-paper.h"
-
-const char kInstallableOptionsKey[] = "InstallableOptions";
 
 namespace {
 
@@ -34,7 +34,7 @@ const PDCoreData& DefaultRecord() {
 
 void StoreInstallableOptions(const PDInstallableOptions& units, UnitsConfig* config) {
     if (!config) return;
-    config->Write(kInstallableOptionsKey,
+    config->Write(kConfigKeyInstallableOptions,
                   PDBase64Encode(reinterpret_cast<const unsigned char*>(&units), sizeof units));
     config->Flush();
 }
@@ -48,7 +48,7 @@ PDInstallableOptions GetInstallableOptions(const PDInstallableOptions* current, 
     units = *current;
     units.configured = 0;
     std::string text;
-    if (config.Read(kInstallableOptionsKey, text))
+    if (config.Read(kConfigKeyInstallableOptions, text))
         PDBase64Decode(text, reinterpret_cast<unsigned char*>(&units), sizeof units);
     if (units.configured == 1) return units;
 

@@ -29,9 +29,6 @@ public:
 // answered, false and units untouched when it did not.
 using UnitsQuery = std::function<bool(PDInstallableOptions& units)>;
 
-// The configuration key of the installed units.
-extern const char kInstallableOptionsKey[];
-
 // Writes the base64 text of the 12 bytes under "InstallableOptions" and
 // flushes; nothing without a configuration.
 void StoreInstallableOptions(const PDInstallableOptions& units, UnitsConfig* config);

@@ -34,6 +34,18 @@ CASES = [
     ("tests/core/record/record-a-test.cpp", "constraints/constraints-setters.h", True),
     ("tests/filter/filter-a-test.cpp", "jobcode/jobcode-pjl.h", False),
     ("bench/constraints-bench.cpp", "constraints/constraints-private.h", False),
+    ("settings/model/model-a.cpp", "settings/device/device-queries.h", False),
+    ("settings/model/model-a.h", "settings/ui/ui-app.h", True),
+    ("settings/controls/controls-a.cpp", "settings/panels/panels-base.h", True),
+    ("settings/panels/panels-a.cpp", "settings/controls/controls-binders.h", False),
+    ("settings/panels/panels-a.cpp", "settings/app/main-dialog.h", True),
+    ("settings/ui/ui-a.cpp", "settings/controls/controls-list-ctrl.h", True),
+    ("settings/device/device-a.cpp", "settings/model/model-config-file.h", True),
+    ("settings/device/device-community.cpp", "settings/model/model-config-file.h", False),
+    ("settings/app/app-a.cpp", "settings/panels/panels-registry.h", False),
+    ("tests/settings/controls/controls-a-test.cpp", "settings/app/main-dialog.h", False),
+    ("settings-ui/settings-ui-a.cpp", "settings/rules/rules-config-keys.h", False),
+    ("platform/config-a.cpp", "settings-ui/settings-ui-run.h", True),
 ]
 
 

@@ -11,6 +11,11 @@ never of one above. A header named *-private.h belongs to its subsystem's
 folder: only that folder and the tests, benchmarks and fuzz targets (which
 look at internals on purpose) may include it.
 
+Inside the settings application the folders are floors, lowest first: rules,
+device, model, ui, controls, preview, panels, app. A source file of a floor
+may include headers of its own floor and of the floors below. (Its tests may
+build on any floor: a control is tried inside a page of the real dialog.)
+
 Prints one line per offending include and exits 1 when there is any.
 """
 
@@ -28,7 +33,28 @@ RANKS = {
     "filter": 3,
     "pde": 3,
     "settings": 3,
+    "settings-ui": 3,
     "tools": 3,
+}
+
+# Rank of each floor of the settings application (settings/FLOOR/...).
+SETTINGS_FLOORS = {
+    "rules": 0,
+    "device": 1,
+    "model": 2,
+    "ui": 3,
+    "controls": 4,
+    "preview": 5,
+    "panels": 6,
+    "app": 7,
+}
+
+# Includes that still climb a floor, each with why it is left: the file and
+# the header it includes.
+SETTINGS_FLOOR_EXCEPTIONS = {
+    # The SNMP requests read their community from the application's
+    # configuration; passing it into the queries is still to come.
+    ("settings/device/device-community.cpp", "settings/model/model-config-file.h"),
 }
 
 # Folders whose files may include any subsystem's private headers.
@@ -51,6 +77,24 @@ def layer_of_file(relative):
     if parts[0] in RANKS and parts[0] != "record":
         return parts[0]
     return None
+
+
+def settings_floor(parts):
+    """The floor of a path under settings/ (given as its parts), or None."""
+    if len(parts) >= 3 and parts[0] == "settings" and parts[1] in SETTINGS_FLOORS:
+        return parts[1]
+    return None
+
+
+def floor_problem(relative, included):
+    """The text of an include that climbs a settings floor, or None."""
+    floor = settings_floor(relative.parts)
+    target = settings_floor(included.parts)
+    if floor is None or target is None or SETTINGS_FLOORS[target] <= SETTINGS_FLOORS[floor]:
+        return None
+    if (relative.as_posix(), included.as_posix()) in SETTINGS_FLOOR_EXCEPTIONS:
+        return None
+    return f"settings floor {floor} includes {included}, a header of the higher floor {target}"
 
 
 def owner_folder(relative):
@@ -81,6 +125,9 @@ def problems(root):
             where = f"{relative}:{number}"
             if layer is not None and RANKS[target] > RANKS[layer]:
                 yield f"{where}: {layer} includes {included}, a header of the higher layer {target}"
+            climbing = floor_problem(relative, included)
+            if climbing:
+                yield f"{where}: {climbing}"
             if included.stem.endswith("-private") and relative.parts[0] not in INTERNAL_READERS:
                 if owner_folder(relative) != target:
                     yield f"{where}: includes {included}, a private header of {target}"

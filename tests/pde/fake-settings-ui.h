@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/settings-ui-library.h"
+#include "settings-ui/settings-ui-library.h"
 
 struct FakeSettingsUIState {
     // Calls seen.

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "main-dialog-support.h"
-#include "settings/app/app-window-utils.h"
+#include "settings/ui/ui-window-utils.h"
 #include "settings/controls/controls-binders.h"
-#include "settings/panels/panels-custom-paper-dialog.h"
+#include "settings/panels/panels-paper-extensions-dialog.h"
 
 namespace {
 

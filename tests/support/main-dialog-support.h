@@ -13,12 +13,12 @@
 #include <wx/timer.h>
 
 #include "record/record-defaults.h"
-#include "settings/app/app-main.h"
+#include "settings/ui/ui-app.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-bitmap-button.h"
-#include "settings/controls/controls-panel-base.h"
+#include "settings/panels/panels-base.h"
 #include "settings/controls/controls-tools-scroller.h"
-#include "settings/rules/rules-config.h"
+#include "settings/model/model-config-file.h"
 #include "wx-test-support.h"
 
 namespace settings_test {

@@ -9,7 +9,7 @@
 #include <wx/init.h>
 
 #include "settings-support.h"
-#include "settings/app/app-main.h"
+#include "settings/ui/ui-app.h"
 
 namespace settings_test {
 

@@ -12,8 +12,8 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
-#include "settings/app/app-state.h"
-#include "settings/rules/rules-config.h"
+#include "settings/model/model-state.h"
+#include "settings/model/model-config-file.h"
 #include "temp-folder.h"
 
 namespace settings_test {

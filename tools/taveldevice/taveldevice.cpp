@@ -13,7 +13,7 @@
 
 #include "record/record-descriptors.h"
 #include "record/record-encoding.h"
-#include "settings/app/app-socket-layer.h"
+#include "settings/device/device-socket-layer.h"
 #include "settings/device/device-archive.h"
 #include "settings/device/device-tables.h"
 #include "settings/device/device-trays.h"

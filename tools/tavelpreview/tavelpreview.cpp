@@ -28,7 +28,7 @@
 
 #include "record/record-paper.h"
 #include "record/record-text.h"
-#include "settings/app/app-resources.h"
+#include "settings/ui/ui-resources.h"
 #include "settings/preview/preview-cover.h"
 #include "settings/preview/preview-finishing.h"
 #include "settings/preview/preview-main.h"

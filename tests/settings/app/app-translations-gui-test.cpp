@@ -7,8 +7,8 @@
 #include <wx/stattext.h>
 
 #include "main-dialog-support.h"
-#include "settings/app/app-language.h"
-#include "settings/app/app-main.h"
+#include "settings/model/model-language.h"
+#include "settings/ui/ui-app.h"
 
 namespace {
 

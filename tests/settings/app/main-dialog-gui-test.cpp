@@ -14,15 +14,15 @@
 
 #include "main-dialog-support.h"
 #include "settings-support.h"
-#include "settings/app/app-language.h"
-#include "settings/app/app-main.h"
-#include "settings/app/app-units.h"
+#include "settings/model/model-language.h"
+#include "settings/ui/ui-app.h"
+#include "settings/model/model-units.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-bitmap-button.h"
 #include "settings/controls/controls-choice.h"
 #include "settings/controls/controls-tools-scroller.h"
-#include "settings/panels/panels-frames.h"
-#include "settings/rules/rules-config.h"
+#include "settings/panels/panels-registry.h"
+#include "settings/model/model-config-file.h"
 
 namespace {
 

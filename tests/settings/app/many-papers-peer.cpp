@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/settings-ui-run.h"
+#include "settings-ui/settings-ui-run.h"
 #include "record-support.h"
 
 int main(int argc, char** argv) {

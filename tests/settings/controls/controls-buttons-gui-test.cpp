@@ -12,8 +12,8 @@
 #include <wx/sizer.h>
 
 #include "settings/controls/controls-containers.h"
-#include "settings/controls/controls-keychain-button.h"
-#include "settings/controls/controls-keychain-state.h"
+#include "settings/controls/controls-secret-store-button.h"
+#include "settings/controls/controls-secret-store-state.h"
 #include "settings/controls/controls-tools-scroller.h"
 #include "wx-test-support.h"
 

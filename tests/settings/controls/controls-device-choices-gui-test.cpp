@@ -6,7 +6,7 @@
 #include <string>
 
 #include "settings/controls/controls-device-choices.h"
-#include "settings/rules/rules-config.h"
+#include "settings/model/model-config-file.h"
 
 namespace {
 

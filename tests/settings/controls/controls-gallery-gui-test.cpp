@@ -8,8 +8,8 @@
 #include <wx/dcmemory.h>
 
 #include "settings/controls/controls-paper-choices.h"
-#include "settings/controls/controls-small.h"
-#include "settings/rules/rules-config.h"
+#include "settings/controls/controls-combo-slider-radio.h"
+#include "settings/model/model-config-file.h"
 
 namespace {
 

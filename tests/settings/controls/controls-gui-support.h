@@ -14,10 +14,10 @@
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
 
-#include "settings/app/app-main.h"
+#include "settings/ui/ui-app.h"
 #include "settings/app/main-dialog.h"
-#include "settings/controls/controls-binders.h"
-#include "settings/rules/rules-config.h"
+#include "settings/panels/panels-find-and-bind.h"
+#include "settings/model/model-config-file.h"
 #include "wx-test-support.h"
 
 namespace controls_test {
@@ -55,7 +55,7 @@ inline PanelFrame MakePanelFrame(const char* title = "controls test") {
     PanelFrame made;
     made.frame = new wxFrame(nullptr, wxID_ANY, title, wxPoint(0, 0), wxSize(640, 480));
     made.panel = new TestCoverPanel;
-    made.panel->SetMainDialog(&Dialog());
+    made.panel->SetOwner(&Dialog());
     EXPECT_TRUE(wxXmlResource::Get()->LoadPanel(made.panel, made.frame, "TestCoverPanel"));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(made.panel, 1, wxEXPAND);

@@ -12,9 +12,9 @@
 #endif
 
 #include "record/record-paper.h"
-#include "settings/app/app-custom-papers.h"
+#include "settings/model/model-custom-papers.h"
 #include "settings/controls/controls-paper-choices.h"
-#include "settings/rules/rules-config.h"
+#include "settings/model/model-config-file.h"
 #include "temp-folder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "record/record-defaults.h"
 #include "record/record-paper.h"
 #include "settings/controls/controls-paper-match.h"
-#include "settings/controls/controls-paper-order.h"
+#include "settings/model/model-paper-order.h"
 
 namespace {
 

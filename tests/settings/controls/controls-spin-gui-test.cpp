@@ -4,7 +4,7 @@
 
 #include <wx/button.h>
 
-#include "settings/rules/rules-config.h"
+#include "settings/model/model-config-file.h"
 
 namespace {
 

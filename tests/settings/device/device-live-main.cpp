@@ -6,7 +6,7 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
-#include "settings/app/app-socket-layer.h"
+#include "settings/device/device-socket-layer.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

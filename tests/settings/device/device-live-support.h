@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "settings/device/device-snmp.h"
-#include "settings/rules/rules-config.h"
+#include "settings/model/model-config-file.h"
 
 // The fake printer's SNMP agent, "127.0.0.1:PORT".
 inline std::string FakePrinterSnmpHost() {

@@ -8,7 +8,7 @@
 
 #include "device-live-support.h"
 #include "settings-support.h"
-#include "settings/app/app-device-sink.h"
+#include "settings/model/model-device-sink.h"
 #include "settings/device/device-archive.h"
 #include "settings/device/device-tables.h"
 #include "settings/device/device-trays.h"

@@ -5,8 +5,8 @@
 #include <wx/dcmemory.h>
 
 #include "panels-modal-support.h"
-#include "settings/app/app-resources.h"
-#include "settings/app/app-window-utils.h"
+#include "settings/ui/ui-resources.h"
+#include "settings/ui/ui-window-utils.h"
 #include "settings/panels/panels-about-layout.h"
 #include "settings/panels/panels-about.h"
 

@@ -7,7 +7,7 @@
 
 #include "record-support.h"
 #include "record/record-defaults.h"
-#include "settings/app/app-paper-lists.h"
+#include "settings/model/model-paper-lists.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <wx/stattext.h>
 
 #include "panels-gui-support.h"
-#include "settings/app/app-language.h"
+#include "settings/model/model-language.h"
 #include "settings/controls/controls-containers.h"
 #include "settings/panels/panels-cover.h"
-#include "settings/rules/rules-config.h"
+#include "settings/model/model-config-file.h"
 
 namespace {
 

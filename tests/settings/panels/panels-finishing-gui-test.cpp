@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "panels-page-support.h"
-#include "settings/app/app-language.h"
+#include "settings/model/model-language.h"
 #include "settings/controls/controls-check-box.h"
 #include "settings/controls/controls-choice.h"
-#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/panels/panels-finishing.h"
 
 namespace {

@@ -23,19 +23,19 @@
 
 #include "record/record-page-lists.h"
 #include "device-live-support.h"
-#include "settings/app/app-main.h"
-#include "settings/app/app-window-utils.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-window-utils.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-choice.h"
 #include "settings/controls/controls-list-ctrl.h"
-#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/controls/controls-tools-scroller.h"
 #include "settings/controls/controls-text.h"
 #include "settings/device/device-archive.h"
 #include "settings/panels/panels-forms-rules.h"
 #include "settings/panels/panels-forms.h"
 #include "settings/preview/preview-cover.h"
-#include "settings/rules/rules-config.h"
+#include "settings/model/model-config-file.h"
 #include "wx-test-support.h"
 
 namespace {

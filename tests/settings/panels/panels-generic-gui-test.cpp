@@ -9,8 +9,8 @@
 #include "panels-modal-support.h"
 #include "settings/controls/controls-bitmap-button.h"
 #include "settings/controls/controls-choice.h"
-#include "settings/app/app-paper-lists.h"
-#include "settings/controls/controls-small.h"
+#include "settings/model/model-paper-lists.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/panels/panels-binding-edge.h"
 #include "settings/panels/panels-generic.h"
 

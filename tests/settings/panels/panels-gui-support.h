@@ -15,14 +15,14 @@
 
 #include "main-dialog-support.h"
 #include "record/record-page-lists.h"
-#include "settings/app/app-main.h"
-#include "settings/app/app-window-utils.h"
+#include "settings/ui/ui-app.h"
+#include "settings/ui/ui-window-utils.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-check-box.h"
 #include "settings/controls/controls-choice.h"
-#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/controls/controls-spin.h"
-#include "settings/rules/rules-config.h"
+#include "settings/model/model-config-file.h"
 #include "wx-test-support.h"
 
 namespace panels_test {

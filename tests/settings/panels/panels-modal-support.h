@@ -13,7 +13,7 @@
 
 #include "main-dialog-support.h"
 #include "settings/controls/controls-choice.h"
-#include "settings/controls/controls-panel-base.h"
+#include "settings/panels/panels-base.h"
 #include "wx-test-support.h"
 
 namespace panels_modal {

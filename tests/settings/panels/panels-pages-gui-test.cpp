@@ -14,9 +14,9 @@
 
 #include "main-dialog-support.h"
 #include "settings-support.h"
-#include "settings/app/app-main.h"
 #include "settings/controls/controls-containers.h"
-#include "settings/rules/rules-config.h"
+#include "settings/model/model-config-file.h"
+#include "settings/ui/ui-app.h"
 
 namespace {
 

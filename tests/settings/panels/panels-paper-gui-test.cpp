@@ -186,7 +186,7 @@ TEST_F(PaperPage, PaperSizesInTheMeasuringUnitsOrderWithTheirOrigin) {
     // reorders neither list.
     App().SetMeasuringUnit(1);
     auto* imperial = new PaperPanel;
-    imperial->SetMainDialog(dialog);
+    imperial->SetOwner(dialog);
     ASSERT_TRUE(wxXmlResource::Get()->LoadPanel(imperial, panel->GetParent(), "PaperFrame"));
     imperial->Hide();
     imperial->BindControls(App());

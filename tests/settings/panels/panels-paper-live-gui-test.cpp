@@ -6,7 +6,7 @@
 #include <wx/cursor.h>
 
 #include "device-live-support.h"
-#include "settings/app/app-language.h"
+#include "settings/model/model-language.h"
 #include "panels-paper-support.h"
 #include "silent-udp-socket.h"
 

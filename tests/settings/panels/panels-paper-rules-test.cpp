@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/app/app-language.h"
+#include "settings/model/model-language.h"
 
 namespace {
 

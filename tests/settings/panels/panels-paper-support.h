@@ -18,15 +18,15 @@
 
 #include "main-dialog-support.h"
 #include "panels-gui-support.h"
-#include "settings/app/app-main.h"
+#include "settings/ui/ui-app.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-check-box.h"
 #include "settings/controls/controls-choice.h"
 #include "settings/controls/controls-list-ctrl.h"
 #include "settings/controls/controls-weight-choice.h"
-#include "settings/panels/panels-frames.h"
+#include "settings/panels/panels-registry.h"
 #include "settings/panels/panels-paper-rules.h"
-#include "settings/rules/rules-config.h"
+#include "settings/model/model-config-file.h"
 #include "temp-folder.h"
 #include "wx-test-support.h"
 

@@ -17,12 +17,12 @@
 #include "record/record-page-lists.h"
 #include "record/record-page-ranges.h"
 #include "settings-support.h"
-#include "settings/app/app-main.h"
+#include "settings/ui/ui-app.h"
 #include "settings/app/main-dialog.h"
-#include "settings/controls/controls-binders.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/panels/panels-tab-settings.h"
 #include "settings/preview/preview-tabs.h"
-#include "settings/rules/rules-config.h"
+#include "settings/model/model-config-file.h"
 #include "wx-test-support.h"
 
 namespace {

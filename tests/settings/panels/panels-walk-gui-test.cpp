@@ -33,7 +33,7 @@
 
 #include "panels-page-support.h"
 #include "record/record-defaults.h"
-#include "settings/controls/controls-binding.h"
+#include "settings/controls/controls-binding-interface.h"
 #include "settings/controls/controls-password-ctrl.h"
 #include "settings/controls/controls-text.h"
 

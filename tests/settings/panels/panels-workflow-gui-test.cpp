@@ -13,15 +13,15 @@
 
 #include "panels-gui-support.h"
 #include "settings-support.h"
-#include "settings/app/app-keychain.h"
-#include "settings/app/app-main.h"
+#include "settings/model/model-job-passwords.h"
+#include "settings/ui/ui-app.h"
 #include "settings/app/main-dialog.h"
-#include "settings/controls/controls-binders.h"
-#include "settings/controls/controls-keychain-button.h"
+#include "settings/panels/panels-find-and-bind.h"
+#include "settings/controls/controls-secret-store-button.h"
 #include "settings/controls/controls-password-ctrl.h"
-#include "settings/controls/controls-small.h"
+#include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/panels/panels-workflow.h"
-#include "settings/rules/rules-config.h"
+#include "settings/model/model-config-file.h"
 #include "wx-test-support.h"
 
 namespace {

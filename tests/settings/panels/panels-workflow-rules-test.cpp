@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/app/app-listeners.h"
+#include "settings/model/model-listeners.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <wx/frame.h>
 
 #include "settings-support.h"
-#include "settings/app/app-window-utils.h"
+#include "settings/ui/ui-window-utils.h"
 #include "settings/preview/preview-finishing.h"
 #include "settings/preview/preview-refresh.h"
 #include "wx-test-support.h"
