@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include <wx/string.h>
@@ -48,13 +50,24 @@ public:
     virtual bool QueryDevicePaperTable(const wxString& host, std::vector<DevicePaperName>& papers) = 0;
 };
 
-// The printer at the host over SNMP (device-printer-queries.cpp).
+// The printer at the host over SNMP (device-printer-queries.cpp), asked
+// with the read community the given source names at each question (the
+// application's configuration; the default community without one).
 class SnmpPrinterQueries : public PrinterQueries {
 public:
+    using CommunitySource = std::function<std::string()>;
+    SnmpPrinterQueries() = default;
+    explicit SnmpPrinterQueries(CommunitySource community) : community_(std::move(community)) {}
+
     bool QueryInstallableOptions(const wxString& host, int queryMode, const wxString& printerName,
                                  PDInstallableOptions& units) override;
     bool QueryToneCurveNames(const wxString& host, std::vector<ToneCurveName>& names) override;
     bool QueryDevicePaperTable(const wxString& host, std::vector<DevicePaperName>& papers) override;
+
+private:
+    std::string Community() const;
+
+    CommunitySource community_;
 };
 
 // A printer that never answers.

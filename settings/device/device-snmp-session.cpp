@@ -254,10 +254,10 @@ bool SendAsynchronously(Session& session, std::vector<std::unique_ptr<Batch>>& b
 
 // ---- Requests -------------------------------------------------------------------------
 
-bool SnmpGetInt(const std::string& host, const std::string& cellOid, int32_t& value) {
+bool SnmpGetInt(const std::string& host, const std::string& cellOid, int32_t& value, const std::string& community) {
     if (!IsHostAvailable(host)) return false;
     HostRequestGuard guard(host, HostRequestGuard::Form::Snmp);
-    Session session(MakeSnmpTarget(host, 1));
+    Session session(MakeSnmpTarget(host, 1, community));
     if (!session.handle) return false;
 
     // Any answer, an error one too, shows the printer is there; none at all
@@ -270,14 +270,15 @@ bool SnmpGetInt(const std::string& host, const std::string& cellOid, int32_t& va
     return true;
 }
 
-bool SnmpGetBatched(const std::string& host, const std::vector<SnmpRequestItem>& items, SnmpResultList& results) {
+bool SnmpGetBatched(const std::string& host, const std::vector<SnmpRequestItem>& items, SnmpResultList& results,
+                    const std::string& community) {
     // Batches first: no traffic for a skipped host or an empty list.
     if (!IsHostAvailable(host)) return false;
     const std::vector<std::vector<std::size_t>> packed = PackSnmpBatches(items);
     if (packed.empty()) return true;
 
     HostRequestGuard guard(host, HostRequestGuard::Form::Snmp);
-    Session session(MakeSnmpTarget(host, packed.size()));
+    Session session(MakeSnmpTarget(host, packed.size(), community));
     if (!session.handle) return false;
 
     BatchedRequest request;

@@ -29,8 +29,8 @@ uint32_t SubIdentifierCount(const std::string& oid) {
 
 // ---- Targets ----------------------------------------------------------------------
 
-SnmpTarget MakeSnmpTarget(const std::string& host, std::size_t batchCount) {
-    SnmpTarget target{std::string(), SnmpReadCommunity(), 1500000, 2};
+SnmpTarget MakeSnmpTarget(const std::string& host, std::size_t batchCount, const std::string& community) {
+    SnmpTarget target{std::string(), community, 1500000, 2};
     if (batchCount >= 3) {
         target.timeoutMicroseconds = 4000000;
         target.retries = 3;

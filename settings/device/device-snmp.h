@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "settings/rules/rules-config-keys.h"
+
 // ---- Host failures (shared with the job-archive client) ---------------------
 
 // Hosts whose last request failed, with the time of that failure. A failed
@@ -75,14 +77,10 @@ struct SnmpTarget {
     int retries;
 };
 
-// The read community: the configuration's "SnmpReadCommunity", "lantor"
-// when it has none.
-std::string SnmpReadCommunity();
-
 // The target for host when the request has batchCount batches (a single
 // GET counts as one): 1.5 s and 2 retries for one or two, 4 s and 3 retries
 // for more.
-SnmpTarget MakeSnmpTarget(const std::string& host, std::size_t batchCount);
+SnmpTarget MakeSnmpTarget(const std::string& host, std::size_t batchCount, const std::string& community);
 
 // Prefix and row joined into one cell identifier when exactly one of them
 // supplies the dot at the seam; empty when the prefix is empty or starts with
@@ -153,11 +151,13 @@ bool FindVbString(const std::string& oid, const SnmpResultList& results, uint32_
 
 // One GET of a scalar integer. True with the value when an INTEGER arrived.
 // Any answer, an error answer too, counts as the host being reachable.
-bool SnmpGetInt(const std::string& host, const std::string& oid, int32_t& value);
+bool SnmpGetInt(const std::string& host, const std::string& oid, int32_t& value,
+                const std::string& community = kDefaultSnmpReadCommunity);
 
 // Reads every valid item with GETNEXT requests and appends the accepted
 // bindings to results (never cleared). One batch goes synchronously, more
 // go at once asynchronously and are waited for. False when the host is
 // being skipped, the session could not be opened, a send failed, the wait
 // ran out, or the single batch got no answer or one that held nothing.
-bool SnmpGetBatched(const std::string& host, const std::vector<SnmpRequestItem>& items, SnmpResultList& results);
+bool SnmpGetBatched(const std::string& host, const std::vector<SnmpRequestItem>& items, SnmpResultList& results,
+                    const std::string& community = kDefaultSnmpReadCommunity);

@@ -19,20 +19,20 @@ std::string Cell(const char* column, unsigned row) { return MakeIndexedOid(colum
 
 // The common start of the list queries: a host that answers its
 // configuration word; a silent one is recorded as failed.
-bool PrinterAnswers(const std::string& host) {
+bool PrinterAnswers(const std::string& host, const std::string& community) {
     if (host.empty()) return false;
     int32_t configWord = 0;
-    if (SnmpGetInt(host, kOidConfigurationWord, configWord)) return true;
+    if (SnmpGetInt(host, kOidConfigurationWord, configWord, community)) return true;
     MarkHostResult(host, false);
     return false;
 }
 
 // Reads one text column for rows 1 to rows into results.
 void ReadTextColumn(const std::string& host, const char* column, unsigned rows, uint32_t maxLength,
-                    SnmpResultList& results) {
+                    SnmpResultList& results, const std::string& community) {
     std::vector<SnmpRequestItem> items;
     for (unsigned row = 1; row <= rows; ++row) items.push_back(MakeColumnItem(column, row, maxLength));
-    SnmpGetBatched(host, items, results);
+    SnmpGetBatched(host, items, results, community);
 }
 
 // The text of a row, empty when it has none.
@@ -45,13 +45,14 @@ std::string RowText(const char* column, unsigned row, const SnmpResultList& resu
 // Reads the integer columns of every row whose name (in results) is not
 // empty into results, the columns in the given order per row.
 void ReadIntegerColumnsOfNamedRows(const std::string& host, const char* nameColumn, unsigned rows,
-                                   const std::vector<const char*>& columns, SnmpResultList& results) {
+                                   const std::vector<const char*>& columns, SnmpResultList& results,
+                                   const std::string& community) {
     std::vector<SnmpRequestItem> items;
     for (unsigned row = 1; row <= rows; ++row) {
         if (RowText(nameColumn, row, results, kShortTextCellLength).empty()) continue;
         for (const char* column : columns) items.push_back(MakeColumnItem(column, row, kIntegerCellLength));
     }
-    SnmpGetBatched(host, items, results);
+    SnmpGetBatched(host, items, results, community);
 }
 
 // ---- Paper names ----------------------------------------------------------------
@@ -128,10 +129,10 @@ void ReadScreenRow(unsigned row, const SnmpResultList& results, DeviceScreenSett
 
 // ---- Queries --------------------------------------------------------------------------
 
-bool QueryToneCurveNames(const std::string& host, std::vector<ToneCurveName>& names) {
-    if (!PrinterAnswers(host)) return false;
+bool QueryToneCurveNames(const std::string& host, std::vector<ToneCurveName>& names, const std::string& community) {
+    if (!PrinterAnswers(host, community)) return false;
     SnmpResultList results;
-    ReadTextColumn(host, kOidToneCurveName, kToneCurveRows, kLongTextCellLength, results);
+    ReadTextColumn(host, kOidToneCurveName, kToneCurveRows, kLongTextCellLength, results, community);
     ToneCurvesFromResults(results, names);
     return true;
 }
@@ -146,13 +147,13 @@ void ToneCurvesFromResults(const SnmpResultList& results, std::vector<ToneCurveN
     }
 }
 
-bool QueryDevicePaperTable(const std::string& host, std::vector<DevicePaperName>& papers) {
-    if (!PrinterAnswers(host)) return false;
+bool QueryDevicePaperTable(const std::string& host, std::vector<DevicePaperName>& papers, const std::string& community) {
+    if (!PrinterAnswers(host, community)) return false;
     SnmpResultList results;
-    ReadTextColumn(host, kOidPaperName, kPaperNameRows, kShortTextCellLength, results);
+    ReadTextColumn(host, kOidPaperName, kPaperNameRows, kShortTextCellLength, results, community);
     ReadIntegerColumnsOfNamedRows(host, kOidPaperName, kPaperNameRows,
                                   {kOidPaperId, kOidPaperMediaType, kOidPaperWeight, kOidPaperColor, kOidPaperPrepunched},
-                                  results);
+                                  results, community);
     PaperNamesFromResults(results, papers);
     return true;
 }
@@ -169,12 +170,12 @@ void PaperNamesFromResults(const SnmpResultList& results, std::vector<DevicePape
     }
 }
 
-bool QueryDeviceCustomPapers(const std::string& host, std::list<PDPageSizeData>& papers) {
-    if (!PrinterAnswers(host)) return false;
+bool QueryDeviceCustomPapers(const std::string& host, std::list<PDPageSizeData>& papers, const std::string& community) {
+    if (!PrinterAnswers(host, community)) return false;
     SnmpResultList results;
-    ReadTextColumn(host, kOidCustomPaperName, kCustomPaperRows, kShortTextCellLength, results);
+    ReadTextColumn(host, kOidCustomPaperName, kCustomPaperRows, kShortTextCellLength, results, community);
     ReadIntegerColumnsOfNamedRows(host, kOidCustomPaperName, kCustomPaperRows,
-                                  {kOidCustomPaperHeight, kOidCustomPaperWidth}, results);
+                                  {kOidCustomPaperHeight, kOidCustomPaperWidth}, results, community);
     CustomPapersFromResults(results, papers);
     return true;
 }
@@ -200,7 +201,7 @@ void CustomPapersFromResults(const SnmpResultList& results, std::list<PDPageSize
     }
 }
 
-bool QueryDeviceScreenTable(const std::string& host, DeviceScreenSettings& screens) {
+bool QueryDeviceScreenTable(const std::string& host, DeviceScreenSettings& screens, const std::string& community) {
     if (host.empty()) return false;
     std::vector<SnmpRequestItem> items;
     for (unsigned row = 1; row <= kScreenRows; ++row) {
@@ -211,7 +212,7 @@ bool QueryDeviceScreenTable(const std::string& host, DeviceScreenSettings& scree
         items.push_back(MakeColumnItem(kOidScreenToneCurve, row, kLongTextCellLength));
     }
     SnmpResultList results;
-    SnmpGetBatched(host, items, results);
+    SnmpGetBatched(host, items, results, community);
     return ScreensFromResults(results, screens);
 }
 

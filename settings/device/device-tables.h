@@ -33,17 +33,21 @@ struct DeviceScreenSettings {
 // printer's table and returns true, also for an empty table.
 
 // The non-empty tone-curve names of rows 1 to 50.
-bool QueryToneCurveNames(const std::string& host, std::vector<ToneCurveName>& names);
+bool QueryToneCurveNames(const std::string& host, std::vector<ToneCurveName>& names,
+                         const std::string& community = kDefaultSnmpReadCommunity);
 
 // One record per named paper of rows 1 to 256, the first of equal names.
-bool QueryDevicePaperTable(const std::string& host, std::vector<DevicePaperName>& papers);
+bool QueryDevicePaperTable(const std::string& host, std::vector<DevicePaperName>& papers,
+                           const std::string& community = kDefaultSnmpReadCommunity);
 
 // One custom paper per named row of 1 to 20 with height and width.
-bool QueryDeviceCustomPapers(const std::string& host, std::list<PDPageSizeData>& papers);
+bool QueryDeviceCustomPapers(const std::string& host, std::list<PDPageSizeData>& papers,
+                             const std::string& community = kDefaultSnmpReadCommunity);
 
 // The screen table's rows 1 and 2 into screens; true when a row of kind 6
 // or 8 was found. Reads no configuration word and records no failure.
-bool QueryDeviceScreenTable(const std::string& host, DeviceScreenSettings& screens);
+bool QueryDeviceScreenTable(const std::string& host, DeviceScreenSettings& screens,
+                            const std::string& community = kDefaultSnmpReadCommunity);
 
 // ---- What the queries make of the printer's answers --------------------------
 

@@ -97,24 +97,24 @@ bool TrayPapersFromResults(const SnmpResultList& results, DeviceTrayInfo* trays)
     return used;
 }
 
-bool SyncTrayMediaFromDevice(DeviceSettingsSink* app, DeviceTrayInfo* trays) {
+bool SyncTrayMediaFromDevice(DeviceSettingsSink* app, DeviceTrayInfo* trays, const std::string& community) {
     if (!app || !trays) return false;
     const std::string host = app->PrinterHost();
     if (host.empty()) return false;
 
     // The configuration word tells whether the printer is there at all.
     int32_t configWord = 0;
-    if (!SnmpGetInt(host, kOidConfigurationWord, configWord)) {
+    if (!SnmpGetInt(host, kOidConfigurationWord, configWord, community)) {
         MarkHostResult(host, false);
         return false;
     }
 
     // The media first, through the setters; then the papers for the panel.
     SnmpResultList media;
-    SnmpGetBatched(host, TrayMediaItems(), media);
+    SnmpGetBatched(host, TrayMediaItems(), media, community);
     const bool mediaUsed = TrayMediaFromResults(media, *app);
     SnmpResultList papers;
-    SnmpGetBatched(host, TrayPaperItems(), papers);
+    SnmpGetBatched(host, TrayPaperItems(), papers, community);
     const bool papersUsed = TrayPapersFromResults(papers, trays);
     return mediaUsed || papersUsed;
 }

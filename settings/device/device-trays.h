@@ -20,7 +20,8 @@ struct DeviceTrayInfo {
 // and into trays[0..7]. True when any value was used. Without an answer to
 // the configuration word the host is recorded as failed and nothing is
 // touched.
-bool SyncTrayMediaFromDevice(DeviceSettingsSink* app, DeviceTrayInfo* trays);
+bool SyncTrayMediaFromDevice(DeviceSettingsSink* app, DeviceTrayInfo* trays,
+                             const std::string& community = kDefaultSnmpReadCommunity);
 
 // What the sync makes of the printer's answers: the media setters of every
 // known code, and the trays' sizes and names. Each is true when a value was

@@ -68,15 +68,15 @@ void DeriveInstalledUnits(uint32_t configWord, uint32_t folderWord, bool inches,
 }
 
 bool QueryInstallableOptions(const std::string& host, int32_t queryMode, const std::string& /*printerName*/,
-                             DeviceSettingsSink* app, PDInstallableOptions* units) {
+                             DeviceSettingsSink* app, PDInstallableOptions* units, const std::string& community) {
     if ((!app && !units) || host.empty()) return false;
     PDInstallableOptions working = units ? *units : app->InstalledUnits();
 
     // The two words; the folder word is optional.
     int32_t configWord = 0;
-    if (!SnmpGetInt(host, kOidConfigurationWord, configWord)) return false;
+    if (!SnmpGetInt(host, kOidConfigurationWord, configWord, community)) return false;
     int32_t folderWord = 0;
-    if (queryMode == kQueryModeWithoutFolder || !SnmpGetInt(host, kOidFolderWord, folderWord)) folderWord = 0;
+    if (queryMode == kQueryModeWithoutFolder || !SnmpGetInt(host, kOidFolderWord, folderWord, community)) folderWord = 0;
     const bool inches = PDGetDefaultMeasuringUnit(ePDLDefaultRequester_Core) == ePDLMeasureUnit_Imperial;
     DeriveInstalledUnits(static_cast<uint32_t>(configWord), static_cast<uint32_t>(folderWord), inches, working);
     if (units) {

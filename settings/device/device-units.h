@@ -7,6 +7,7 @@
 
 #include "constraints/constraints-setters.h"
 #include "settings/device/device-sink.h"
+#include "settings/rules/rules-config-keys.h"
 
 // The query mode that leaves the folder word unread.
 constexpr int32_t kQueryModeWithoutFolder = 5;
@@ -22,4 +23,5 @@ void DeriveInstalledUnits(uint32_t configWord, uint32_t folderWord, bool inches,
 // record order. True when the configuration word answered (only then is
 // anything written); false at once without both or with an empty host.
 bool QueryInstallableOptions(const std::string& host, int32_t queryMode, const std::string& printerName,
-                             DeviceSettingsSink* app, PDInstallableOptions* units);
+                             DeviceSettingsSink* app, PDInstallableOptions* units,
+                             const std::string& community = kDefaultSnmpReadCommunity);

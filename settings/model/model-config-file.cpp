@@ -14,6 +14,11 @@ wxConfigBase* GetAppConfig() {
     return config.get();
 }
 
+std::string SnmpReadCommunity() {
+    const wxString community = GetAppConfig()->Read(kConfigKeySnmpReadCommunity, kDefaultSnmpReadCommunity);
+    return std::string(community.utf8_str());
+}
+
 wxString BytesToBase64String(const void* bytes, std::size_t count) {
     return wxString::FromAscii(PDBase64Encode(static_cast<const unsigned char*>(bytes), count).c_str());
 }

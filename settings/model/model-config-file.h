@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include <wx/confbase.h>
 #include <wx/string.h>
@@ -17,6 +18,10 @@
 // the user's home folder, built on first use, written with mode 0600 and
 // written back when the process ends. Never null.
 wxConfigBase* GetAppConfig();
+
+// The read community the printer's SNMP questions carry: the configuration's,
+// the default one when it names none.
+std::string SnmpReadCommunity();
 
 // The base64 text of count bytes.
 wxString BytesToBase64String(const void* bytes, std::size_t count);

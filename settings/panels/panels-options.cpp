@@ -4,6 +4,7 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include "settings/model/model-config-file.h"
 #include "settings/model/model-device-sink.h"
 #include "settings/ui/ui-app.h"
 #include "settings/ui/ui-window-utils.h"
@@ -125,7 +126,8 @@ void OptionsPanel::GatherOptions() {
         wxBusyCursor busy;
         AppDeviceSink sink(*app);
         answered = QueryInstallableOptions(std::string(app->PrinterHost().utf8_str()), app->QueryMode(),
-                                           std::string(app->PrinterName().utf8_str()), &sink, nullptr);
+                                           std::string(app->PrinterName().utf8_str()), &sink, nullptr,
+                                           SnmpReadCommunity());
     }
     if (result_) {
         app->RegisterLabel(result_, answered ? kSuccessText : kFailureText);

@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 
 #include "record/record-groups.h"
+#include "settings/model/model-config-file.h"
 #include "settings/model/model-custom-papers.h"
 #include "settings/model/model-device-sink.h"
 #include "settings/panels/panels-find-and-bind.h"
@@ -161,10 +162,10 @@ void PaperPanel::OnGather(wxCommandEvent& /*event*/) {
     // Ask the printer; each answer counts on its own.
     DeviceTrayInfo trays[8] = {};
     AppDeviceSink sink(*app);
-    const bool traysRead = SyncTrayMediaFromDevice(&sink, trays);
+    const bool traysRead = SyncTrayMediaFromDevice(&sink, trays, SnmpReadCommunity());
     const bool namesRead = app->QueryPaperNames();
     std::list<PDPageSizeData> customPapers;
-    const bool customRead = QueryDeviceCustomPapers(sink.PrinterHost(), customPapers);
+    const bool customRead = QueryDeviceCustomPapers(sink.PrinterHost(), customPapers, SnmpReadCommunity());
 
     ShowGatherResult(*app, traysRead || namesRead || customRead);
     if (traysRead) ShowTrayPapers(*app, trays);

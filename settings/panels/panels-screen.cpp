@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "settings/model/model-config-file.h"
 #include "settings/ui/ui-app.h"
 #include "settings/ui/ui-window-utils.h"
 #include "settings/panels/panels-find-and-bind.h"
@@ -119,7 +120,8 @@ void ScreenPanel::OnGather(wxCommandEvent& /*event*/) {
     // Both questions go to the printer; the screens replace what an earlier
     // fetch found only where the printer reports them.
     const bool curves = app->QueryToneCurves();
-    defaultsGathered_ = QueryDeviceScreenTable(std::string(app->PrinterHost().utf8_str()), printerDefaults_);
+    defaultsGathered_ = QueryDeviceScreenTable(std::string(app->PrinterHost().utf8_str()), printerDefaults_,
+                                               SnmpReadCommunity());
     if (result_) {
         app->RegisterLabel(result_, curves || defaultsGathered_ ? kTextSuccess : kTextFailure);
         result_->SetForegroundColour(curves || defaultsGathered_ ? kGreen : kRed);

@@ -21,6 +21,7 @@ inline constexpr char kConfigKeyInstallableOptions[] = "InstallableOptions";  //
 inline constexpr char kConfigKeyLastPaperNames[] = "LastPaperNames";
 inline constexpr char kConfigKeyLastToneCurves[] = "LastToneCurves";
 inline constexpr char kConfigKeySnmpReadCommunity[] = "SnmpReadCommunity";
+inline constexpr char kDefaultSnmpReadCommunity[] = "lantor";  // when the configuration names none
 // The job settings kept between runs: enhanced security, then the secure
 // print ID, the department name and the user name, each followed by the
 // key of its password.

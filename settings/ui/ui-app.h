@@ -17,6 +17,7 @@
 #include <wx/cmdline.h>
 #include <wx/window.h>
 
+#include "settings/model/model-config-file.h"
 #include "settings/model/model-state.h"
 #include "settings/model/model-callback-data.h"
 
@@ -134,7 +135,7 @@ private:
     void WatchDestruction(wxWindow* window);
 
     wxDialog* mainDialog_ = nullptr;
-    SnmpPrinterQueries printerQueries_;
+    SnmpPrinterQueries printerQueries_{&SnmpReadCommunity};
     std::vector<TranslationEntry> translations_;
     std::set<const wxWindow*> translatedWindows_;  // watched for their destruction
     std::set<const wxWindow*> listenerWindows_;  // watched for their destruction

@@ -41,7 +41,6 @@ CASES = [
     ("settings/panels/panels-a.cpp", "settings/app/main-dialog.h", True),
     ("settings/ui/ui-a.cpp", "settings/controls/controls-list-ctrl.h", True),
     ("settings/device/device-a.cpp", "settings/model/model-config-file.h", True),
-    ("settings/device/device-community.cpp", "settings/model/model-config-file.h", False),
     ("settings/app/app-a.cpp", "settings/panels/panels-registry.h", False),
     ("tests/settings/controls/controls-a-test.cpp", "settings/app/main-dialog.h", False),
     ("settings-ui/settings-ui-a.cpp", "settings/rules/rules-config-keys.h", False),

@@ -49,14 +49,6 @@ SETTINGS_FLOORS = {
     "app": 7,
 }
 
-# Includes that still climb a floor, each with why it is left: the file and
-# the header it includes.
-SETTINGS_FLOOR_EXCEPTIONS = {
-    # The SNMP requests read their community from the application's
-    # configuration; passing it into the queries is still to come.
-    ("settings/device/device-community.cpp", "settings/model/model-config-file.h"),
-}
-
 # Folders whose files may include any subsystem's private headers.
 INTERNAL_READERS = ("tests", "bench", "fuzz")
 
@@ -91,8 +83,6 @@ def floor_problem(relative, included):
     floor = settings_floor(relative.parts)
     target = settings_floor(included.parts)
     if floor is None or target is None or SETTINGS_FLOORS[target] <= SETTINGS_FLOORS[floor]:
-        return None
-    if (relative.as_posix(), included.as_posix()) in SETTINGS_FLOOR_EXCEPTIONS:
         return None
     return f"settings floor {floor} includes {included}, a header of the higher floor {target}"
 

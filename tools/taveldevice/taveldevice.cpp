@@ -13,6 +13,7 @@
 
 #include "record/record-descriptors.h"
 #include "record/record-encoding.h"
+#include "settings/model/model-config-file.h"
 #include "settings/device/device-socket-layer.h"
 #include "settings/device/device-archive.h"
 #include "settings/device/device-tables.h"
@@ -55,7 +56,7 @@ private:
 
 int RunUnits(const std::string& host, char**) {
     PDInstallableOptions units{};
-    if (!QueryInstallableOptions(host, 0, "", nullptr, &units)) return 1;
+    if (!QueryInstallableOptions(host, 0, "", nullptr, &units, SnmpReadCommunity())) return 1;
     units.configured = 1;
     std::printf("%s\n", PDHexEncode(reinterpret_cast<const unsigned char*>(&units), sizeof units).c_str());
     std::printf("PaperSources\t%u\nMultiFolder\t%u\nStacker\t%u\nSaddleStitcher\t%u\nBinder\t%u\nStapler\t%u\n"
@@ -68,7 +69,7 @@ int RunUnits(const std::string& host, char**) {
 int RunTrays(const std::string& host, char**) {
     PrintingSink sink(host);
     DeviceTrayInfo trays[8] = {};
-    if (!SyncTrayMediaFromDevice(&sink, trays)) return 1;
+    if (!SyncTrayMediaFromDevice(&sink, trays, SnmpReadCommunity())) return 1;
     for (int i = 0; i < 8; ++i) {
         const char* size = trays[i].pageSize < ePDLPageSize_Count ? sPDLPageSize.ValueName(trays[i].pageSize) : "Custom";
         std::printf("Tray%d\t%s\t%s\t%s\n", i + 1, size, trays[i].sizeText, trays[i].mediaName);
@@ -78,14 +79,14 @@ int RunTrays(const std::string& host, char**) {
 
 int RunToneCurves(const std::string& host, char**) {
     std::vector<ToneCurveName> names;
-    if (!QueryToneCurveNames(host, names)) return 1;
+    if (!QueryToneCurveNames(host, names, SnmpReadCommunity())) return 1;
     for (const ToneCurveName& name : names) std::printf("%s\n", name.name);
     return 0;
 }
 
 int RunPapers(const std::string& host, char**) {
     std::vector<DevicePaperName> papers;
-    if (!QueryDevicePaperTable(host, papers)) return 1;
+    if (!QueryDevicePaperTable(host, papers, SnmpReadCommunity())) return 1;
     for (const DevicePaperName& p : papers) {
         std::printf("%u\t%s\t%u\t%u\t%u\t%u\n", p.id, p.name, p.media[0], p.media[1], p.media[2], p.media[3]);
     }
@@ -94,14 +95,14 @@ int RunPapers(const std::string& host, char**) {
 
 int RunCustomPapers(const std::string& host, char**) {
     std::list<PDPageSizeData> papers;
-    if (!QueryDeviceCustomPapers(host, papers)) return 1;
+    if (!QueryDeviceCustomPapers(host, papers, SnmpReadCommunity())) return 1;
     for (const PDPageSizeData& p : papers) std::printf("%s\t%u\t%u\n", p.name, p.width, p.height);
     return 0;
 }
 
 int RunScreens(const std::string& host, char**) {
     DeviceScreenSettings screens{};
-    if (!QueryDeviceScreenTable(host, screens)) return 1;
+    if (!QueryDeviceScreenTable(host, screens, SnmpReadCommunity())) return 1;
     const DeviceScreenEntry* entries[] = {screens.aValid ? &screens.a : nullptr, screens.bValid ? &screens.b : nullptr};
     for (int i = 0; i < 2; ++i) {
         if (!entries[i]) continue;

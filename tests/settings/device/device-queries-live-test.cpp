@@ -76,8 +76,7 @@ TEST_F(QueriesLive, UnitsIntoARecordKeepItsConfiguredWord) {
     ASSERT_TRUE(QueryInstallableOptions(FakePrinterSnmpHost(), kQueryModeWithoutFolder, "", nullptr, &units));
     EXPECT_NE(units.MultiFolder, 0);
 
-    GetAppConfig()->Write("SnmpReadCommunity", "fewunits");
-    ASSERT_TRUE(QueryInstallableOptions(FakePrinterSnmpHost(), 0, "", nullptr, &units));
+    ASSERT_TRUE(QueryInstallableOptions(FakePrinterSnmpHost(), 0, "", nullptr, &units, "fewunits"));
     const PDInstallableOptions few = {0, 2, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(std::memcmp(&units.PaperSources, &few.PaperSources, 8), 0);
 }
@@ -202,14 +201,13 @@ TEST_F(QueriesLive, TraySyncSetsEveryTypeBeforeAnyWeight) {
 }
 
 TEST_F(QueriesLive, TraySyncOfAPrinterWithTwoTrays) {
-    GetAppConfig()->Write("SnmpReadCommunity", "fewunits");
     settings_test::FakePrinter none;
     DeviceTestState app(none);
     app.SetHost(FakePrinterSnmpHost());
     SpySink sink(app);
     DeviceTrayInfo trays[8] = {};
     std::strcpy(trays[4].mediaName, "left alone");
-    ASSERT_TRUE(SyncTrayMediaFromDevice(&sink, trays));
+    ASSERT_TRUE(SyncTrayMediaFromDevice(&sink, trays, "fewunits"));
     EXPECT_EQ(trays[0].pageSize, ePDLPageSize_A4);
     for (int i = 2; i < 8; ++i) EXPECT_EQ(trays[i].pageSize, 35u) << "tray " << i + 1;
     EXPECT_STREQ(trays[4].mediaName, "left alone");
@@ -308,11 +306,10 @@ TEST_F(QueriesLive, ScreensFillTheirEntries) {
 }
 
 TEST_F(QueriesLive, ScreensOfAPrinterWithoutThem) {
-    GetAppConfig()->Write("SnmpReadCommunity", "fewunits");
     DeviceScreenSettings screens{};
     screens.aValid = 1;
     screens.a.dot = 5;
-    EXPECT_FALSE(QueryDeviceScreenTable(FakePrinterSnmpHost(), screens));
+    EXPECT_FALSE(QueryDeviceScreenTable(FakePrinterSnmpHost(), screens, "fewunits"));
     EXPECT_EQ(screens.aValid, 0);
     EXPECT_EQ(screens.a.dot, 5);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "device-live-support.h"
+#include "settings/device/device-queries.h"
 #include "settings/device/device-snmp.h"
 #include "silent-udp-socket.h"
 
@@ -37,13 +38,22 @@ TEST_F(SnmpLive, ReadsTheConfigurationWord) {
     EXPECT_TRUE(IsHostAvailable(FakePrinterSnmpHost()));
 }
 
-TEST_F(SnmpLive, TheCommunityComesFromTheConfiguration) {
+TEST_F(SnmpLive, TheRequestCarriesTheCommunityItIsGiven) {
     int32_t word = 0;
-    GetAppConfig()->Write("SnmpReadCommunity", "fewunits");
-    ASSERT_TRUE(SnmpGetInt(FakePrinterSnmpHost(), kConfigWord, word));
+    ASSERT_TRUE(SnmpGetInt(FakePrinterSnmpHost(), kConfigWord, word, "fewunits"));
     EXPECT_EQ(word, 0x8);
+    EXPECT_FALSE(SnmpGetInt(FakePrinterSnmpHost(), kConfigWord, word, "nobody-knows-this"));
+}
+
+TEST_F(SnmpLive, TheApplicationAsksWithTheConfiguredCommunity) {
+    std::vector<ToneCurveName> names;
+    SnmpPrinterQueries queries(&SnmpReadCommunity);
     GetAppConfig()->Write("SnmpReadCommunity", "nobody-knows-this");
-    EXPECT_FALSE(SnmpGetInt(FakePrinterSnmpHost(), kConfigWord, word));
+    EXPECT_FALSE(queries.QueryToneCurveNames(FakePrinterSnmpHost(), names));
+    GetAppConfig()->DeleteEntry("SnmpReadCommunity");
+    EXPECT_EQ(SnmpReadCommunity(), "lantor");
+    TestNow() += 3600;  // past the wait after the unanswered question
+    EXPECT_TRUE(queries.QueryToneCurveNames(FakePrinterSnmpHost(), names));
 }
 
 TEST_F(SnmpLive, OneBatchReadsAColumnWithGaps) {

@@ -115,20 +115,21 @@ TEST(MakeSnmpTarget, TimeOutsAndRetriesFollowTheBatchCount) {
         int retries;
     } cases[] = {{1, 1500000, 2}, {2, 1500000, 2}, {3, 4000000, 3}, {10, 4000000, 3}};
     for (const auto& c : cases) {
-        const SnmpTarget target = MakeSnmpTarget("printer", c.batches);
+        const SnmpTarget target = MakeSnmpTarget("printer", c.batches, "public");
         EXPECT_EQ(target.timeoutMicroseconds, c.timeout) << c.batches;
         EXPECT_EQ(target.retries, c.retries) << c.batches;
+        EXPECT_EQ(target.community, "public") << c.batches;
     }
 }
 
 TEST(MakeSnmpTarget, PeerNamesTheTransportAndPort) {
-    EXPECT_EQ(MakeSnmpTarget("printer", 1).peer, "udp:printer:161");
-    EXPECT_EQ(MakeSnmpTarget("127.0.0.1:1161", 1).peer, "udp:127.0.0.1:1161");
-    EXPECT_EQ(MakeSnmpTarget("fe80::1", 1).peer, "udp6:[fe80::1]:161");
+    EXPECT_EQ(MakeSnmpTarget("printer", 1, "public").peer, "udp:printer:161");
+    EXPECT_EQ(MakeSnmpTarget("127.0.0.1:1161", 1, "public").peer, "udp:127.0.0.1:1161");
+    EXPECT_EQ(MakeSnmpTarget("fe80::1", 1, "public").peer, "udp6:[fe80::1]:161");
     // A host text cannot pick another transport: "tcp" is read as a name.
-    EXPECT_EQ(MakeSnmpTarget("tcp:9", 1).peer, "udp:tcp:9");
-    EXPECT_EQ(MakeSnmpTarget("printer:x", 1).peer, "");
-    EXPECT_EQ(MakeSnmpTarget("", 1).peer, "");
+    EXPECT_EQ(MakeSnmpTarget("tcp:9", 1, "public").peer, "udp:tcp:9");
+    EXPECT_EQ(MakeSnmpTarget("printer:x", 1, "public").peer, "");
+    EXPECT_EQ(MakeSnmpTarget("", 1, "public").peer, "");
 }
 
 TEST(MakeIndexedOid, JoinsOnlyAtOneDot) {
