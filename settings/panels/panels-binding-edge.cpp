@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "record/record-paper.h"
-#include "settings/model/model-paper-lists.h"
+#include "settings/model/model-binding-side.h"
 #include "settings/model/model-state.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "record-support.h"
 #include "record/record-paper.h"
 #include "settings-support.h"
-#include "settings/model/model-paper-lists.h"
+#include "settings/model/model-binding-side.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "record-support.h"
 #include "record/record-defaults.h"
-#include "settings/model/model-paper-lists.h"
+#include "settings/model/model-binding-side.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "panels-modal-support.h"
 #include "settings/controls/controls-bitmap-button.h"
 #include "settings/controls/controls-choice.h"
-#include "settings/model/model-paper-lists.h"
+#include "settings/model/model-binding-side.h"
 #include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/panels/panels-binding-edge.h"
 #include "settings/panels/panels-generic.h"

@@ -8,7 +8,7 @@
 
 #include "record/record-defaults.h"
 #include "settings-support.h"
-#include "settings/model/model-paper-lists.h"
+#include "settings/model/model-binding-side.h"
 #include "settings/panels/panels-binding-edge.h"
 #include "settings/panels/panels-generic-presets.h"
 

@@ -1,4 +1,4 @@
-// What the layout pictures and page-size texts need beside the state.
+// The binding side a click on a layout picture stands for.
 #pragma once
 
 #include <cstdint>
