@@ -23,14 +23,14 @@
 
 #include "bench-percentiles.h"
 #include "settings-support.h"
-#include "settings/ui/ui-app.h"
+#include "settings/app/app-startup.h"
 #include "settings/controls/controls-paper-choices.h"
 
 namespace {
 
 // The application with count custom papers of its own beside the standard
 // sizes, so that the list is as long as the print dialog may make it.
-class ManyPapersApp : public PrinterDriverApp {
+class ManyPapersApp : public PrinterDriverProgram {
 public:
     std::size_t count = 0;
 

@@ -32,7 +32,7 @@
 
 #include "bench-percentiles.h"
 #include "settings-app-start.h"
-#include "settings/ui/ui-app.h"
+#include "settings/app/app-startup.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-bitmap-button.h"
 #include "settings/controls/controls-check-box.h"

@@ -3,7 +3,7 @@
 // fails.
 #include <wx/app.h>
 
-#include "settings/ui/ui-app.h"
+#include "settings/app/app-startup.h"
 
 int main(int argc, char** argv) {
     // The application's factory, by name, so its object file is linked in.

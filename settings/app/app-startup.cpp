@@ -12,8 +12,8 @@
 #include <wx/sysopt.h>
 #include <wx/xrc/xmlres.h>
 
+#include "settings/app/app-startup.h"
 #include "settings/app/app-connection.h"
-#include "settings/ui/ui-app.h"
 #include "settings/controls/controls-spin.h"
 #include "settings/ui/ui-resources.h"
 #include "settings/model/model-units.h"
@@ -28,7 +28,7 @@
 wxFORCE_LINK_MODULE(controls_containers);
 wxFORCE_LINK_MODULE(controls_paper_choices);
 
-wxIMPLEMENT_APP_NO_MAIN(PrinterDriverApp);
+wxIMPLEMENT_APP_NO_MAIN(PrinterDriverProgram);
 
 namespace {
 
@@ -36,17 +36,13 @@ const char* const kConnectionVariable = "TAVELPDECONNECTION";
 
 }  // namespace
 
-PrinterDriverApp::PrinterDriverApp() : PrinterDriverState(printerQueries_) { ReadUserInterfaceSettings(); }
-
-PrinterDriverApp::~PrinterDriverApp() = default;
-
 // The toolkit opens the display here. Nothing of the application draws with
 // OpenGL, yet readying it loads the whole software renderer: about 50 MB of
 // memory and a tenth of the start. The toolkit reads the switch only while
 // it opens the display; a user's own setting is left alone, and programs
 // started later (the browser of the About page) get the environment as it
 // was.
-bool PrinterDriverApp::Initialize(int& count, wxChar** arguments) {
+bool PrinterDriverProgram::Initialize(int& count, wxChar** arguments) {
     static const char kToolkitGl[] = "GDK_GL";
     const bool given = wxGetEnv(kToolkitGl, nullptr);
     if (!given) wxSetEnv(kToolkitGl, "disable");
@@ -55,14 +51,14 @@ bool PrinterDriverApp::Initialize(int& count, wxChar** arguments) {
     return ok;
 }
 
-void PrinterDriverApp::OnInitCmdLine(wxCmdLineParser& parser) {
+void PrinterDriverProgram::OnInitCmdLine(wxCmdLineParser& parser) {
     // No options and no parameters: any argument makes parsing fail.
     static const wxCmdLineEntryDesc kNothing[] = {{wxCMD_LINE_NONE, nullptr, nullptr, nullptr,
                                                    wxCMD_LINE_VAL_NONE, 0}};
     parser.SetDesc(kNothing);
 }
 
-bool PrinterDriverApp::OnCmdLineParsed(wxCmdLineParser& /*parser*/) {
+bool PrinterDriverProgram::OnCmdLineParsed(wxCmdLineParser& /*parser*/) {
     wxString name;
     if (!wxGetEnv(kConnectionVariable, &name)) return true;  // alone, on the defaults
     if (!ConnectToServer(name.utf8_str())) return false;
@@ -70,7 +66,7 @@ bool PrinterDriverApp::OnCmdLineParsed(wxCmdLineParser& /*parser*/) {
     return true;
 }
 
-bool PrinterDriverApp::OnInit() {
+bool PrinterDriverProgram::OnInit() {
     // Messages of the toolkit go to standard error: the application shows no
     // window but its dialog, also when start-up fails.
     delete wxLog::SetActiveTarget(new wxLogStderr);
@@ -109,7 +105,7 @@ bool PrinterDriverApp::OnInit() {
     return true;
 }
 
-void PrinterDriverApp::TakeFromPrintDialog() {
+void PrinterDriverProgram::TakeFromPrintDialog() {
     wxString name, host;
     PDPlatformData pageSetup;
     PDCoreData record;
@@ -124,7 +120,7 @@ void PrinterDriverApp::TakeFromPrintDialog() {
     SetCoreData(record, false);
 }
 
-bool PrinterDriverApp::ReturnToPrintDialog() {
+bool PrinterDriverProgram::ReturnToPrintDialog() {
     // The page setup may have changed meanwhile; the input slot stays as the
     // user set it.
     PDPlatformData pageSetup;
@@ -133,23 +129,19 @@ bool PrinterDriverApp::ReturnToPrintDialog() {
     return SendCoreData(record_);
 }
 
-bool PrinterDriverApp::FetchPrintDialogPapers(std::list<PDPageSizeData>& papers) { return FetchPaperList(papers); }
+bool PrinterDriverProgram::FetchPrintDialogPapers(std::list<PDPageSizeData>& papers) { return FetchPaperList(papers); }
 
-void PrinterDriverApp::BeginLanguageSwitch() {
+wxDialog* PrinterDriverProgram::GetMainDialog() const { return mainDialog_; }
+
+void PrinterDriverProgram::BeginLanguageSwitch() {
     wxWindow* top = GetTopWindow();
     if (!top) return;
     wxWindow* named = top->GetName() == "MainDialogAsDialog" ? top : top->FindWindow("MainDialogAsDialog");
     if (auto* dialog = dynamic_cast<MainDialog*>(named)) dialog->ScrollToolsTo(0);
-    top->Freeze();
+    PrinterDriverApp::BeginLanguageSwitch();
 }
 
-void PrinterDriverApp::SetPrinter(const wxString& name, const wxString* host, const wxString* /*further*/) {
-    printerName_ = name;
-    printerHost_ = host ? *host : wxString();
-    LoadInstalledUnits();
-}
-
-int PrinterDriverApp::OnRun() {
+int PrinterDriverProgram::OnRun() {
     if (!mainDialog_) mainDialog_ = new MainDialog(this, nullptr);
     if (mainDialog_->GetHandle()) {
         SetTopWindow(mainDialog_);
@@ -164,49 +156,9 @@ int PrinterDriverApp::OnRun() {
     return ReturnToPrintDialog() ? 1 : -1;
 }
 
-void PrinterDriverApp::CleanUp() {
+void PrinterDriverProgram::CleanUp() {
     DisconnectFromServer();
     GetAppConfig()->Flush();
     wxApp::CleanUp();
     ShutdownSocketLayer();
-}
-
-void PrinterDriverApp::WatchUnitControl(UnitControl* control) {
-    auto* window = dynamic_cast<wxWindow*>(control);
-    if (!window) return;
-    window->Unbind(wxEVT_DESTROY, &PrinterDriverApp::OnUnitControlDestroy, this);
-    window->Bind(wxEVT_DESTROY, &PrinterDriverApp::OnUnitControlDestroy, this);
-}
-
-void PrinterDriverApp::OnUnitControlDestroy(wxWindowDestroyEvent& event) {
-    event.Skip();
-    RemoveUnitControl(dynamic_cast<UnitControl*>(event.GetWindow()));
-}
-
-// Bound once per window: binding again, even after an unbind, leaves holes
-// in the window's event table.
-void PrinterDriverApp::WatchListenerTarget(void* target) {
-    auto* window = static_cast<wxWindow*>(target);
-    if (!window || !listenerWindows_.insert(window).second) return;
-    window->Bind(wxEVT_DESTROY, &PrinterDriverApp::OnListenerTargetDestroy, this);
-}
-
-// The event also reaches the parents of the window that goes.
-void PrinterDriverApp::OnListenerTargetDestroy(wxWindowDestroyEvent& event) {
-    event.Skip();
-    const wxWindow* gone = event.GetWindow();
-    if (!listenerWindows_.erase(gone)) return;
-    ForgetListenerTarget(gone);
-}
-
-bool PrinterDriverApp::IsTargetGoing(void* target) const {
-    return static_cast<wxWindow*>(target)->IsBeingDeleted();
-}
-
-void PrinterDriverApp::FreezeTopWindow() {
-    if (wxWindow* top = GetTopWindow()) top->Freeze();
-}
-
-void PrinterDriverApp::ThawTopWindow() {
-    if (wxWindow* top = GetTopWindow()) top->Thaw();
 }

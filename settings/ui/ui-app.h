@@ -1,11 +1,13 @@
-// The settings application: a wxWidgets program whose whole life is one
-// modal settings dialog.
+// The application object as the windows below the program see it.
 //
-// PrinterDriverApp is the wxWidgets half of the application object: start-up
-// (command line, connection, fetching the record, installed units,
-// resources), running the main dialog, the exit status, shutdown, and the
-// registry of texts that a language switch retranslates. What it decides
-// lives in PrinterDriverState (model-state.h), which it derives from.
+// PrinterDriverApp is the wxWidgets half of the application's state: the
+// printer it edits for, the registry of texts that a language switch
+// retranslates, and the watch over the windows that listen to the settings
+// or switch units. What it decides lives in PrinterDriverState
+// (model-state.h), which it derives from. The program itself (command line,
+// connection to the print dialog, the main dialog's run, shutdown) derives
+// from it on the top floor (app/app-startup.h); controls and panels reach
+// the application only through this class.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +16,6 @@
 #include <vector>
 
 #include <wx/app.h>
-#include <wx/cmdline.h>
 #include <wx/window.h>
 
 #include "settings/model/model-config-file.h"
@@ -66,29 +67,13 @@ public:
     PrinterDriverApp();
     ~PrinterDriverApp() override;
 
-    // Opens the display without readying OpenGL (see app-startup.cpp).
-    bool Initialize(int& count, wxChar** arguments) override;
-    bool OnInit() override;
-    int OnRun() override;
-    void CleanUp() override;
-    void OnInitCmdLine(wxCmdLineParser& parser) override;
-    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
-
     // Stores the printer's identity, loads the installed units and applies
     // them to the record.
     void SetPrinter(const wxString& name, const wxString* host, const wxString* further);
 
-    // Takes the printer, page setup and record of the print dialog over the
-    // connection, loads the installed units and applies the page setup with
-    // its paper feed as input slot.
-    void TakeFromPrintDialog();
-    // After OK: applies the print dialog's page setup again (the input slot
-    // as the user set it) and sends the record back over the connection;
-    // false when the print dialog did not take it.
-    bool ReturnToPrintDialog();
-
-    // The main dialog, null before OnRun.
-    wxDialog* GetMainDialog() const { return mainDialog_; }
+    // The program's main dialog, null while there is none (and always
+    // without a program around the application).
+    virtual wxDialog* GetMainDialog() const { return nullptr; }
 
     // ---- Registered texts (ui-translations.cpp) ---------------------------
 
@@ -121,24 +106,19 @@ protected:
     bool IsTargetGoing(void* target) const override;
     void FreezeTopWindow() override;
     void ThawTopWindow() override;
-    // The dialog's page-button bar scrolls back to its start (app-startup.cpp).
+    // Freezes the top window until the switch ends.
     void BeginLanguageSwitch() override;
     void RetranslateRegistered() override;
     void EndLanguageSwitch() override;
     void WatchUnitControl(UnitControl* control) override;
     void WatchListenerTarget(void* target) override;
-    // Over the connection to the print dialog (app-startup.cpp).
-    bool FetchPrintDialogPapers(std::list<PDPageSizeData>& papers) override;
 
 private:
     static bool IsValid(const TranslationEntry& entry);
     void WatchDestruction(wxWindow* window);
 
-    wxDialog* mainDialog_ = nullptr;
     SnmpPrinterQueries printerQueries_{&SnmpReadCommunity};
     std::vector<TranslationEntry> translations_;
     std::set<const wxWindow*> translatedWindows_;  // watched for their destruction
     std::set<const wxWindow*> listenerWindows_;  // watched for their destruction
 };
-
-wxDECLARE_APP(PrinterDriverApp);

@@ -185,6 +185,10 @@ void PrinterDriverApp::RetranslateRegistered() {
     }
 }
 
+void PrinterDriverApp::BeginLanguageSwitch() {
+    if (wxWindow* top = GetTopWindow()) top->Freeze();
+}
+
 void PrinterDriverApp::EndLanguageSwitch() {
     wxWindow* top = GetTopWindow();
     if (!top) return;

@@ -13,7 +13,7 @@
 #include <wx/timer.h>
 
 #include "record/record-defaults.h"
-#include "settings/ui/ui-app.h"
+#include "settings/app/app-startup.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-bitmap-button.h"
 #include "settings/panels/panels-base.h"
@@ -76,7 +76,7 @@ inline void SetDefaultRecord(PrinterDriverApp& app) {
 // window and deleted with the test (a destroyed window's listeners are
 // forgotten, so no later change reaches it).
 struct MainDialogFixture : ::testing::Test {
-    PrinterDriverApp& app = wxGetApp();
+    PrinterDriverProgram& app = wxGetApp();
     MainDialog* dialog = nullptr;
 
     void SetUp() override {

@@ -9,7 +9,7 @@
 #include <wx/init.h>
 
 #include "settings-support.h"
-#include "settings/ui/ui-app.h"
+#include "settings/app/app-startup.h"
 
 namespace settings_test {
 
@@ -21,7 +21,7 @@ inline int StartSettingsApplication(char* program) {
     ::unsetenv("TAVELPDECONNECTION");
     int argc = 1;
     char* argv[] = {program, nullptr};
-    wxApp::SetInstance(new PrinterDriverApp);
+    wxApp::SetInstance(new PrinterDriverProgram);
     if (!wxEntryStart(argc, argv)) return 2;
     if (!wxTheApp->CallOnInit()) return 3;
     return 0;

@@ -15,7 +15,7 @@
 #include "main-dialog-support.h"
 #include "settings-support.h"
 #include "settings/model/model-language.h"
-#include "settings/ui/ui-app.h"
+#include "settings/app/app-startup.h"
 #include "settings/model/model-units.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-bitmap-button.h"

@@ -14,7 +14,7 @@
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
 
-#include "settings/ui/ui-app.h"
+#include "settings/app/app-startup.h"
 #include "settings/app/main-dialog.h"
 #include "settings/panels/panels-find-and-bind.h"
 #include "settings/model/model-config-file.h"

@@ -23,7 +23,7 @@
 
 #include "record/record-page-lists.h"
 #include "device-live-support.h"
-#include "settings/ui/ui-app.h"
+#include "settings/app/app-startup.h"
 #include "settings/ui/ui-window-utils.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-choice.h"

@@ -15,7 +15,7 @@
 
 #include "main-dialog-support.h"
 #include "record/record-page-lists.h"
-#include "settings/ui/ui-app.h"
+#include "settings/app/app-startup.h"
 #include "settings/ui/ui-window-utils.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-check-box.h"

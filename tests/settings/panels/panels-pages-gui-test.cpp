@@ -16,7 +16,7 @@
 #include "settings-support.h"
 #include "settings/controls/controls-containers.h"
 #include "settings/model/model-config-file.h"
-#include "settings/ui/ui-app.h"
+#include "settings/app/app-startup.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "main-dialog-support.h"
 #include "settings/model/model-language.h"
-#include "settings/ui/ui-app.h"
+#include "settings/app/app-startup.h"
 #include "settings/controls/controls-numbers.h"
 #include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/controls/controls-spin.h"

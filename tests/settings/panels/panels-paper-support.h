@@ -18,7 +18,7 @@
 
 #include "main-dialog-support.h"
 #include "panels-gui-support.h"
-#include "settings/ui/ui-app.h"
+#include "settings/app/app-startup.h"
 #include "settings/app/main-dialog.h"
 #include "settings/controls/controls-check-box.h"
 #include "settings/controls/controls-choice.h"
