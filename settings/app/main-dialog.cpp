@@ -153,12 +153,13 @@ bool MainDialog::Create(wxWindow* parent) {
     // The row of saved settings stays hidden: nothing fills it.
     wxWindow* load = FindNamed<wxButton>(this, "MAIN_BTN_LOADDEVMODE");
     wxWindow* save = FindNamed<wxButton>(this, "MAIN_BTN_SAVEDEVMODE");
-    wxWindow* list = FindWindow("MAIN_CB_DEVMODELIST");
+    wxWindow* list = FindNamed<wxComboBox>(this, "MAIN_CB_DEVMODELIST");
     if (app_) {
         app_->RegisterLabel(load, kTextLoad);
         app_->RegisterLabel(save, kTextSave);
-        app_->RegisterLabel(FindWindow(wxID_OK), kTextOk);
-        app_->RegisterLabel(FindWindow(wxID_CANCEL), kTextCancel);
+        // The layout names its stock buttons after their ids.
+        app_->RegisterLabel(FindChildWindow("wxID_OK", this), kTextOk);
+        app_->RegisterLabel(FindChildWindow("wxID_CANCEL", this), kTextCancel);
     }
     for (wxWindow* w : {load, save, list})
         if (w) w->Hide();
@@ -310,7 +311,7 @@ void MainDialog::CloseDialog() {
 
 void MainDialog::UpdateLoadButton() {
     auto* load = FindNamed<wxButton>(this, "MAIN_BTN_LOADDEVMODE");
-    auto* list = dynamic_cast<wxComboBox*>(FindWindow("MAIN_CB_DEVMODELIST"));
+    auto* list = FindNamed<wxComboBox>(this, "MAIN_CB_DEVMODELIST");
     if (!load || !list || load->IsBeingDeleted()) {
         if (load) load->Disable();
         return;

@@ -150,8 +150,9 @@ void PaperExtensionsDialog::FindControls(wxWindow* panel) {
     widthSpin = FindControl<PDVSpinCtrl>(panel, "CUSTOMPAPER_SPIN_WIDTH");
     heightSpin = FindControl<PDVSpinCtrl>(panel, "CUSTOMPAPER_SPIN_HEIGHT");
     paperNameText = FindControl<PDVTextCtrl>(panel, "CUSTOMPAPER_TXT_PAPERNAME");
-    okButton = dynamic_cast<wxButton*>(FindWindow(wxID_OK));
-    cancelButton = dynamic_cast<wxButton*>(FindWindow(wxID_CANCEL));
+    // The layout names its stock buttons after their ids.
+    okButton = FindControl<wxButton>(this, "wxID_OK");
+    cancelButton = FindControl<wxButton>(this, "wxID_CANCEL");
 }
 
 void PaperExtensionsDialog::ConnectHandlers() {
@@ -302,9 +303,9 @@ void PaperExtensionsDialog::OnLanguageChanged() {
 
     // The unit labels keep the room of the unit buttons and size texts, so
     // the dialog does not jump when they change.
-    wxWindow* spinLabels = FindWindow("CUSTOMPAPER_PNL_SPINLABELS");
-    wxWindow* radioButtons = FindWindow("CUSTOMPAPER_PNL_RADIOBUTTONS");
-    wxWindow* details = FindWindow("CUSTOMPAPER_PNL_DETAILS");
+    wxWindow* spinLabels = FindChildWindow("CUSTOMPAPER_PNL_SPINLABELS", this);
+    wxWindow* radioButtons = FindChildWindow("CUSTOMPAPER_PNL_RADIOBUTTONS", this);
+    wxWindow* details = FindChildWindow("CUSTOMPAPER_PNL_DETAILS", this);
     wxSizer* spinSizer = spinLabels ? spinLabels->GetContainingSizer() : nullptr;
     wxSizer* radioSizer = radioButtons ? radioButtons->GetContainingSizer() : nullptr;
     wxSizer* detailsSizer = details ? details->GetContainingSizer() : nullptr;

@@ -158,6 +158,36 @@ TEST_F(WindowNames, TheCustomPaperDialogFindsEveryNameItLooksUp) {
     EXPECT_EQ(missed.Inside(&paper), Names{});
 }
 
+// A window whose name the layout lost after the dialog was made (renamed:
+// the controls inside it stay, as the dialog holds them) is reported by the
+// lookup that looks for it again: when the main dialog is shown and when the
+// custom-paper dialog fits itself to a new language.
+TEST_F(WindowNames, TheMainDialogReportsALostSavedSettingsList) {
+    MakeDialog();
+    wxWindow* list = FindChildWindow("MAIN_CB_DEVMODELIST", dialog);
+    ASSERT_TRUE(list);
+    list->SetName("LOST");
+    MissedNames missed;
+    settings_test::RunModal(*dialog, [&] { dialog->EndModal(wxID_CANCEL); });
+    EXPECT_EQ(missed.Inside(dialog), Names{"MAIN_CB_DEVMODELIST"});
+}
+
+TEST_F(WindowNames, TheCustomPaperDialogReportsALostPanelOnALanguageSwitch) {
+    MakeDialog();
+    for (const char* name : {"CUSTOMPAPER_PNL_SPINLABELS", "CUSTOMPAPER_PNL_RADIOBUTTONS", "CUSTOMPAPER_PNL_DETAILS"}) {
+        app.SetLanguage(0);
+        PaperExtensionsDialog paper(dialog, &app, CustomPaperMillimetre);
+        ASSERT_TRUE(paper.created);
+        wxWindow* panel = FindChildWindow(name, &paper);
+        ASSERT_TRUE(panel) << name;
+        panel->SetName("LOST");
+        MissedNames missed;
+        app.SetLanguage(1);
+        EXPECT_EQ(missed.Inside(&paper), Names{name}) << name;
+    }
+    app.SetLanguage(0);
+}
+
 class PageNames : public WindowNames, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(PageNames, EveryNameThePageBindsIsInItsLayout) {
