@@ -10,7 +10,9 @@
 # libraries can pass, measured in the same run: cat copying as many bytes as
 # the filter writes (its output: the job and the code inserted into it) plus
 # the start of a program that only loads the filter's shared libraries and
-# exits (bench/filter-floor.cpp), whose peak memory is the memory floor.
+# exits (bench/filter-floor.cpp), whose peak memory is the memory floor. In
+# brackets, the same floor with dd copying through a buffer, as a filter
+# that reads the job must.
 #
 # usage: bench/filter-bench.sh [TAVELFILTER [TAVELCORE [FILTER_FLOOR]]]
 #   (defaults: the optimised build of scripts/run-benchmarks.sh)
@@ -104,36 +106,42 @@ def run(command, job, env=None, runs=3, keep=None):
 
 # The filter's aims on every job: what, its figure and its floor from the
 # results, the aim, whether the figure must stay at or under the aim, and
-# the unit. The floor of the time is cat copying the output's bytes plus
-# what loading the libraries adds to the start of a program that needs only
-# the C library (true, as cat does).
-def floor_seconds(r):
-    return r['cat, output bytes'][0] + r['libraries alone'][0] - r['bare start (true)'][0]
+# the unit. The floor of the time is a copy of the output's bytes plus what
+# loading the libraries adds to the start of a program that needs only the
+# C library (true, as cat does). The copy is cat's, which the kernel does
+# without bringing the bytes to the program: no filter that reads the job
+# can copy faster. Beside it, the floor with dd's copy through a buffer of
+# the filter's read size, as a filter copies.
+def floor_seconds(r, copy='cat, output bytes'):
+    return r[copy][0] + r['libraries alone'][0] - r['bare start (true)'][0]
 
 
 AIMS = (
     ('time of cat', lambda r: r['tavelfilter'][0] / r['cat'][0],
-     lambda r: floor_seconds(r) / r['cat'][0], 1.3, True, 'x'),
+     lambda r, copy: floor_seconds(r, copy) / r['cat'][0], 1.3, True, 'x'),
     ('faster than pstops', lambda r: r['pstops'][0] / r['tavelfilter'][0],
-     lambda r: r['pstops'][0] / floor_seconds(r), 8.0, False, 'x'),
+     lambda r, copy: r['pstops'][0] / floor_seconds(r, copy), 8.0, False, 'x'),
     ('peak memory', lambda r: r['tavelfilter'][2] / 1024,
-     lambda r: r['libraries alone'][2] / 1024, 8.0, True, 'MiB'),
+     lambda r, copy: r['libraries alone'][2] / 1024, 8.0, True, 'MiB'),
 )
 
 
 def report_aims(results):
     """One line per aim: the figure, the aim, whether it was met, and the
-    floor, with whether the floor itself is past the aim. Returns how many
-    were missed."""
+    floor (with dd's copy in brackets), with whether the floor itself is past
+    the aim. Returns how many were missed."""
     missed = 0
     for what, figure_of, floor_of, aim, at_most, unit in AIMS:
-        figure, floor_figure = figure_of(results), floor_of(results)
+        figure = figure_of(results)
+        floor_figure = floor_of(results, 'cat, output bytes')
+        buffered = floor_of(results, 'dd, output bytes')
         met = figure <= aim if at_most else figure >= aim
         floor_met = floor_figure <= aim if at_most else floor_figure >= aim
         missed += not met
-        print('  aim: %-18s %8.2f %-3s %s %4.1f %-3s  %-6s  floor %6.2f %-3s%s' % (
+        print('  aim: %-18s %8.2f %-3s %s %4.1f %-3s  %-6s  floor %6.2f %-3s %-6s%s' % (
             what, figure, unit, '<=' if at_most else '>=', aim, unit, 'met' if met else 'MISSED',
-            floor_figure, unit, '' if floor_met else '  (past the aim: no filter with these libraries meets it)'))
+            floor_figure, unit, '(%.2f)' % buffered if buffered != floor_figure else '',
+            '' if floor_met else '  past the aim: no filter with these libraries meets it'))
     return missed
 
 
@@ -157,10 +165,12 @@ for name, make in (('DSC, %d pages' % pages, dsc_job), ('one %d MB line' % line_
         'tavelfilter': run([filter_, '1', 'u', 't', '1', options], job, env, keep=output),
     }
     results['cat, output bytes'] = run(['cat'], output)
+    results['dd, output bytes'] = run(['dd', 'bs=256K', 'status=none'], output)
     results['libraries alone'] = libraries
     results['bare start (true)'] = bare_start
     print('%s: %.1f MB, %.1f MB out' % (name, size / 1e6, os.path.getsize(output) / 1e6))
-    for program in ('cat', 'pstops', 'tavelfilter', 'cat, output bytes', 'libraries alone', 'bare start (true)'):
+    for program in ('cat', 'pstops', 'tavelfilter', 'cat, output bytes', 'dd, output bytes', 'libraries alone',
+                    'bare start (true)'):
         seconds, cpu, peak = results[program]
         print('  %-18s %10.3f %10.3f %12s %10.2f %10.2f %12.1f' % (
             program, seconds, cpu, '%.0f' % (size / 1e6 / seconds) if 'start' not in program and
