@@ -6,7 +6,15 @@
 # least 8 times faster than pstops, at most 8 MiB peak) and whether each was
 # met; the aims judge wall time, the best of three runs.
 #
-# usage: bench/filter-bench.sh [TAVELFILTER [TAVELCORE]]
+# Beside each aim stands the floor that no filter linking the same
+# libraries can pass, measured in the same run: cat copying as many bytes as
+# the filter writes (its output: the job and the code inserted into it) plus
+# the start of a program that only loads the filter's shared libraries and
+# exits (bench/filter-floor.cpp), whose peak memory is the memory floor. In
+# brackets, the same floor with dd copying through a buffer, as a filter
+# that reads the job must.
+#
+# usage: bench/filter-bench.sh [TAVELFILTER [TAVELCORE [FILTER_FLOOR]]]
 #   (defaults: the optimised build of scripts/run-benchmarks.sh)
 # Environment: TAVEL_BENCH_PAGES (default 50000), TAVEL_BENCH_LINE_MB (300).
 set -euo pipefail
@@ -14,12 +22,13 @@ cd "$(dirname "$0")/.."
 
 filter=$(realpath "${1:-build/bench/filter/tavelfilter}")
 tavelcore=$(realpath "${2:-build/bench/tools/tavelcore/tavelcore}")
+floor=$(realpath "${3:-build/bench/bench/filter_floor}")
 ppd=$(realpath resources/ppd/tavel-vrt4400.ppd)
 pstops=/usr/lib/cups/filter/pstops
 pages=${TAVEL_BENCH_PAGES:-50000}
 line_mb=${TAVEL_BENCH_LINE_MB:-300}
 
-for tool in "$filter" "$tavelcore" "$pstops" /usr/bin/time; do
+for tool in "$filter" "$tavelcore" "$floor" "$pstops" /usr/bin/time; do
   [[ -x "$tool" ]] || { echo "missing $tool" >&2; exit 1; }
 done
 
@@ -33,10 +42,10 @@ trap 'exit 1' INT TERM
 
 options=$("$tavelcore" options < resources/samples/sample-settings.txt)
 
-python3 - "$work" "$pages" "$line_mb" "$filter" "$pstops" "$ppd" "$options" <<'PY'
+python3 - "$work" "$pages" "$line_mb" "$filter" "$pstops" "$ppd" "$options" "$floor" <<'PY'
 import os, subprocess, sys, time
 
-work, pages, line_mb, filter_, pstops, ppd, options = sys.argv[1:]
+work, pages, line_mb, filter_, pstops, ppd, options, floor = sys.argv[1:]
 pages, line_mb = int(pages), int(line_mb)
 
 def dsc_job(path):
@@ -64,16 +73,17 @@ def one_line_job(path):
             f.write(block); written += len(block)
         f.write(b'\n%%Trailer\n')
 
-def run(command, job, env=None):
-    """Best wall time and best processor time (user and system) of three runs,
-    and peak resident memory (KiB), of command on job.
+def run(command, job, env=None, runs=3, keep=None):
+    """Best wall time and best processor time (user and system) of runs runs,
+    and peak resident memory (KiB), of command on job. With keep, the output
+    of the last run stays in that file.
 
     GNU time measures the memory: a child forked from this interpreter would
     report the interpreter's own memory as its peak."""
     out = os.path.join(work, 'out')
     peak_file = os.path.join(work, 'peak')
     best, best_cpu, peak = None, None, 0
-    for _ in range(3):
+    for _ in range(runs):
         with open(job, 'rb') as stdin, open(out, 'wb') as stdout:
             start = time.perf_counter()
             child = subprocess.Popen(['/usr/bin/time', '-o', peak_file, '-f', '%M'] + command,
@@ -81,7 +91,10 @@ def run(command, job, env=None):
             _, wait_status, usage = os.wait4(child.pid, 0)
             seconds = time.perf_counter() - start
         child.returncode = os.waitstatus_to_exitcode(wait_status)
-        os.unlink(out)
+        if keep is not None:
+            os.replace(out, keep)
+        else:
+            os.unlink(out)
         if child.returncode != 0:
             raise SystemExit('%s failed with status %d' % (command[0], child.returncode))
         cpu = usage.ru_utime + usage.ru_stime
@@ -91,49 +104,81 @@ def run(command, job, env=None):
     return best, best_cpu, peak
 
 
-# The filter's aims on every job: what, its figure from the results, the
-# aim, whether the figure must stay at or under the aim, and the unit.
+# The filter's aims on every job: what, its figure and its floor from the
+# results, the aim, whether the figure must stay at or under the aim, and
+# the unit. The floor of the time is a copy of the output's bytes plus what
+# loading the libraries adds to the start of a program that needs only the
+# C library (true, as cat does). The copy is cat's, which the kernel does
+# without bringing the bytes to the program: no filter that reads the job
+# can copy faster. Beside it, the floor with dd's copy through a buffer of
+# the filter's read size, as a filter copies.
+def floor_seconds(r, copy='cat, output bytes'):
+    return r[copy][0] + r['libraries alone'][0] - r['bare start (true)'][0]
+
+
 AIMS = (
-    ('time of cat', lambda r: r['tavelfilter'][0] / r['cat'][0], 1.3, True, 'x'),
-    ('faster than pstops', lambda r: r['pstops'][0] / r['tavelfilter'][0], 8.0, False, 'x'),
-    ('peak memory', lambda r: r['tavelfilter'][2] / 1024, 8.0, True, 'MiB'),
+    ('time of cat', lambda r: r['tavelfilter'][0] / r['cat'][0],
+     lambda r, copy: floor_seconds(r, copy) / r['cat'][0], 1.3, True, 'x'),
+    ('faster than pstops', lambda r: r['pstops'][0] / r['tavelfilter'][0],
+     lambda r, copy: r['pstops'][0] / floor_seconds(r, copy), 8.0, False, 'x'),
+    ('peak memory', lambda r: r['tavelfilter'][2] / 1024,
+     lambda r, copy: r['libraries alone'][2] / 1024, 8.0, True, 'MiB'),
 )
 
 
 def report_aims(results):
-    """One line per aim: the figure, the aim and whether it was met. Returns
-    how many were missed."""
+    """One line per aim: the figure, the aim, whether it was met, and the
+    floor (with dd's copy in brackets), with whether the floor itself is past
+    the aim. Returns how many were missed."""
     missed = 0
-    for what, figure_of, aim, at_most, unit in AIMS:
+    for what, figure_of, floor_of, aim, at_most, unit in AIMS:
         figure = figure_of(results)
+        floor_figure = floor_of(results, 'cat, output bytes')
+        buffered = floor_of(results, 'dd, output bytes')
         met = figure <= aim if at_most else figure >= aim
+        floor_met = floor_figure <= aim if at_most else floor_figure >= aim
         missed += not met
-        print('  aim: %-18s %8.2f %-3s %s %4.1f %-3s  %s' % (
-            what, figure, unit, '<=' if at_most else '>=', aim, unit, 'met' if met else 'MISSED'))
+        print('  aim: %-18s %8.2f %-3s %s %4.1f %-3s  %-6s  floor %6.2f %-3s %-6s%s' % (
+            what, figure, unit, '<=' if at_most else '>=', aim, unit, 'met' if met else 'MISSED',
+            floor_figure, unit, '(%.2f)' % buffered if buffered != floor_figure else '',
+            '' if floor_met else '  past the aim: no filter with these libraries meets it'))
     return missed
 
 
 env = dict(os.environ, PPD=ppd)
 print('%-20s %10s %10s %12s %10s %10s %12s' % (
     'job / program', 'seconds', 'cpu s', 'MB/s', 'x cat', 'x pstops', 'peak MiB'))
+
+# The libraries' start does not depend on the job; it is short, so it gets
+# more runs.
+libraries = run([floor], os.devnull, runs=15)
+bare_start = run(['true'], os.devnull, runs=15)
 missed = 0
 for name, make in (('DSC, %d pages' % pages, dsc_job), ('one %d MB line' % line_mb, one_line_job)):
     job = os.path.join(work, 'job.ps')
+    output = os.path.join(work, 'output.prn')
     make(job)
     size = os.path.getsize(job)
     results = {
         'cat': run(['cat'], job),
         'pstops': run([pstops, '1', 'u', 't', '1', '', job], job, env),
-        'tavelfilter': run([filter_, '1', 'u', 't', '1', options], job, env),
+        'tavelfilter': run([filter_, '1', 'u', 't', '1', options], job, env, keep=output),
     }
-    print('%s: %.1f MB' % (name, size / 1e6))
-    for program in ('cat', 'pstops', 'tavelfilter'):
+    results['cat, output bytes'] = run(['cat'], output)
+    results['dd, output bytes'] = run(['dd', 'bs=256K', 'status=none'], output)
+    results['libraries alone'] = libraries
+    results['bare start (true)'] = bare_start
+    print('%s: %.1f MB, %.1f MB out' % (name, size / 1e6, os.path.getsize(output) / 1e6))
+    for program in ('cat', 'pstops', 'tavelfilter', 'cat, output bytes', 'dd, output bytes', 'libraries alone',
+                    'bare start (true)'):
         seconds, cpu, peak = results[program]
-        print('  %-18s %10.3f %10.3f %12.0f %10.2f %10.2f %12.1f' % (
-            program, seconds, cpu, size / 1e6 / seconds, seconds / results['cat'][0],
-            seconds / results['pstops'][0], peak / 1024))
+        print('  %-18s %10.3f %10.3f %12s %10.2f %10.2f %12.1f' % (
+            program, seconds, cpu, '%.0f' % (size / 1e6 / seconds) if 'start' not in program and
+            'alone' not in program else '-',
+            seconds / results['cat'][0], seconds / results['pstops'][0], peak / 1024))
     missed += report_aims(results)
     os.unlink(job)
+    os.unlink(output)
 print('aims of tavelfilter (wall time, best of three runs): %s' % (
     'all met' if missed == 0 else '%d missed' % missed))
 PY

@@ -42,9 +42,11 @@ public:
     bool Failed() const { return failed_; }
 
 private:
-    // Pieces one writev takes (the system's least IOV_MAX), and room for copies.
+    // Pieces one writev takes (the system's least IOV_MAX), and room for
+    // copies: a page trailer comment (some 50 bytes) comes with at least
+    // four other pieces, so the copies of one writev fit and never cut it short.
     static constexpr std::size_t kPieces = 1024;
-    static constexpr std::size_t kCopyRoom = 256;
+    static constexpr std::size_t kCopyRoom = 16 << 10;
 
     int fd_;
     std::size_t capacity_;

@@ -1,6 +1,7 @@
 // The job stream pass.
 #include "filter/filter-stream.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -19,6 +20,9 @@ constexpr std::string_view kEndOfJob = "\n\x1b%-12345X";
 // The two halves of the page trailer comment around the page number.
 constexpr std::string_view kPageTrailerCommentStart = "(%%[Page ";
 constexpr std::string_view kPageTrailerCommentEnd = "]%%) = \n%%PageTrailer\n";
+
+// Every comment the pass acts on begins with these two bytes.
+constexpr std::string_view kCommentIntroducer = "%%";
 
 // The comments the pass acts on outside sections.
 constexpr std::string_view kEndComments = "%%EndComment";
@@ -42,11 +46,30 @@ bool MayHoldEscape(const FilterJobCode& code) {
 
 // Local types
 
+// The job's code as the pass writes it: each piece with its line feed, so
+// that one piece of output carries both.
+struct CodeLines {
+    explicit CodeLines(const FilterJobCode& code)
+        : comments(code.comments + '\n'),
+          beginSetup(code.beginSetup + '\n'),
+          endSetup(code.endSetup + '\n'),
+          pageSetup(code.pageSetup + '\n'),
+          pageTrailer(code.pageTrailer + '\n'),
+          trailer(code.trailer + '\n') {}
+
+    const std::string comments;
+    const std::string beginSetup;
+    const std::string endSetup;
+    const std::string pageSetup;
+    const std::string pageTrailer;
+    const std::string trailer;
+};
+
 // The state of one pass over one job.
 class JobStreamPass {
 public:
     JobStreamPass(FilterOutput& output, const FilterJobCode& code)
-        : output_(output), code_(code), body_(output), codeMayHoldEscape_(MayHoldEscape(code)) {}
+        : output_(output), code_(code), lines_(code), body_(output), codeMayHoldEscape_(MayHoldEscape(code)) {}
 
     // The PJL header, when the job has one.
     void Start();
@@ -61,6 +84,10 @@ public:
 
 private:
     void LineStart(std::string_view line);
+    void BeginComment(std::string_view line);
+    void EndComment(std::string_view line);
+    void PageComment(std::string_view line);
+    void TrailerComment(std::string_view line);
     bool InSection(std::string_view line);
     bool OpensSection(std::string_view line);
     void ClosePage();
@@ -72,6 +99,7 @@ private:
 
     FilterOutput& output_;
     const FilterJobCode& code_;
+    const CodeLines lines_;
     ExitSequenceRemover body_;      // the job's bytes and the code inserted into them go out through this
     const bool codeMayHoldEscape_;  // one of the code pieces holds an ESC
     DSCSections sections_;
@@ -110,43 +138,60 @@ void JobStreamPass::Finish() {
 void JobStreamPass::LineStart(std::string_view line) {
     // Only comments matter, and most lines are none.
     if (line.empty() || line[0] != '%') return;
-    if (InSection(line) || OpensSection(line)) return;
+    if (InSection(line)) return;
 
-    // The end of the header comments.
-    if (!endCommentsSeen_ && LineStartsWith(line, kEndComments)) {
-        endCommentsSeen_ = true;
-        WriteCode(code_.comments);
-        return;
+    // Every comment below begins with "%%"; the byte after it tells which
+    // of them the line can be, so each line is compared with a few at most.
+    if (!LineStartsWith(line, kCommentIntroducer) || line.size() <= kCommentIntroducer.size()) return;
+    switch (line[kCommentIntroducer.size()]) {
+        case 'B': return BeginComment(line);
+        case 'E': return EndComment(line);
+        case 'P': return PageComment(line);
+        case 'T': return TrailerComment(line);
+        default: return;
     }
+}
 
-    // The document setup.
+// A section's start, or the document setup's.
+void JobStreamPass::BeginComment(std::string_view line) {
+    if (OpensSection(line)) return;
     if (!beginSetupSeen_ && LineStartsWith(line, kBeginSetup)) {
         beginSetupSeen_ = true;
-        pendingAfter_ = &code_.beginSetup;
+        pendingAfter_ = &lines_.beginSetup;
+    }
+}
+
+// The end of the header comments, or of the document setup.
+void JobStreamPass::EndComment(std::string_view line) {
+    if (!endCommentsSeen_ && LineStartsWith(line, kEndComments)) {
+        endCommentsSeen_ = true;
+        WriteCode(lines_.comments);
         return;
     }
     if (!endSetupSeen_ && LineStartsWith(line, kEndSetup)) {
         endSetupSeen_ = true;
-        WriteCode(code_.endSetup);
-        return;
+        WriteCode(lines_.endSetup);
     }
+}
 
-    // The job's own page trailers make the pass's comment unnecessary.
+// A page, or the job's own page trailer, which makes the pass's comment
+// unnecessary.
+void JobStreamPass::PageComment(std::string_view line) {
     if (!pageTrailerSeen_ && LineStartsWith(line, kPageTrailer)) {
         pageTrailerSeen_ = true;
         return;
     }
-
-    // Pages and the trailer.
     if (LineStartsWith(line, kPage)) {
         ClosePage();
-        pendingAfter_ = &code_.pageSetup;
+        pendingAfter_ = &lines_.pageSetup;
         ++pages_;
-        return;
     }
+}
+
+void JobStreamPass::TrailerComment(std::string_view line) {
     if (LineStartsWith(line, kTrailer)) {
         ClosePage();
-        pendingAfter_ = &code_.trailer;
+        pendingAfter_ = &lines_.trailer;
     }
 }
 
@@ -183,10 +228,7 @@ void JobStreamPass::ClosePage() {
 
 // The code takes the way of the job's bytes: it is made from the record,
 // whose texts may hold any byte.
-void JobStreamPass::WriteCode(const std::string& code) {
-    body_.Write(code, codeMayHoldEscape_);
-    body_.Write("\n", false);
-}
+void JobStreamPass::WriteCode(const std::string& code) { body_.Write(code, codeMayHoldEscape_); }
 
 // The PJL lines framed by the universal exit sequence and the language
 // switch. The framing goes straight to the output: it is the one place a
@@ -200,16 +242,18 @@ void JobStreamPass::WritePJLHeader(std::string_view pjl) {
 // Closes the PJL job the header opened.
 void JobStreamPass::WriteEndOfJob() { output_.WriteString(kEndOfJob); }
 
+// The comment with its page number, as one copy.
 void JobStreamPass::WritePageTrailerComment(unsigned long page) {
-    char digits[24];
-    const std::to_chars_result number = std::to_chars(digits, digits + sizeof(digits), page);
-    output_.WriteString(kPageTrailerCommentStart);
-    output_.WriteCopy(digits, static_cast<std::size_t>(number.ptr - digits));
-    output_.WriteString(kPageTrailerCommentEnd);
+    char comment[kPageTrailerCommentStart.size() + 24 + kPageTrailerCommentEnd.size()];
+    char* at = comment;
+    at = std::copy(kPageTrailerCommentStart.begin(), kPageTrailerCommentStart.end(), at);
+    at = std::to_chars(at, at + 24, page).ptr;
+    at = std::copy(kPageTrailerCommentEnd.begin(), kPageTrailerCommentEnd.end(), at);
+    output_.WriteCopy(comment, static_cast<std::size_t>(at - comment));
 }
 
 // The page trailer code is the same for every page.
-void JobStreamPass::WritePageTrailerCode() { WriteCode(code_.pageTrailer); }
+void JobStreamPass::WritePageTrailerCode() { WriteCode(lines_.pageTrailer); }
 
 }  // namespace
 
@@ -218,12 +262,13 @@ int RunJobStreamPass(LineReader& input, FilterOutput& output, const FilterJobCod
     pass.Start();
 
     // The output writes the job's bytes from the input's block, so what it
-    // gathered goes out before the block takes the next input.
+    // gathered goes out before the block takes the next input; the header
+    // goes out with the first block.
     LinePiece piece;
-    do {
+    while (!output.Failed() && input.Refill()) {
         while (!output.Failed() && input.NextPiece(piece)) pass.Piece(piece);
         output.Flush();
-    } while (!output.Failed() && input.Refill());
+    }
     input.FreeBuffers();
     if (output.Failed()) return eFilterStatus_IOError;
 

@@ -23,4 +23,4 @@ for b in build/bench/bench/*_bench; do
 done
 
 echo "== filter-bench"
-bench/filter-bench.sh build/bench/filter/tavelfilter build/bench/tools/tavelcore/tavelcore
+bench/filter-bench.sh build/bench/filter/tavelfilter build/bench/tools/tavelcore/tavelcore build/bench/bench/filter_floor

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <string>
@@ -312,6 +313,47 @@ TEST(JobStreamPass, ManySmallPagesInOneBlock) {
     job += "%%Trailer\n";
     expected += PageTrailerComment(3000) + code.pageTrailer + "\n%%Trailer\n" + code.trailer + "\n" + EndOfJob();
     EXPECT_EQ(RunPass(job, code).output, expected);
+}
+
+// The writes of a pass, each kept apart: a packet socket keeps every
+// write a message of its own.
+std::vector<std::string> PassWrites(const std::string& job, const FilterJobCode& code) {
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) return {};
+    TempFile in(job);
+    {
+        LineReader reader(in.Fd());
+        FilterOutput output(ends[0]);
+        EXPECT_EQ(RunJobStreamPass(reader, output, code), eFilterStatus_Done);
+    }
+    std::vector<std::string> writes;
+    std::vector<char> message(1 << 20);
+    while (true) {
+        const ssize_t count = ::recv(ends[1], message.data(), message.size(), MSG_DONTWAIT);
+        if (count <= 0) break;
+        writes.emplace_back(message.data(), static_cast<std::size_t>(count));
+    }
+    ::close(ends[0]);
+    ::close(ends[1]);
+    return writes;
+}
+
+// Pages of a few lines: the job that one read takes goes out in one write
+// with the header before it, whatever the number of pages (their trailer
+// comments once cut it into several), and the end of the job follows.
+TEST(JobStreamPass, AJobOfOneReadGoesOutInOneWrite) {
+    const FilterJobCode code = MarkedCode();
+    for (unsigned long pages : {1ul, 150ul}) {
+        std::string job = "%!PS-Adobe-3.0\n%%EndComments\n";
+        for (unsigned long page = 1; page <= pages; ++page) {
+            job += "%%Page: " + std::to_string(page) + " " + std::to_string(page) + "\n(text) show showpage\n";
+        }
+        job += "%%Trailer\n";
+        const std::vector<std::string> writes = PassWrites(job, code);
+        ASSERT_EQ(writes.size(), 2u) << pages << " pages";
+        EXPECT_EQ(writes[0].substr(0, PJLHeader(code.pjl).size()), PJLHeader(code.pjl));
+        EXPECT_EQ(writes[1], EndOfJob());
+    }
 }
 
 TEST(JobStreamPass, LineOfSeveralBlocksWithTheRealBlockSizes) {
