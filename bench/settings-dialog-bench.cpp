@@ -204,17 +204,31 @@ void OpenDialog() {
 }
 
 // A page's first showing and a later switch to it, each painted; apart
-// and never inlined, so that a profiler can collect either alone
-// (valgrind --tool=callgrind --toggle-collect='*FirstShowing*').
-[[gnu::noinline]] bool FirstShowing(std::size_t page) {
-    const bool shown = ShowPage(page);
-    Repaint();
-    return shown;
+// and never inlined nor merged, so that a profiler can collect either alone
+// (valgrind --tool=callgrind --toggle-collect='*::FirstShowing(*'). The page
+// named by TAVEL_BENCH_PROFILE_PAGE (its class) goes through functions of
+// its own ('*FirstShowingOfProfiledPage*', '*SwitchToProfiledPage*').
+bool IsProfiledPage(std::size_t page) {
+    const char* name = std::getenv("TAVEL_BENCH_PROFILE_PAGE");
+    return name && Pages()[page].className == name;
 }
 
-[[gnu::noinline]] void SwitchTo(std::size_t page) {
+void ShowAndRepaint(std::size_t page) {
     ShowPage(page);
     Repaint();
+}
+
+[[gnu::noipa]] void FirstShowingOfProfiledPage(std::size_t page) { ShowAndRepaint(page); }
+[[gnu::noipa]] void SwitchToProfiledPage(std::size_t page) { ShowAndRepaint(page); }
+
+[[gnu::noipa]] void FirstShowing(std::size_t page) {
+    if (IsProfiledPage(page)) return FirstShowingOfProfiledPage(page);
+    ShowAndRepaint(page);
+}
+
+[[gnu::noipa]] void SwitchTo(std::size_t page) {
+    if (IsProfiledPage(page)) return SwitchToProfiledPage(page);
+    ShowAndRepaint(page);
 }
 
 // Shows every other page for the first time, timed; then records the
@@ -225,9 +239,10 @@ void ShowEveryPageAndRecord() {
         if (page == ShownPage()) continue;
         const double cpu0 = ThreadCpuMs();
         const auto t0 = std::chrono::steady_clock::now();
-        if (!FirstShowing(page)) std::fprintf(stderr, "settings-dialog-bench: page %zu not shown\n", page);
+        FirstShowing(page);
         bench.firstShowingMs.push_back(Since(t0));
         bench.firstShowingCpuMs.push_back(ThreadCpuMs() - cpu0);
+        if (ShownPage() != page) std::fprintf(stderr, "settings-dialog-bench: page %zu not shown\n", page);
         bench.firstShowingPage.push_back(page);
     }
     for (std::size_t page = 0; page < Pages().size(); ++page) {
