@@ -57,6 +57,7 @@ struct Change {
 struct Bench {
     MainDialog* dialog = nullptr;
     std::vector<double> firstShowingMs;
+    std::vector<double> firstShowingCpuMs;
     std::vector<std::size_t> firstShowingPage;  // the page of each first showing
     std::vector<double> switchMs, switchCpuMs;   // per page switched to, the slowest switch
     double switchP99 = 0;
@@ -202,16 +203,46 @@ void OpenDialog() {
     }
 }
 
+// A page's first showing and a later switch to it, each painted; apart
+// and never inlined nor merged, so that a profiler can collect either alone
+// (valgrind --tool=callgrind --toggle-collect='*::FirstShowing(*'). The page
+// named by TAVEL_BENCH_PROFILE_PAGE (its class) goes through functions of
+// its own ('*FirstShowingOfProfiledPage*', '*SwitchToProfiledPage*').
+bool IsProfiledPage(std::size_t page) {
+    const char* name = std::getenv("TAVEL_BENCH_PROFILE_PAGE");
+    return name && Pages()[page].className == name;
+}
+
+void ShowAndRepaint(std::size_t page) {
+    ShowPage(page);
+    Repaint();
+}
+
+[[gnu::noipa]] void FirstShowingOfProfiledPage(std::size_t page) { ShowAndRepaint(page); }
+[[gnu::noipa]] void SwitchToProfiledPage(std::size_t page) { ShowAndRepaint(page); }
+
+[[gnu::noipa]] void FirstShowing(std::size_t page) {
+    if (IsProfiledPage(page)) return FirstShowingOfProfiledPage(page);
+    ShowAndRepaint(page);
+}
+
+[[gnu::noipa]] void SwitchTo(std::size_t page) {
+    if (IsProfiledPage(page)) return SwitchToProfiledPage(page);
+    ShowAndRepaint(page);
+}
+
 // Shows every other page for the first time, timed; then records the
 // session, page by page.
 void ShowEveryPageAndRecord() {
     Bench& bench = The();
     for (std::size_t page = 0; page < Pages().size(); ++page) {
         if (page == ShownPage()) continue;
+        const double cpu0 = ThreadCpuMs();
         const auto t0 = std::chrono::steady_clock::now();
-        if (!ShowPage(page)) std::fprintf(stderr, "settings-dialog-bench: page %zu not shown\n", page);
-        Repaint();
+        FirstShowing(page);
         bench.firstShowingMs.push_back(Since(t0));
+        bench.firstShowingCpuMs.push_back(ThreadCpuMs() - cpu0);
+        if (ShownPage() != page) std::fprintf(stderr, "settings-dialog-bench: page %zu not shown\n", page);
         bench.firstShowingPage.push_back(page);
     }
     for (std::size_t page = 0; page < Pages().size(); ++page) {
@@ -246,8 +277,7 @@ void BM_SwitchPage(benchmark::State& state) {
             const std::size_t page = (from + i + 1) % count;
             const double cpu0 = ThreadCpuMs();
             const auto t0 = std::chrono::steady_clock::now();
-            ShowPage(page);
-            Repaint();
+            SwitchTo(page);
             bench.switchMs[page] = std::max(bench.switchMs[page], Since(t0));
             bench.switchCpuMs[page] = std::max(bench.switchCpuMs[page], ThreadCpuMs() - cpu0);
         });
@@ -265,13 +295,13 @@ const char* MetOrMissed(double ms, double aim) { return ms < aim ? "met" : "miss
 void PrintPageFigures() {
     const Bench& bench = The();
     for (std::size_t i = 0; i < bench.firstShowingMs.size(); ++i)
-        std::printf("  first showing: %.2f ms  %s\n", bench.firstShowingMs[i],
-                    Pages()[bench.firstShowingPage[i]].className.utf8_str().data());
+        std::printf("  first showing: %.2f ms (processor %.2f ms)  %s\n", bench.firstShowingMs[i],
+                    bench.firstShowingCpuMs[i], Pages()[bench.firstShowingPage[i]].className.utf8_str().data());
     const double firstMax = *std::max_element(bench.firstShowingMs.begin(), bench.firstShowingMs.end());
-    std::printf("first showing of a page (its windows made in idle time before), max %.2f ms: "
-                "the aim (max under %.0f ms) is %s\n",
-                firstMax,
-                kFirstShowingAimMs, MetOrMissed(firstMax, kFirstShowingAimMs));
+    const double firstCpuMax = *std::max_element(bench.firstShowingCpuMs.begin(), bench.firstShowingCpuMs.end());
+    std::printf("first showing of a page (its windows made in idle time before), max %.2f ms (processor time "
+                "max %.2f ms): the aim (max under %.0f ms) is %s\n",
+                firstMax, firstCpuMax, kFirstShowingAimMs, MetOrMissed(firstMax, kFirstShowingAimMs));
     if (bench.switchMs.empty()) return;
     for (std::size_t page = 0; page < bench.switchMs.size(); ++page)
         std::printf("  switch to page, slowest: %.2f ms (processor %.2f ms)  %s\n", bench.switchMs[page],

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 // ---------------------------------------------------------------------------
 // Local functions
@@ -273,57 +274,142 @@ uint8_t RoundToByte(double x) {
     return rounded;
 }
 
+namespace {
+
+// The four source pixels (columns or rows) that one target pixel reads
+// and their weights; they depend on that target coordinate only.
+struct ResampleTaps {
+    int index[4];
+    double weight[4];
+};
+
+ResampleTaps TapsOf(int target, int sourceSize, int targetSize) {
+    ResampleTaps t{};
+    const double s = static_cast<double>(target) * sourceSize / targetSize;
+    const double f = s - std::trunc(s);
+    for (int k = -1; k <= 2; ++k) {
+        t.index[k + 1] = s + k < 0 ? 0 : s + k >= sourceSize ? sourceSize - 1 : static_cast<int>(s + k);
+        t.weight[k + 1] = BSplineWeight(k - f);
+    }
+    return t;
+}
+
+// The four channels of a pixel (red, green, blue, alpha) as doubles, added
+// and multiplied lane by lane, each lane exactly as the same operation on
+// one double. Only ever a local value, copied from plain doubles.
+typedef double PixelSum __attribute__((vector_size(32)));
+
+// Source rows as doubles, four channels a pixel (alpha 0 when the image has
+// none), converted once however many target rows read them. A target row
+// reads at most four neighbouring rows, which never share a slot.
+class ResampleRows {
+public:
+    ResampleRows(const unsigned char* colour, const unsigned char* alpha, int width)
+        : colour_(colour), alpha_(alpha), width_(static_cast<std::size_t>(width)), rows_(4 * 4 * width_) {}
+
+    const double* Row(int y) {
+        const std::size_t slot = static_cast<std::size_t>(y) & 3;
+        double* row = rows_.data() + slot * 4 * width_;
+        if (loaded_[slot] == y) return row;
+        loaded_[slot] = y;
+        const unsigned char* c = colour_ + static_cast<std::size_t>(y) * width_ * 3;
+        const unsigned char* a = alpha_ ? alpha_ + static_cast<std::size_t>(y) * width_ : nullptr;
+        for (std::size_t x = 0; x < width_; ++x) {
+            row[4 * x] = c[3 * x];
+            row[4 * x + 1] = c[3 * x + 1];
+            row[4 * x + 2] = c[3 * x + 2];
+            row[4 * x + 3] = a ? a[x] : 0;
+        }
+        return row;
+    }
+
+private:
+    const unsigned char* colour_;
+    const unsigned char* alpha_;
+    std::size_t width_;
+    std::vector<double> rows_;
+    int loaded_[4] = {-1, -1, -1, -1};
+};
+
+// Per target column: where its four source pixels start in a row and their
+// weights.
+struct ColumnTaps {
+    std::size_t start[4];
+    double weight[4];
+};
+
+// The target pixels [first, first + count) of one row: every pixel adds its
+// sixteen products in the same order, source row by source row, and rounds
+// each channel once, so the pictures drawn before stay the same to the bit.
+// Several pixels are summed side by side: one pixel's sums wait on each
+// other, neighbours' do not.
+template <int count>
+inline void ResamplePixels(const ColumnTaps* columns, int first, const double* const source[4],
+                           const double rowWeight[4], unsigned char* colour, unsigned char* alpha) {
+    PixelSum sum[count];
+    for (int k = 0; k < count; ++k) sum[k] = PixelSum{0, 0, 0, 0};
+    for (int m = 0; m < 4; ++m) {
+        for (int n = 0; n < 4; ++n) {
+            for (int k = 0; k < count; ++k) {
+                const ColumnTaps& column = columns[first + k];
+                PixelSum pixel;
+                std::memcpy(&pixel, source[m] + column.start[n], sizeof pixel);
+                sum[k] += pixel * (column.weight[n] * rowWeight[m]);
+            }
+        }
+    }
+    for (int k = 0; k < count; ++k) {
+        const int i = first + k;
+        colour[3 * i] = RoundToByte(sum[k][0]);
+        colour[3 * i + 1] = RoundToByte(sum[k][1]);
+        colour[3 * i + 2] = RoundToByte(sum[k][2]);
+        if (alpha) alpha[i] = RoundToByte(sum[k][3]);
+    }
+}
+
+// One target row, four pixels at a time. Made for the wider vector unit
+// too, where the machine has it; its lanes compute the same.
+__attribute__((target_clones("avx2", "default"))) void ResampleRow(const ColumnTaps* columns, int width,
+                                                                   const double* const source[4],
+                                                                   const double rowWeight[4], unsigned char* colour,
+                                                                   unsigned char* alpha) {
+    int i = 0;
+    for (; i + 4 <= width; i += 4) ResamplePixels<4>(columns, i, source, rowWeight, colour, alpha);
+    for (; i < width; ++i) ResamplePixels<1>(columns, i, source, rowWeight, colour, alpha);
+}
+
+}  // namespace
+
 wxImage ResampleImageBicubic(const wxImage& image, int width, int height) {
     if (!image.IsOk() || width <= 0 || height <= 0) return wxImage();
-    wxImage copy = image.Copy();
-    if (copy.HasMask() && !copy.HasAlpha()) copy.InitAlpha();
-    const bool alpha = copy.HasAlpha();
-    wxImage result(width, height, true);
+    wxImage source = image;
+    if (source.HasMask() && !source.HasAlpha()) {
+        source = image.Copy();
+        source.InitAlpha();
+    }
+    const bool alpha = source.HasAlpha();
+    wxImage result(width, height, false);
     if (alpha) EnsureImageAlpha(result);
 
-    const int W = copy.GetWidth(), H = copy.GetHeight();
-    const unsigned char* sc = copy.GetData();
-    const unsigned char* sa = copy.GetAlpha();
-    unsigned char* rc = result.GetData();
-    unsigned char* ra = result.GetAlpha();
-
-    // The four source columns and their weights depend on the target column
-    // only (and the rows on the target row): worked out once each.
-    struct Taps {
-        int index[4];
-        double weight[4];
-    };
-    auto taps = [](int target, int sourceSize, int targetSize) {
-        Taps t{};
-        const double s = static_cast<double>(target) * sourceSize / targetSize;
-        const double f = s - std::trunc(s);
-        for (int k = -1; k <= 2; ++k) {
-            t.index[k + 1] = s + k < 0 ? 0 : s + k >= sourceSize ? sourceSize - 1 : static_cast<int>(s + k);
-            t.weight[k + 1] = BSplineWeight(k - f);
+    const int W = source.GetWidth(), H = source.GetHeight();
+    ResampleRows rows(source.GetData(), source.GetAlpha(), W);
+    std::vector<ColumnTaps> columns(static_cast<std::size_t>(width));
+    for (int i = 0; i < width; ++i) {
+        const ResampleTaps taps = TapsOf(i, W, width);
+        ColumnTaps& column = columns[static_cast<std::size_t>(i)];
+        for (int n = 0; n < 4; ++n) {
+            column.start[n] = 4 * static_cast<std::size_t>(taps.index[n]);
+            column.weight[n] = taps.weight[n];
         }
-        return t;
-    };
-    std::vector<Taps> columns(static_cast<std::size_t>(width));
-    for (int i = 0; i < width; ++i) columns[static_cast<std::size_t>(i)] = taps(i, W, width);
+    }
 
     for (int j = 0; j < height; ++j) {
-        const Taps row = taps(j, H, height);
-        for (int i = 0; i < width; ++i) {
-            const Taps& column = columns[static_cast<std::size_t>(i)];
-            double sum[4] = {0, 0, 0, 0};
-            for (int m = 0; m < 4; ++m) {
-                const std::size_t rowStart = static_cast<std::size_t>(row.index[m]) * W;
-                for (int n = 0; n < 4; ++n) {
-                    const double w = column.weight[n] * row.weight[m];
-                    const std::size_t s = rowStart + column.index[n];
-                    for (int c = 0; c < 3; ++c) sum[c] += sc[3 * s + c] * w;
-                    if (alpha) sum[3] += sa[s] * w;
-                }
-            }
-            const std::size_t d = static_cast<std::size_t>(j) * width + i;
-            for (int c = 0; c < 3; ++c) rc[3 * d + c] = RoundToByte(sum[c]);
-            if (alpha) ra[d] = RoundToByte(sum[3]);
-        }
+        const ResampleTaps taps = TapsOf(j, H, height);
+        const double* source4[4];
+        for (int m = 0; m < 4; ++m) source4[m] = rows.Row(taps.index[m]);
+        const std::size_t start = static_cast<std::size_t>(j) * width;
+        ResampleRow(columns.data(), width, source4, taps.weight, result.GetData() + 3 * start,
+                    alpha ? result.GetAlpha() + start : nullptr);
     }
     return result;
 }
