@@ -1,8 +1,10 @@
 # Writes a C++ source that holds files as constant byte arrays: one resource
 # set of the settings application. Run in script mode:
-#   cmake -DSET=DD -DOUTPUT=out.cpp -DFILES="DD1=a.png|DD2=b.png|DD50=c.xrc|DD51=d.xrc" -P embed-files.cmake
+#   cmake -DSET=DD -DOUTPUT=out.cpp -DFILES="DD1=a.png|DD2=b.png|DD50=c.xrc|DD51@Page=d.xrc" -P embed-files.cmake
 # A file whose name ends in .xrc is one of the set's XRC files; every other
-# file is a PNG picture.
+# file is a PNG picture. An XRC file named NAME@WINDOW holds the layout of
+# that one window only, loaded when the window is made rather than with the
+# set.
 # The source defines kResourceSet<SET> (settings/ui/ui-resource-sets.h).
 cmake_minimum_required(VERSION 3.25)
 
@@ -16,6 +18,13 @@ set(rows "")
 foreach(entry IN LISTS entries)
   string(FIND "${entry}" "=" split)
   string(SUBSTRING "${entry}" 0 ${split} name)
+  set(window "")
+  string(FIND "${name}" "@" at)
+  if(at GREATER 0)
+    math(EXPR after "${at} + 1")
+    string(SUBSTRING "${name}" ${after} -1 window)
+    string(SUBSTRING "${name}" 0 ${at} name)
+  endif()
   math(EXPR from "${split} + 1")
   string(SUBSTRING "${entry}" ${from} -1 path)
 
@@ -34,7 +43,7 @@ foreach(entry IN LISTS entries)
   else()
     set(mime "image/png")
   endif()
-  string(APPEND rows "    {\"${name}\", k${name}, sizeof k${name}, \"${mime}\"},\n")
+  string(APPEND rows "    {\"${name}\", k${name}, sizeof k${name}, \"${mime}\", \"${window}\"},\n")
 endforeach()
 
 set(text "// Generated at build time by cmake/embed-files.cmake: resource set ${SET}.\n")

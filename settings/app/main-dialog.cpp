@@ -14,6 +14,7 @@
 
 #include "settings/model/model-saved-settings.h"
 #include "settings/ui/ui-app.h"
+#include "settings/ui/ui-resources.h"
 #include "settings/ui/ui-validators.h"
 #include "settings/ui/ui-window-utils.h"
 #include "settings/controls/controls-bitmap-button.h"
@@ -238,7 +239,7 @@ bool MainDialog::CreatePanel(PanelTableEntry& row) {
         return false;
     }
     panel->SetOwner(this);
-    if (!wxXmlResource::Get()->LoadPanel(panel, client_, row.xrcPanel)) {
+    if (!LoadWindowLayout(row.xrcPanel) || !wxXmlResource::Get()->LoadPanel(panel, client_, row.xrcPanel)) {
         delete panel;
         return false;
     }

@@ -11,10 +11,8 @@
 #include <memory>
 #include <mutex>
 
-#include <net-snmp/net-snmp-config.h>
-#include <net-snmp/net-snmp-includes.h>
-
 #include "settings/device/device-elapsed-timer.h"
+#include "settings/device/device-snmp-library.h"
 #include "settings/device/device-snmp.h"
 
 // ---- Local types ------------------------------------------------------------
@@ -38,12 +36,14 @@ struct Batch {
     bool done = false;
 };
 
-// An open session, closed when it goes.
+// An open session, closed when it goes; no handle when the library or the
+// session cannot be opened.
 struct Session {
+    const SnmpLibrary* snmp = TheSnmpLibrary();
     void* handle = nullptr;
     explicit Session(const SnmpTarget& target);
     ~Session() {
-        if (handle) snmp_sess_close(handle);
+        if (handle) snmp->sessionClose(handle);
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -56,22 +56,8 @@ constexpr long kSliceMicroseconds = 1500000;
 
 // ---- Library set-up -----------------------------------------------------------
 
-// Sets the SNMP library up once: no configuration files, no persistent
-// state, no MIB files (identifiers are numeric throughout), no log output.
-void EnsureSnmpLibrary() {
-    static const bool ready = [] {
-        ::setenv("MIBS", "", 1);
-        netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_READ_CONFIGS, 1);
-        netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_LOAD, 1);
-        netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_SAVE, 1);
-        netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_PERSIST_STATE, 1);
-        netsnmp_ds_set_int(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_MIB_WARNINGS, 0);
-        snmp_disable_log();
-        init_snmp("tavel");
-        return true;
-    }();
-    (void)ready;
-}
+// Loads and sets the SNMP library up once (device-snmp-library.h).
+void EnsureSnmpLibrary() { TheSnmpLibrary(); }
 
 // ---- Identifiers and bindings ---------------------------------------------------
 
@@ -134,40 +120,41 @@ std::vector<SnmpBinding> ReadBindings(const netsnmp_pdu* pdu) {
 }
 
 // A request PDU of the given command with one empty binding per identifier.
-netsnmp_pdu* MakePdu(int command, const std::vector<std::string>& oids) {
-    netsnmp_pdu* pdu = snmp_pdu_create(command);
+netsnmp_pdu* MakePdu(const SnmpLibrary& snmp, int command, const std::vector<std::string>& oids) {
+    netsnmp_pdu* pdu = snmp.pduCreate(command);
     for (const std::string& text : oids) {
         oid name[MAX_OID_LEN];
         size_t length = 0;
-        if (ParseOid(text, name, length)) snmp_add_null_var(pdu, name, length);
+        if (ParseOid(text, name, length)) snmp.addNullVar(pdu, name, length);
     }
     return pdu;
 }
 
 Session::Session(const SnmpTarget& target) {
-    if (target.peer.empty()) return;
+    if (!snmp || target.peer.empty()) return;
     netsnmp_session settings;
-    snmp_sess_init(&settings);
+    snmp->sessionInit(&settings);
     settings.version = SNMP_VERSION_1;
     settings.peername = const_cast<char*>(target.peer.c_str());
     settings.community = reinterpret_cast<u_char*>(const_cast<char*>(target.community.data()));
     settings.community_len = target.community.size();
     settings.timeout = target.timeoutMicroseconds;
     settings.retries = target.retries;
-    handle = snmp_sess_open(&settings);
+    handle = snmp->sessionOpen(&settings);
 }
 
 // A synchronous request: the answer's bindings, or false without an answer.
 bool Exchange(Session& session, int command, const std::vector<std::string>& oids,
               std::vector<SnmpBinding>& answer) {
     netsnmp_pdu* response = nullptr;
-    const int status = snmp_sess_synch_response(session.handle, MakePdu(command, oids), &response);
+    const SnmpLibrary& snmp = *session.snmp;
+    const int status = snmp.sessionSynchResponse(session.handle, MakePdu(snmp, command, oids), &response);
     if (status != STAT_SUCCESS || !response) {
-        if (response) snmp_free_pdu(response);
+        if (response) snmp.freePdu(response);
         return false;
     }
     answer = ReadBindings(response);
-    snmp_free_pdu(response);
+    snmp.freePdu(response);
     return true;
 }
 
@@ -188,24 +175,24 @@ int OnSnmpBatchDone(int reason, netsnmp_session* /*session*/, int /*requestId*/,
 
 // Lets the library handle what arrived and what timed out, waiting at most
 // maxMicroseconds for something to happen (0: only what is there already).
-void ProcessEvents(void* handle, long maxMicroseconds) {
+void ProcessEvents(const Session& session, long maxMicroseconds) {
     int count = 0;
     int block = 0;
     fd_set readable;
     FD_ZERO(&readable);
     timeval wait{maxMicroseconds / 1000000, maxMicroseconds % 1000000};
-    snmp_sess_select_info(handle, &count, &readable, &wait, &block);
+    session.snmp->sessionSelectInfo(session.handle, &count, &readable, &wait, &block);
     if (maxMicroseconds == 0) wait = {0, 0};
     const int ready = ::select(count, &readable, nullptr, nullptr, &wait);
     if (ready > 0) {
-        snmp_sess_read(handle, &readable);
+        session.snmp->sessionRead(session.handle, &readable);
     } else if (ready == 0) {
-        snmp_sess_timeout(handle);
+        session.snmp->sessionTimeout(session.handle);
     }
 }
 
 // Runs event processing for one slice or until nothing is pending.
-void ProcessSlice(void* handle, BatchedRequest& request) {
+void ProcessSlice(const Session& session, BatchedRequest& request) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(kSliceMicroseconds);
     for (;;) {
         {
@@ -214,7 +201,7 @@ void ProcessSlice(void* handle, BatchedRequest& request) {
         }
         const auto left = std::chrono::duration_cast<std::chrono::microseconds>(end - std::chrono::steady_clock::now());
         if (left.count() <= 0) return;
-        ProcessEvents(handle, static_cast<long>(left.count()));
+        ProcessEvents(session, static_cast<long>(left.count()));
     }
 }
 
@@ -223,13 +210,13 @@ void ProcessSlice(void* handle, BatchedRequest& request) {
 bool SendAsynchronously(Session& session, std::vector<std::unique_ptr<Batch>>& batches, BatchedRequest& request) {
     for (auto& batch : batches) {
         std::lock_guard<std::recursive_mutex> lock(request.region);
-        netsnmp_pdu* pdu = MakePdu(SNMP_MSG_GETNEXT, batch->requested);
-        if (!snmp_sess_async_send(session.handle, pdu, OnSnmpBatchDone, batch.get())) {
-            snmp_free_pdu(pdu);
+        netsnmp_pdu* pdu = MakePdu(*session.snmp, SNMP_MSG_GETNEXT, batch->requested);
+        if (!session.snmp->sessionAsyncSend(session.handle, pdu, OnSnmpBatchDone, batch.get())) {
+            session.snmp->freePdu(pdu);
             return false;
         }
         ++request.pending;
-        ProcessEvents(session.handle, 0);
+        ProcessEvents(session, 0);
     }
 
     // Wait in slices while batches are outstanding and time is left.
@@ -242,7 +229,7 @@ bool SendAsynchronously(Session& session, std::vector<std::unique_ptr<Batch>>& b
     ElapsedTimer waited;
     while (pending != 0 && waited.GetTotalMilliseconds() < limit) {
         waited.Start();
-        ProcessSlice(session.handle, request);
+        ProcessSlice(session, request);
         waited.Stop();
         std::lock_guard<std::recursive_mutex> lock(request.region);
         pending = request.pending;
@@ -309,7 +296,7 @@ bool SnmpGetBatched(const std::string& host, const std::vector<SnmpRequestItem>&
     // calls those batches' handlers, which must leave the results alone.
     guard.ok = result;
     request.closing = true;
-    snmp_sess_close(session.handle);
+    session.snmp->sessionClose(session.handle);
     session.handle = nullptr;
     return result;
 }

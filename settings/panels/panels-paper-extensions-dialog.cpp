@@ -10,6 +10,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "settings/ui/ui-app.h"
+#include "settings/ui/ui-resources.h"
 #include "settings/ui/ui-window-utils.h"
 #include "settings/controls/controls-combo-slider-radio.h"
 #include "settings/controls/controls-spin.h"
@@ -92,6 +93,7 @@ bool PaperExtensionsDialog::Create(wxWindow* parent, int32_t unit) {
         return false;
 
     // The layout.
+    if (!LoadWindowLayout("PaperExtensionsDialog")) return false;
     wxPanel* panel = wxXmlResource::Get()->LoadPanel(this, "PaperExtensionsDialog");
     if (!panel) return false;
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);

@@ -7,12 +7,15 @@
 #include <cstddef>
 
 // One file: its name in the memory file system below "XRC/", its bytes and
-// MIME type.
+// MIME type, and for the layout of a single window made on demand the
+// window's name (empty or null for a picture and for a layout loaded with
+// the set).
 struct ResourceFile {
     const char* name;
     const unsigned char* bytes;
     std::size_t size;
     const char* mimeType;
+    const char* window = nullptr;
 };
 
 // A set: its two letters and its files in ascending number, the XRC files

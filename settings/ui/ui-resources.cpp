@@ -35,6 +35,9 @@ void EnsureMemoryFileSystem() {
     if (!opened) wxFileSystem::AddHandler(new wxMemoryFSHandler);
 }
 
+// Whether file is the layout of a window loaded when that window is made.
+bool MadeOnDemand(const ResourceFile& file) { return file.window && *file.window; }
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -52,10 +55,24 @@ bool RegisterResourceSet(const ResourceSet& set) {
     bool loaded = true;
     for (std::size_t i = 0; i < set.count; ++i) {
         const ResourceFile& file = set.files[i];
-        if (std::strcmp(file.mimeType, kXrcType) != 0) continue;
+        if (std::strcmp(file.mimeType, kXrcType) != 0 || MadeOnDemand(file)) continue;
         loaded = wxXmlResource::Get()->Load(wxString("memory:") + kFolder + file.name) && loaded;
     }
     return loaded;
+}
+
+bool LoadWindowLayout(const wxString& window) {
+    if (window.empty()) return false;
+    if (wxXmlResource::Get()->GetResourceNode(window)) return true;
+    for (const ResourceSet* set : {&kResourceSetDD, &kResourceSetRD, &kResourceSetAD}) {
+        for (std::size_t i = 0; i < set->count; ++i) {
+            const ResourceFile& file = set->files[i];
+            if (!MadeOnDemand(file) || window != file.window) continue;
+            return wxXmlResource::Get()->Load(wxString("memory:") + kFolder + file.name) &&
+                   wxXmlResource::Get()->GetResourceNode(window);
+        }
+    }
+    return false;
 }
 
 void InitXmlResourceDD() { RegisterResourceSet(kResourceSetDD); }

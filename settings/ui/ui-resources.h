@@ -19,8 +19,15 @@ void InitXmlResourceAD();
 
 // Adds every file of set to the memory file system under "XRC/" + its name
 // (installing the memory file system first when no handler answers for it)
-// and loads the set's XRC files. Returns whether every one loaded.
+// and loads the set's XRC files but the layouts of windows made on demand.
+// Returns whether every one loaded.
 bool RegisterResourceSet(const ResourceSet& set);
+
+// Makes sure the global XRC resource object holds the layout of the window
+// called window: loads the compiled-in layout made for that window when it
+// is not loaded yet. Returns whether the object holds the window's layout
+// afterwards. A layout stays loaded once loaded.
+bool LoadWindowLayout(const wxString& window);
 
 // The picture of the wxImage object called name in the loaded XRC files, or
 // an empty image when there is none, it names no file or its data do not

@@ -1,13 +1,41 @@
 // The SNMP layer without a network: host failures, identifiers, batching,
 // wait limits and the reading of answers.
 #include <gtest/gtest.h>
+#include <link.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "settings/device/device-snmp-library.h"
 #include "settings/device/device-snmp.h"
 
 namespace {
+
+// Whether the SNMP library is among the loaded objects of the program.
+bool SnmpLibraryLoaded() {
+    bool found = false;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "libnetsnmp.so")) *static_cast<bool*>(data) = true;
+            return 0;
+        },
+        &found);
+    return found;
+}
+
+// Before any test runs, as the program started.
+const bool kSnmpLoadedAtStart = SnmpLibraryLoaded();
+
+// The library comes with its cryptography libraries: a program that never
+// asks a printer does not load them.
+TEST(SnmpLibrary, IsLoadedByTheFirstRequestNotAtStart) {
+    EXPECT_FALSE(kSnmpLoadedAtStart);
+    const SnmpLibrary* snmp = TheSnmpLibrary();
+    ASSERT_TRUE(snmp);
+    EXPECT_TRUE(SnmpLibraryLoaded());
+    EXPECT_EQ(TheSnmpLibrary(), snmp) << "loaded once";
+}
 
 int64_t gNow = 1000;
 int64_t TestClock() { return gNow; }

@@ -136,6 +136,27 @@ TEST(ResourceSets, DialogLayoutsHoldTheNineteenObjectsInOrderOnePerFile) {
     EXPECT_EQ(objects, expected);
 }
 
+// Start-up parses only the main dialog's layout: every other window's is
+// parsed when that window is first made, and stays loaded afterwards.
+TEST(ResourceSets, WindowLayoutsAreLoadedWhenTheirWindowIsMade) {
+    const char* const kOnDemand[] = {
+        "MainDialogAsPanel", "GenericFrame",  "LayoutFrame",         "FinishingFrame", "PaperFrame",
+        "CoverFrame",        "TraysPPSFrame", "TabsPPSFrame",        "TabSettingsFrame", "ScreenFrame",
+        "FormsFrame",        "ShiftingFrame", "PostProcessingFrame", "WorkflowFrame",  "OptionsFrame",
+        "AboutFrame",        "PaperExtensionsDialog", "CustomizableMessageDialog",
+    };
+    EXPECT_TRUE(wxXmlResource::Get()->GetResourceNode("MainDialogAsDialog")) << "loaded with its set";
+    for (const char* window : kOnDemand) {
+        EXPECT_FALSE(wxXmlResource::Get()->GetResourceNode(window)) << window << " is parsed before it is made";
+        EXPECT_TRUE(LoadWindowLayout(window)) << window;
+        EXPECT_TRUE(wxXmlResource::Get()->GetResourceNode(window)) << window;
+        EXPECT_TRUE(LoadWindowLayout(window)) << window << ", asked again";
+    }
+    EXPECT_TRUE(LoadWindowLayout("MainDialogAsDialog")) << "loaded with its set";
+    EXPECT_FALSE(LoadWindowLayout("")) << "no name";
+    EXPECT_FALSE(LoadWindowLayout("NoSuchFrame")) << "no such window";
+}
+
 // ---------------------------------------------------------------------------
 // Pictures by name.
 // ---------------------------------------------------------------------------
