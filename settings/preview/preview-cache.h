@@ -1,5 +1,5 @@
 // The preview image caches: one per preview kind, keyed by exactly the
-// settings that decide the kind's picture, at most 20 pictures each; the
+// settings that decide the kind's picture, at most 8 pictures each; the
 // kinds that draw into a window's area also keep up to 20 copies of each
 // picture fitted to the sizes asked for. The keys' field collectors tell
 // the panels which fields to watch for a repaint.
@@ -107,8 +107,14 @@ struct PreviewCacheEntry {
     }
 };
 
-// Most pictures a cache keeps, and most fitted copies an entry keeps.
-constexpr std::size_t kPreviewCacheSize = 20;
+// Most pictures a cache keeps. A change and its undo on the page with the
+// most pictures of one kind (the current settings and the three quick-print
+// presets) need eight; each main picture holds about 400 KB with its fitted
+// copy, and twenty of each kind cost 4 MB more in a session of every
+// control without making a change or a page switch faster.
+constexpr std::size_t kPreviewCacheSize = 8;
+// Most fitted copies an entry keeps.
+constexpr std::size_t kPreviewScaledCopies = 20;
 
 // The cache of one preview kind; HasArea: its pictures are fitted to the
 // area asked for.
@@ -135,7 +141,7 @@ public:
         const wxSize fitted = FitImageSize(newest.picture, area);
         for (const wxImage& copy : newest.scaledCopies)
             if (copy.GetWidth() == fitted.x && copy.GetHeight() == fitted.y) return copy;
-        return newest.AddScaledCopy(area, kPreviewCacheSize);
+        return newest.AddScaledCopy(area, kPreviewScaledCopies);
     }
 
     // Stores a newly rendered picture under key (an invalid one as a 1 x 1
@@ -146,7 +152,7 @@ public:
             entry.picture = wxImage(1, 1, true);
             EnsureImageAlpha(entry.picture);
         }
-        const wxImage shown = HasArea ? entry.AddScaledCopy(area, kPreviewCacheSize) : entry.picture;
+        const wxImage shown = HasArea ? entry.AddScaledCopy(area, kPreviewScaledCopies) : entry.picture;
         entries_.push_back(std::move(entry));
         if (entries_.size() > kPreviewCacheSize) entries_.pop_front();
         return shown;
