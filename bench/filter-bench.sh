@@ -10,7 +10,8 @@
 # libraries can pass, measured in the same run: cat copying as many bytes as
 # the filter writes (its output: the job and the code inserted into it) plus
 # the start of a program that only loads the filter's shared libraries and
-# exits (bench/filter-floor.cpp), whose peak memory is the memory floor. In
+# exits as the filter does, without their teardown (bench/filter-floor.cpp),
+# whose peak memory is the memory floor. In
 # brackets, the same floor with dd copying through a buffer, as a filter
 # that reads the job must.
 #
