@@ -166,7 +166,7 @@ for name, make in (('DSC, %d pages' % pages, dsc_job), ('one %d MB line' % line_
         'tavelfilter': run([filter_, '1', 'u', 't', '1', options], job, env, keep=output),
     }
     results['cat, output bytes'] = run(['cat'], output)
-    results['dd, output bytes'] = run(['dd', 'bs=256K', 'status=none'], output)
+    results['dd, output bytes'] = run(['dd', 'bs=128K', 'status=none'], output)
     results['libraries alone'] = libraries
     results['bare start (true)'] = bare_start
     print('%s: %.1f MB, %.1f MB out' % (name, size / 1e6, os.path.getsize(output) / 1e6))
