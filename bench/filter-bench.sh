@@ -10,7 +10,8 @@
 # libraries can pass, measured in the same run: cat copying as many bytes as
 # the filter writes (its output: the job and the code inserted into it) plus
 # the start of a program that only loads the filter's shared libraries and
-# exits (bench/filter-floor.cpp), whose peak memory is the memory floor. In
+# exits as the filter does, without their teardown (bench/filter-floor.cpp),
+# whose peak memory is the memory floor. In
 # brackets, the same floor with dd copying through a buffer, as a filter
 # that reads the job must.
 #
@@ -165,7 +166,7 @@ for name, make in (('DSC, %d pages' % pages, dsc_job), ('one %d MB line' % line_
         'tavelfilter': run([filter_, '1', 'u', 't', '1', options], job, env, keep=output),
     }
     results['cat, output bytes'] = run(['cat'], output)
-    results['dd, output bytes'] = run(['dd', 'bs=256K', 'status=none'], output)
+    results['dd, output bytes'] = run(['dd', 'bs=128K', 'status=none'], output)
     results['libraries alone'] = libraries
     results['bare start (true)'] = bare_start
     print('%s: %.1f MB, %.1f MB out' % (name, size / 1e6, os.path.getsize(output) / 1e6))

@@ -1,12 +1,14 @@
 // The floor of tavelfilter's start: a program linked as the filter is, with
 // the shared libraries the filter loads (the printing system's library with
 // its own dependencies, the cipher library, the XML parser), that does
-// nothing and exits. bench/filter-bench.sh times it and reads its peak
-// memory beside the filter's, so what loading the libraries costs is
-// measured in the same run as the filter.
+// nothing and exits the way the filter ends a job, without the libraries'
+// teardown. bench/filter-bench.sh times it and reads its peak memory beside
+// the filter's, so what loading the libraries costs is measured in the same
+// run as the filter.
 #include <cups/cups.h>
 #include <expat.h>
 #include <mbedtls/sha256.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -24,5 +26,5 @@ int main(int argc, char** argv) {
         mbedtls_sha256_free(&context);
         return static_cast<int>(std::string(argv[1]).size());
     }
-    return 0;
+    _exit(0);
 }

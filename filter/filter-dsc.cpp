@@ -28,11 +28,6 @@ static_assert(FitsLongest(), "kDSCLongestComment must cover every section commen
 
 }  // namespace
 
-bool LineStartsWith(std::string_view line, std::string_view literal) {
-    if (line.empty() || line.size() < literal.size()) return false;
-    return line.compare(0, literal.size(), literal) == 0;
-}
-
 void DSCSection::Set(std::string_view beginComment, std::string_view endComment) {
     begin = beginComment;
     end = endComment;

@@ -3,11 +3,20 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 // True when line is at least as long as literal and begins with its bytes
-// (case-sensitive). An empty line never matches.
-bool LineStartsWith(std::string_view line, std::string_view literal);
+// (case-sensitive). An empty line never matches. Every comment line of a job
+// is compared with several comments that share their first bytes ("%%Begin"),
+// so the literal's last byte is compared first: it tells most of them apart
+// without a call.
+inline bool LineStartsWith(std::string_view line, std::string_view literal) {
+    if (line.empty() || line.size() < literal.size()) return false;
+    if (literal.empty()) return true;
+    if (line[literal.size() - 1] != literal.back()) return false;
+    return std::memcmp(line.data(), literal.data(), literal.size()) == 0;
+}
 
 // What DSCSection::Test saw in a line.
 enum eDSCSectionTest { eDSCSectionTest_None = 0, eDSCSectionTest_Begin = 1, eDSCSectionTest_End = 2 };

@@ -31,6 +31,14 @@ namespace {
 
 constexpr char kVersionText[] = "R2.0.272\n";
 
+// A build with AddressSanitizer ends the normal way, so that its leak check
+// runs over the whole job.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kExitThroughTeardown = true;
+#else
+constexpr bool kExitThroughTeardown = false;
+#endif
+
 // Argument positions of the CUPS filter convention.
 constexpr int kUserArgument = 2;
 constexpr int kTitleArgument = 3;
@@ -73,6 +81,16 @@ private:
     bool owned_;
 };
 
+// Ends the process once the job is out. Nothing is left to tear down that
+// the end of the process does not free: the job's output is written, stderr
+// is unbuffered. The teardown of a normal exit would run the libraries'
+// own (the printing system's TLS and credential libraries), bringing about
+// half a megabyte of their code into memory at the job's very end.
+[[noreturn]] void EndJob(int status) {
+    std::fflush(nullptr);
+    _exit(status);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,5 +130,7 @@ int main(int argc, char** argv) {
 
     // The job.
     const JobPPD ppd = OpenJobPPD(std::getenv("PPD"));
-    return ProcessJobStream(input.Fd(), STDOUT_FILENO, record, jobName, owner, changes, ppd.get());
+    const int status = ProcessJobStream(input.Fd(), STDOUT_FILENO, record, jobName, owner, changes, ppd.get());
+    if (kExitThroughTeardown) return status;
+    EndJob(status);
 }

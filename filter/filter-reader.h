@@ -22,9 +22,10 @@
 #include <cstddef>
 #include <memory>
 
-// Size of the input block: large reads, small enough to stay in the
-// processor's cache between the read and the write that passes it on.
-constexpr std::size_t kLineReaderBlock = std::size_t{256} << 10;
+// Size of the input block: the reads cat makes. Larger reads save no time
+// worth having (a few hundred system calls on a 150 MB job) and every byte
+// of the block is resident for the whole job.
+constexpr std::size_t kLineReaderBlock = std::size_t{128} << 10;
 
 // The smallest block a reader accepts, and the least a comment line's first
 // piece holds when it does not hold the whole line.
