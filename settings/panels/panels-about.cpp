@@ -1,5 +1,7 @@
 #include "settings/panels/panels-about.h"
 
+#include <algorithm>
+
 #include <wx/dcbuffer.h>
 #include <wx/utils.h>
 
@@ -164,14 +166,14 @@ const wxImage& AboutPanel::GetScaledLogo(int width, int /*height*/) {
 }
 
 const wxBitmap& AboutPanel::GetScaledLogoBitmap(int width, int height) {
+    const int drawnWidth = logo_.IsOk() ? std::max(width, logo_.GetWidth()) : 0;
+    if (logoBitmap_.IsOk() && drawnWidth == bitmapWidth_) return logoBitmap_;
     const wxImage& logo = GetScaledLogo(width, height);
-    if (!logo.IsOk()) {
-        logoDrawn_ = wxImage();
-        logoBitmap_ = wxBitmap();
-    } else if (!logo.IsSameAs(logoDrawn_) || !logoBitmap_.IsOk()) {
-        logoDrawn_ = logo;
-        logoBitmap_ = wxBitmap(logo);
-    }
+    logoBitmap_ = logo.IsOk() ? wxBitmap(logo) : wxBitmap();
+    bitmapWidth_ = drawnWidth;
+    // Only the bitmap is drawn: the enlarged image is not kept beside it.
+    scaledLogo_ = wxImage();
+    scaledWidth_ = scaledHeight_ = 0;
     return logoBitmap_;
 }
 

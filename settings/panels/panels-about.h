@@ -28,9 +28,11 @@ public:
     void MakeVersionText(const wxString& mark);
 
     // The logo for a picture width wide: the logo itself when it is at least
-    // as wide, else the logo enlarged (kept until another width is asked).
+    // as wide, else the logo enlarged (kept until another width is asked or
+    // it is converted for drawing).
     const wxImage& GetScaledLogo(int width, int height);
-    // The same as a bitmap, converted once per scaled logo.
+    // The same as a bitmap, converted once per width; the enlarged image is
+    // then let go, so the page keeps the logo as decoded and as drawn.
     const wxBitmap& GetScaledLogoBitmap(int width, int height);
     // The logo as last converted for drawing; none before the first.
     const wxBitmap& LastLogoBitmap() const { return logoBitmap_; }
@@ -77,9 +79,9 @@ private:
     int scaledWidth_ = 0;
     int scaledHeight_ = 0;
     wxImage scaledLogo_;
-    // The logo as last drawn, kept as a bitmap for that picture: each paint
-    // would convert it again.
-    wxImage logoDrawn_;
+    // The logo as drawn, kept only as a bitmap for the width it was drawn
+    // at: each paint would convert it again.
+    int bitmapWidth_ = 0;
     wxBitmap logoBitmap_;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(AboutPanel);

@@ -80,7 +80,8 @@ TEST_F(AboutPage, BandBehindTheBottomLinesIsWhiteAndTheLogoFillsTheWidth) {
 }
 
 // Every paint draws the logo: it is converted to a bitmap once per scaled
-// logo, and again only for another width.
+// logo, and again only for another width; the page keeps it as decoded and
+// as drawn, not a third time as enlarged.
 TEST_F(AboutPage, TheLogoIsConvertedOncePerScaledLogo) {
     const int result = RunModal([&] {
         auto* page = ShowPage<AboutPanel>("AboutPanel");
@@ -95,6 +96,11 @@ TEST_F(AboutPage, TheLogoIsConvertedOncePerScaledLogo) {
         EXPECT_FALSE(wider.IsSameAs(first));
         EXPECT_EQ(wider.GetWidth(), width + 50);
         EXPECT_EQ(page->GetScaledLogoBitmap(logo.GetWidth(), 0).GetSize(), logo.GetSize());
+
+        // Once drawn as a bitmap, the enlarged image is not kept beside it.
+        const wxImage enlarged = page->GetScaledLogo(width + 20, 0);
+        page->GetScaledLogoBitmap(width + 20, 0);
+        EXPECT_FALSE(page->GetScaledLogo(width + 20, 0).IsSameAs(enlarged)) << "the enlarged logo is kept twice";
         EndDialog();
     });
     EXPECT_EQ(result, wxID_CANCEL);
