@@ -1,5 +1,7 @@
 #include "settings/panels/panels-about.h"
 
+#include <algorithm>
+
 #include <wx/dcbuffer.h>
 #include <wx/utils.h>
 
@@ -40,13 +42,63 @@ const wxString& AboutPanel::GetPrefix() const {
     return prefix;
 }
 
+AboutPanel::AboutPanel() { Bind(wxEVT_IDLE, &AboutPanel::OnIdlePrepare, this); }
+
+// ---------------------------------------------------------------------------
+// Preparing while hidden.
+// ---------------------------------------------------------------------------
+
+void AboutPanel::PrepareLogoAndFonts() {
+    if (prepared_) return;
+    prepared_ = true;
+    logo_ = LoadXrcImage("ABOUT_IMG_LOGO");
+
+    // The title, bold at three times the size, and the lighter version.
+    wxWindow* title = FindChildWindow("ABOUT_LBL_PRODUCTNAME", this);
+    SetWindowFontBold(title, true);
+    ScaleWindowFont(title, kTitleScalePercent);
+    wxWindow* version = FindChildWindow("ABOUT_LBL_VERSION", this);
+    if (version && version->GetFont().IsOk()) {
+        wxFont font = version->GetFont();
+        font.SetWeight(wxFONTWEIGHT_LIGHT);
+        version->SetFont(font);
+    }
+}
+
+void AboutPanel::PrepareWhileHidden() {
+    PrepareLogoAndFonts();
+    auto* picture = FindChildWindow("ABOUT_IMG_ABOUT", this, wxCLASSINFO(PDVParentDrawnPanel));
+    if (IsShown() || !picture || !GetParent()) return;
+
+    // Laid out as its showing lays it out, filling its parent, so that the
+    // logo is enlarged once, to the width it is drawn at.
+    SetSize(GetParent()->GetClientSize());
+    Layout();
+    const wxSize size = picture->GetClientSize();
+    GetScaledLogoBitmap(size.x, size.y);
+}
+
+void AboutPanel::OnIdlePrepare(wxIdleEvent& event) {
+    event.Skip();
+    if (!GetHandle()) return;  // the layout has not made the page yet
+    // The idle time after the one that made the page: input waiting is
+    // handled in between.
+    if (!madeSeen_) {
+        madeSeen_ = true;
+        event.RequestMore();
+        return;
+    }
+    Unbind(wxEVT_IDLE, &AboutPanel::OnIdlePrepare, this);
+    PrepareWhileHidden();
+}
+
 // ---------------------------------------------------------------------------
 // Binding.
 // ---------------------------------------------------------------------------
 
 void AboutPanel::InitAboutControls(PrinterDriverApp& app) {
+    PrepareLogoAndFonts();
     picture_ = FindChildWindow("ABOUT_IMG_ABOUT", this, wxCLASSINFO(PDVParentDrawnPanel));
-    logo_ = LoadXrcImage("ABOUT_IMG_LOGO");
 
     version_ = FindChildWindow("ABOUT_LBL_VERSION", this);
     productName_ = app.RegisterLabel(FindChildWindow("ABOUT_LBL_PRODUCTNAME", this), kProductText);
@@ -77,9 +129,6 @@ void AboutPanel::InitAboutControls(PrinterDriverApp& app) {
             ConnectPaintHandlers(label, wxPaintEventHandler(AboutPanel::OnLabelPaint));
     }
 
-    SetWindowFontBold(productName_, true);
-    ScaleWindowFont(productName_, kTitleScalePercent);
-
     // The legal lines are links.
     for (wxWindow* label : {copyright_, copyright2_}) {
         if (!label) continue;
@@ -96,12 +145,6 @@ void AboutPanel::InitAboutControls(PrinterDriverApp& app) {
     // This toolkit tells a label of the pointer's moves over it but not of
     // its entering or leaving: a move over the picture is the leaving.
     if (picture_) picture_->Bind(wxEVT_MOTION, &AboutPanel::OnPictureMotion, this);
-
-    if (version_ && version_->GetFont().IsOk()) {
-        wxFont font = version_->GetFont();
-        font.SetWeight(wxFONTWEIGHT_LIGHT);
-        version_->SetFont(font);
-    }
 }
 
 void AboutPanel::MakeVersionText(const wxString& mark) {
@@ -123,14 +166,14 @@ const wxImage& AboutPanel::GetScaledLogo(int width, int /*height*/) {
 }
 
 const wxBitmap& AboutPanel::GetScaledLogoBitmap(int width, int height) {
+    const int drawnWidth = logo_.IsOk() ? std::max(width, logo_.GetWidth()) : 0;
+    if (logoBitmap_.IsOk() && drawnWidth == bitmapWidth_) return logoBitmap_;
     const wxImage& logo = GetScaledLogo(width, height);
-    if (!logo.IsOk()) {
-        logoDrawn_ = wxImage();
-        logoBitmap_ = wxBitmap();
-    } else if (!logo.IsSameAs(logoDrawn_) || !logoBitmap_.IsOk()) {
-        logoDrawn_ = logo;
-        logoBitmap_ = wxBitmap(logo);
-    }
+    logoBitmap_ = logo.IsOk() ? wxBitmap(logo) : wxBitmap();
+    bitmapWidth_ = drawnWidth;
+    // Only the bitmap is drawn: the enlarged image is not kept beside it.
+    scaledLogo_ = wxImage();
+    scaledWidth_ = scaledHeight_ = 0;
     return logoBitmap_;
 }
 

@@ -12,20 +12,30 @@ class wxDC;
 
 class AboutPanel : public Base4Panels {
 public:
-    AboutPanel() = default;
+    AboutPanel();
 
     const wxString& GetPrefix() const override;
     void BindControls(PrinterDriverApp& app) override { InitAboutControls(app); }
     void InitAboutControls(PrinterDriverApp& app);
 
+    // What the first showing would otherwise do before drawing, done in
+    // idle time once the page's windows exist: the logo decoded, the fonts
+    // of the title and the version set and, while the page is hidden, the
+    // logo enlarged to the width the page is drawn at. Nothing shows it.
+    void PrepareWhileHidden();
+
     // The version label's text for the text table's mark.
     void MakeVersionText(const wxString& mark);
 
     // The logo for a picture width wide: the logo itself when it is at least
-    // as wide, else the logo enlarged (kept until another width is asked).
+    // as wide, else the logo enlarged (kept until another width is asked or
+    // it is converted for drawing).
     const wxImage& GetScaledLogo(int width, int height);
-    // The same as a bitmap, converted once per scaled logo.
+    // The same as a bitmap, converted once per width; the enlarged image is
+    // then let go, so the page keeps the logo as decoded and as drawn.
     const wxBitmap& GetScaledLogoBitmap(int width, int height);
+    // The logo as last converted for drawing; none before the first.
+    const wxBitmap& LastLogoBitmap() const { return logoBitmap_; }
 
     // The top of the white band behind the bottom lines, in the picture
     // panel's coordinates; -1 when a bottom label is missing.
@@ -36,6 +46,7 @@ public:
     void DrawPicture(wxDC& dc);
 
     // Handlers.
+    void OnIdlePrepare(wxIdleEvent& event);
     void OnPictureEraseBackground(wxEraseEvent& event);
     void OnPicturePaint(wxPaintEvent& event);
     void OnLabelPaint(wxPaintEvent& event);
@@ -53,6 +64,8 @@ public:
     static const wxCursor& LinkCursor();
 
 private:
+    // The logo decoded and the fonts set, once.
+    void PrepareLogoAndFonts();
     void DrawLabelText(wxDC& dc, const wxWindow* label, const wxPoint& at) const;
 
     wxWindow* picture_ = nullptr;
@@ -60,13 +73,15 @@ private:
     wxWindow* productName_ = nullptr;
     wxWindow* copyright_ = nullptr;
     wxWindow* copyright2_ = nullptr;
+    bool prepared_ = false;
+    bool madeSeen_ = false;
     wxImage logo_;
     int scaledWidth_ = 0;
     int scaledHeight_ = 0;
     wxImage scaledLogo_;
-    // The logo as last drawn, kept as a bitmap for that picture: each paint
-    // would convert it again.
-    wxImage logoDrawn_;
+    // The logo as drawn, kept only as a bitmap for the width it was drawn
+    // at: each paint would convert it again.
+    int bitmapWidth_ = 0;
     wxBitmap logoBitmap_;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(AboutPanel);

@@ -12,6 +12,7 @@
 #include "record/record-tab-fonts.h"
 #include "settings/model/model-language.h"
 #include "settings/panels/panels-find-and-bind.h"
+#include "settings/controls/controls-choice-fill.h"
 #include "settings/controls/controls-containers.h"
 #include "settings/panels/panels-tab-geometry.h"
 #include "settings/panels/panels-tab-sets.h"
@@ -264,7 +265,8 @@ PDVChoice* TabSettingsPanel::FindAndBindTabFontChoice(PrinterDriverApp& app) {
     if (!choice) return nullptr;
     wxStaticText* label = FindLabel(name);
 
-    // The printer's tab fonts, with the record's and the fallback item.
+    // The printer's tab fonts, with the record's and the fallback item; the
+    // choice's menu is made once, from the whole list.
     const char* defaultFont = DefaultTabFont(app);
     const char* recorded = S::FontName::In(app.CoreData()).Get();
     const bool terminated = ::memchr(recorded, '\0', S::FontName::kWidth) != nullptr;
@@ -272,18 +274,21 @@ PDVChoice* TabSettingsPanel::FindAndBindTabFontChoice(PrinterDriverApp& app) {
     bool fallbackIsDefault = false;
     unsigned long count = 0;
     const TabSettingsFont* fonts = GetTabSettingsFontList(count);
-    for (unsigned long i = 0; i < count; ++i) {
-        const TabSettingsFont& font = fonts[i];
-        if (!font.displayName || !*font.displayName || !font.regularName || !*font.regularName) continue;
-        const wxString display(font.displayName);
-        const int item = choice->AppendItem(
-            display, CreatePDVChoiceItemData(static_cast<int>(choice->GetCount()), font.regularName, nullptr));
-        if (terminated && ::strcmp(recorded, font.regularName) == 0) recordItem = item;
-        if (::strcmp(font.regularName, defaultFont) == 0) {
-            fallback = item;
-            fallbackIsDefault = true;
-        } else if (fallback < 0 && !fallbackIsDefault && display == "Arial") {
-            fallback = item;
+    {
+        const ChoiceFillBatch batch(*choice);
+        for (unsigned long i = 0; i < count; ++i) {
+            const TabSettingsFont& font = fonts[i];
+            if (!font.displayName || !*font.displayName || !font.regularName || !*font.regularName) continue;
+            const wxString display(font.displayName);
+            const int item = choice->AppendItem(
+                display, CreatePDVChoiceItemData(static_cast<int>(choice->GetCount()), font.regularName, nullptr));
+            if (terminated && ::strcmp(recorded, font.regularName) == 0) recordItem = item;
+            if (::strcmp(font.regularName, defaultFont) == 0) {
+                fallback = item;
+                fallbackIsDefault = true;
+            } else if (fallback < 0 && !fallbackIsDefault && display == "Arial") {
+                fallback = item;
+            }
         }
     }
     if (label) app.RegisterLabel(label, static_cast<int32_t>(S::FontName::Descriptor().title));

@@ -80,7 +80,8 @@ TEST_F(AboutPage, BandBehindTheBottomLinesIsWhiteAndTheLogoFillsTheWidth) {
 }
 
 // Every paint draws the logo: it is converted to a bitmap once per scaled
-// logo, and again only for another width.
+// logo, and again only for another width; the page keeps it as decoded and
+// as drawn, not a third time as enlarged.
 TEST_F(AboutPage, TheLogoIsConvertedOncePerScaledLogo) {
     const int result = RunModal([&] {
         auto* page = ShowPage<AboutPanel>("AboutPanel");
@@ -95,6 +96,41 @@ TEST_F(AboutPage, TheLogoIsConvertedOncePerScaledLogo) {
         EXPECT_FALSE(wider.IsSameAs(first));
         EXPECT_EQ(wider.GetWidth(), width + 50);
         EXPECT_EQ(page->GetScaledLogoBitmap(logo.GetWidth(), 0).GetSize(), logo.GetSize());
+
+        // Once drawn as a bitmap, the enlarged image is not kept beside it.
+        const wxImage enlarged = page->GetScaledLogo(width + 20, 0);
+        page->GetScaledLogoBitmap(width + 20, 0);
+        EXPECT_FALSE(page->GetScaledLogo(width + 20, 0).IsSameAs(enlarged)) << "the enlarged logo is kept twice";
+        EndDialog();
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+}
+
+// The page made in idle time prepares its drawing there too: its first
+// showing finds the logo enlarged for the width it is drawn at and the
+// title in its font, and converts nothing again.
+TEST_F(AboutPage, MadeInIdleTimeItsLogoIsReadyForItsWidthBeforeItsFirstShowing) {
+    const int result = RunModal([&] {
+        const auto& rows = dialog->PanelTable();
+        for (int i = 0; i < 400 && NextPanelToMake(rows) < rows.size(); ++i) Settle(5);
+        Settle(100);
+        AboutPanel* hidden = nullptr;
+        for (const PanelTableEntry& row : rows)
+            if (row.className == "AboutPanel") hidden = dynamic_cast<AboutPanel*>(row.panel);
+        ASSERT_TRUE(hidden) << "the page was not made in idle time";
+        ASSERT_FALSE(hidden->IsShown());
+        const wxBitmap prepared = hidden->LastLogoBitmap();
+        ASSERT_TRUE(prepared.IsOk()) << "nothing of the drawing was prepared in idle time";
+        const wxFont title = Find<wxWindow>(hidden, "ABOUT_LBL_PRODUCTNAME")->GetFont();
+        EXPECT_EQ(title.GetWeight(), wxFONTWEIGHT_BOLD);
+
+        auto* page = ShowPage<AboutPanel>("AboutPanel");
+        ASSERT_EQ(page, hidden);
+        Settle(100);
+        const wxSize picture = Find<wxWindow>(page, "ABOUT_IMG_ABOUT")->GetClientSize();
+        EXPECT_EQ(prepared.GetWidth(), std::max(picture.x, LoadXrcImage("ABOUT_IMG_LOGO").GetWidth()));
+        EXPECT_TRUE(page->LastLogoBitmap().IsSameAs(prepared)) << "the first showing enlarged the logo again";
+        EXPECT_EQ(Find<wxWindow>(page, "ABOUT_LBL_PRODUCTNAME")->GetFont(), title) << "the title's font changed";
         EndDialog();
     });
     EXPECT_EQ(result, wxID_CANCEL);

@@ -16,6 +16,7 @@
 #include "panels-gui-support.h"
 #include "record/record-page-lists.h"
 #include "record/record-page-ranges.h"
+#include "record/record-tab-fonts.h"
 #include "settings-support.h"
 #include "settings/ui/ui-app.h"
 #include "settings/app/main-dialog.h"
@@ -187,6 +188,32 @@ TEST_F(TabSettingsFixture, FontNameOutsideTheTableBecomesTheDefaultFontAtBinding
     EXPECT_STREQ(record.Tab1FontName.Get(), "Times-Roman");
     app.SetFeature<tCDTab1FontName>("Courier");
     EXPECT_EQ(font->GetItemKey(font->GetSelection()), "Courier");
+}
+
+// The font list is filled in one go, the choice's menu made once after it:
+// the menu offers every font the choice holds, in its order, so the last
+// one picked with the mouse and the keyboard is the one the record takes.
+TEST_F(TabSettingsFixture, TheFontMenuOffersEveryFontOfTheChoiceToTheUser) {
+    Show();
+    PDVChoice* font = Choice("FONTNAME");
+    ASSERT_TRUE(font);
+    unsigned long count = 0;
+    const TabSettingsFont* fonts = GetTabSettingsFontList(count);
+    std::vector<std::string> listed;
+    for (unsigned long i = 0; i < count; ++i)
+        if (fonts[i].displayName && *fonts[i].displayName && fonts[i].regularName && *fonts[i].regularName)
+            listed.push_back(fonts[i].regularName);
+    ASSERT_EQ(font->GetCount(), listed.size());
+    for (std::size_t i = 0; i < listed.size(); ++i)
+        ASSERT_EQ(font->GetItemKey(static_cast<int>(i)), listed[i]) << "item " << i;
+
+    ClickAt(font);
+    PressKeys("End Up Return");
+    EXPECT_EQ(font->GetSelection(), static_cast<int>(listed.size()) - 2);
+    EXPECT_EQ(record.Tab1FontName.Get(), listed[listed.size() - 2]);
+    ClickAt(font);
+    PressKeys("Home Return");
+    EXPECT_EQ(record.Tab1FontName.Get(), listed.front());
 }
 
 TEST_F(TabSettingsFixture, ImageShiftIsSharedAndSwitchesTheGeometryOff) {
