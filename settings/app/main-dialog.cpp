@@ -360,16 +360,13 @@ bool MainDialog::SelectPanel(PanelTableEntry* entry) {
     // The page buttons are not painted here ahead of the page: that drew the
     // whole dialog twice per switch, the first time with an empty page area.
     // The new button and the new page now appear in the same frame.
-    client_->Hide();
+    // The page area stays shown: hiding and showing it again unmapped every
+    // control of the page and drew the whole dialog, not only the page and
+    // its button. The page is laid out before its hook (which may read its
+    // sizes) and once after it (which may show or hide some of its rows).
     entry->panel->Show();
-    if (client_->GetSizer()) {
-        wxSizeEvent resized(DoGetBestSize(), client_->GetId());
-        resized.SetEventObject(client_);
-        client_->GetEventHandler()->ProcessEvent(resized);
-    }
-    entry->panel->Layout();
+    client_->Layout();
     entry->panel->OnShowPanel();
-    client_->Show();
     client_->Layout();
     return true;
 }

@@ -80,7 +80,7 @@ wxVisualAttributes PDVSpinCtrlButton::GetDefaultAttributes() const {
 void PDVSpinCtrlButton::OnSysColourChanged(wxSysColourChangedEvent& event) {
     event.Skip();
     attributes_.reset();
-    faceLook_.reset();
+    for (std::optional<SpinFaceLook>& look : faceLooks_) look.reset();
     Refresh();
 }
 
@@ -98,10 +98,12 @@ void PDVSpinCtrlButton::OnPaint(wxPaintEvent& /*event*/) {
     // The face is drawn once per look, on a surface like the window's and
     // with the window's pixel offset, so the copy shows the very pixels a
     // drawing on the window would.
-    if (SpinFaceStale(faceLook_, look)) {
-        face_.reset(cairo_surface_create_similar(cairo_get_target(cr), CAIRO_CONTENT_COLOR, size.x, size.y),
-                    &cairo_surface_destroy);
-        cairo_t* faceCr = cairo_create(face_.get());
+    std::shared_ptr<cairo_surface_t>& face = faces_[look.enabled ? 1 : 0];
+    std::optional<SpinFaceLook>& faceLook = faceLooks_[look.enabled ? 1 : 0];
+    if (SpinFaceStale(faceLook, look)) {
+        face.reset(cairo_surface_create_similar(cairo_get_target(cr), CAIRO_CONTENT_COLOR, size.x, size.y),
+                   &cairo_surface_destroy);
+        cairo_t* faceCr = cairo_create(face.get());
         {
             wxGraphicsContext* context = wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(faceCr);
             context->EnableOffset(window->OffsetEnabled());
@@ -110,10 +112,10 @@ void PDVSpinCtrlButton::OnPaint(wxPaintEvent& /*event*/) {
             DrawFace(faceDc, look);
         }
         cairo_destroy(faceCr);
-        faceLook_ = look;
+        faceLook = look;
     }
     cairo_save(cr);
-    cairo_set_source_surface(cr, face_.get(), 0, 0);
+    cairo_set_source_surface(cr, face.get(), 0, 0);
     cairo_paint(cr);
     cairo_restore(cr);
 }

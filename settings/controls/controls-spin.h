@@ -14,6 +14,7 @@
 // here is drawn by the control itself.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -77,10 +78,11 @@ private:
     void DrawFace(wxDC& dc, const SpinFaceLook& look);
 
     PDVSpinCtrl* owner_;
-    // The face as last drawn, kept on a surface: the native buttons are
-    // slow to draw and the face changes only with its look.
-    std::shared_ptr<cairo_surface_t> face_;
-    std::optional<SpinFaceLook> faceLook_;
+    // The faces as last drawn, one for each enabled state, kept on
+    // surfaces: the native buttons are slow to draw, the face changes only
+    // with its look, and a change often turns a control off and on again.
+    std::array<std::shared_ptr<cairo_surface_t>, 2> faces_;
+    std::array<std::optional<SpinFaceLook>, 2> faceLooks_;
     mutable std::optional<wxVisualAttributes> attributes_;
     int value_ = 0;
     int minimum_ = 0;

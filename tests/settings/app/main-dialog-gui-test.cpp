@@ -241,6 +241,61 @@ TEST_F(DialogFixture, EscapeCancelsAndWritesNothing) {
     EXPECT_FALSE(GetAppConfig()->Exists("GLOBAL1"));
 }
 
+// The row of the page of class className, or null.
+const PanelTableEntry* PageRow(MainDialog& dialog, const char* className) {
+    for (const PanelTableEntry& row : dialog.PanelTable())
+        if (row.className == className) return &row;
+    return nullptr;
+}
+
+// Presses the page button of row through its own event, as a click does.
+void PressPageButton(MainDialog& dialog, const PanelTableEntry& row) {
+    PDVBitmapButton* button = PageButton(dialog, row.toolButton);
+    ASSERT_TRUE(button);
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
+
+// A switch maps and lays out only what changes: the page area stays shown
+// (hiding it unmapped every control of the page and had the whole dialog
+// drawn again), and the new page is laid out before its hook and after it,
+// not once more for each way the page area used to be resized.
+TEST_F(DialogFixture, ASwitchKeepsThePageAreaShownAndLaysTheNewPageOutTwice) {
+    const int result = RunModal(*dialog, [&] {
+        ASSERT_TRUE(settings_test::ShowPage(*dialog, "LayoutPanel", 300));
+        wxWindow* area = wxWindow::FindWindowByName("MAIN_PNL_CLIENT4OTHERS", dialog);
+        ASSERT_TRUE(area);
+        int areaShows = 0;
+        area->Bind(wxEVT_SHOW, [&](wxShowEvent& event) {
+            ++areaShows;
+            event.Skip();
+        });
+        for (const char* page : {"PaperPanel", "GenericPanel", "PaperPanel", "LayoutPanel"}) {
+            const PanelTableEntry* row = PageRow(*dialog, page);
+            ASSERT_TRUE(row);
+            areaShows = 0;
+            int layouts = 0;
+            auto countLayout = [&](wxSizeEvent& event) {
+                ++layouts;
+                event.Skip();
+            };
+            const bool shownBefore = row->bound;
+            if (row->panel) row->panel->Bind(wxEVT_SIZE, countLayout);
+            PressPageButton(*dialog, *row);
+            ASSERT_EQ(dialog->GetActivePanel(), row->panel) << page;
+            EXPECT_EQ(areaShows, 0) << page;
+            if (shownBefore) {
+                EXPECT_EQ(layouts, 2) << page;
+            }
+            row->panel->Unbind(wxEVT_SIZE, countLayout);
+            Settle(100);
+        }
+        dialog->EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+}
+
 }  // namespace
 
 namespace {
@@ -341,16 +396,10 @@ TEST_F(DialogFixture, ASwitchDrawsNothingBeforeThePageIsReady) {
         ASSERT_TRUE(settings_test::ShowPage(*dialog, "LayoutPanel", 300));
         count(dialog);
         for (const char* page : {"GenericPanel", "AboutPanel", "LayoutPanel"}) {
-            const PanelTableEntry* row = nullptr;
-            for (const PanelTableEntry& r : dialog->PanelTable())
-                if (r.className == page) row = &r;
+            const PanelTableEntry* row = PageRow(*dialog, page);
             ASSERT_TRUE(row);
-            PDVBitmapButton* button = PageButton(*dialog, row->toolButton);
-            ASSERT_TRUE(button);
             paints = 0;
-            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-            click.SetEventObject(button);
-            button->GetEventHandler()->ProcessEvent(click);
+            PressPageButton(*dialog, *row);
             EXPECT_EQ(paints, 0) << page;
             EXPECT_EQ(dialog->GetActivePanel(), row->panel) << page;
             Settle(150);

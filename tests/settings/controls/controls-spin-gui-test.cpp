@@ -3,6 +3,7 @@
 #include "controls-gui-support.h"
 
 #include <wx/button.h>
+#include <wx/renderer.h>
 
 #include "settings/model/model-config-file.h"
 
@@ -281,6 +282,39 @@ TEST_F(SpinFixture, RangeAndParametersBeforeAndAfterCreation) {
     sheets->GetText()->ChangeValue("1234567890");
     sheets->CommitText();
     EXPECT_EQ(sheets->GetValue(), 635000) << "saturated, then the maximum";
+}
+
+// Counts the native push buttons drawn, and draws them as the toolkit does.
+class PushButtonCounter : public wxDelegateRendererNative {
+public:
+    void DrawPushButton(wxWindow* window, wxDC& dc, const wxRect& rect, int flags) override {
+        ++drawn;
+        wxDelegateRendererNative::DrawPushButton(window, dc, rect, flags);
+    }
+    int drawn = 0;
+};
+
+// A change often turns a control off and on again: the up/down button keeps
+// a face for each state and draws neither again.
+TEST_F(SpinFixture, TurningTheControlOffAndOnAgainDrawsNoFaceAgain) {
+    MakeLoose(5);
+    PushButtonCounter counter;
+    wxRendererNative* previous = wxRendererNative::Set(&counter);
+    auto paint = [&](bool enable) {
+        sheets->Enable(enable);
+        made.panel->Refresh();
+        made.panel->Update();
+        Settle();
+    };
+    paint(false);
+    paint(true);
+    const int firstTime = counter.drawn;
+    paint(false);
+    paint(true);
+    paint(false);
+    wxRendererNative::Set(previous);
+    EXPECT_GT(firstTime, 0) << "the button was drawn at all";
+    EXPECT_EQ(counter.drawn, firstTime);
 }
 
 }  // namespace
