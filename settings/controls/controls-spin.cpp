@@ -67,11 +67,6 @@ void PDVSpinCtrlButton::OnLeftDown(wxMouseEvent& event) {
     Step(event.GetY() < GetClientSize().y / 2 ? 1 : -1);
 }
 
-bool SpinFaceStale(const std::optional<SpinFaceLook>& drawn, const SpinFaceLook& now) {
-    return !drawn || drawn->width != now.width || drawn->height != now.height || drawn->enabled != now.enabled ||
-           drawn->background != now.background;
-}
-
 wxVisualAttributes PDVSpinCtrlButton::GetDefaultAttributes() const {
     if (!attributes_) attributes_ = wxControl::GetDefaultAttributes();
     return *attributes_;
@@ -80,8 +75,13 @@ wxVisualAttributes PDVSpinCtrlButton::GetDefaultAttributes() const {
 void PDVSpinCtrlButton::OnSysColourChanged(wxSysColourChangedEvent& event) {
     event.Skip();
     attributes_.reset();
-    for (std::optional<SpinFaceLook>& look : faceLooks_) look.reset();
+    Faces().Clear();
     Refresh();
+}
+
+SpinFaceCache& PDVSpinCtrlButton::Faces() {
+    SpinFaceCache* shared = FindSpinFaces(this);
+    return shared ? *shared : ownFaces_;
 }
 
 void PDVSpinCtrlButton::OnPaint(wxPaintEvent& /*event*/) {
@@ -98,9 +98,9 @@ void PDVSpinCtrlButton::OnPaint(wxPaintEvent& /*event*/) {
     // The face is drawn once per look, on a surface like the window's and
     // with the window's pixel offset, so the copy shows the very pixels a
     // drawing on the window would.
-    std::shared_ptr<cairo_surface_t>& face = faces_[look.enabled ? 1 : 0];
-    std::optional<SpinFaceLook>& faceLook = faceLooks_[look.enabled ? 1 : 0];
-    if (SpinFaceStale(faceLook, look)) {
+    SpinFaceCache& faces = Faces();
+    std::shared_ptr<cairo_surface_t> face = faces.Find(look);
+    if (!face) {
         face.reset(cairo_surface_create_similar(cairo_get_target(cr), CAIRO_CONTENT_COLOR, size.x, size.y),
                    &cairo_surface_destroy);
         cairo_t* faceCr = cairo_create(face.get());
@@ -112,7 +112,7 @@ void PDVSpinCtrlButton::OnPaint(wxPaintEvent& /*event*/) {
             DrawFace(faceDc, look);
         }
         cairo_destroy(faceCr);
-        faceLook = look;
+        faces.Keep(look, face);
     }
     cairo_save(cr);
     cairo_set_source_surface(cr, face.get(), 0, 0);

@@ -14,7 +14,6 @@
 // here is drawn by the control itself.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -25,23 +24,10 @@
 
 #include "settings/model/model-units.h"
 #include "settings/controls/controls-binding-interface.h"
+#include "settings/controls/controls-spin-faces.h"
 #include "settings/controls/controls-text.h"
 
 class PDVSpinCtrl;
-typedef struct _cairo_surface cairo_surface_t;
-
-// What the up/down button's face shows: its size, whether it is enabled
-// and the background it stands on (0xRRGGBB).
-struct SpinFaceLook {
-    int width = 0;
-    int height = 0;
-    bool enabled = true;
-    uint32_t background = 0;
-};
-
-// Whether a face drawn for drawn (none yet: nullopt) must be drawn again to
-// show now.
-bool SpinFaceStale(const std::optional<SpinFaceLook>& drawn, const SpinFaceLook& now);
 
 // The up/down button: value, range and step sizes; a press in the upper
 // half steps up, in the lower half down; the wheel steps too.
@@ -76,13 +62,15 @@ private:
     void OnSysColourChanged(wxSysColourChangedEvent& event);
     // Draws the face (two native buttons with their arrows) for look.
     void DrawFace(wxDC& dc, const SpinFaceLook& look);
+    // The faces shared with the page's other spin controls, or this
+    // button's own outside a page.
+    SpinFaceCache& Faces();
 
     PDVSpinCtrl* owner_;
-    // The faces as last drawn, one for each enabled state, kept on
-    // surfaces: the native buttons are slow to draw, the face changes only
-    // with its look, and a change often turns a control off and on again.
-    std::array<std::shared_ptr<cairo_surface_t>, 2> faces_;
-    std::array<std::optional<SpinFaceLook>, 2> faceLooks_;
+    // The faces drawn, kept on surfaces: the native buttons are slow to
+    // draw, the face changes only with its look, and a change often turns
+    // a control off and on again.
+    SpinFaceCache ownFaces_;
     mutable std::optional<wxVisualAttributes> attributes_;
     int value_ = 0;
     int minimum_ = 0;

@@ -19,6 +19,7 @@
 #include "record/record-layout.h"
 #include "settings/model/model-listeners.h"
 #include "settings/model/model-callback-data.h"
+#include "settings/controls/controls-spin-faces.h"
 #include "settings/panels/panels-owner.h"
 
 class PrinterDriverApp;
@@ -64,9 +65,12 @@ void ApplyControlFlags(const PanelCallbackData* data, uint32_t bits);
 // child order (the descendants of a match are searched too).
 void FindControlsByClass(wxWindow* root, const wxClassInfo* classInfo, wxWindowList& found);
 
-class Base4Panels : public wxPanel {
+class Base4Panels : public wxPanel, public SpinFaceOwner {
 public:
     Base4Panels() = default;
+
+    // The spin controls of the panel share the faces of their buttons.
+    SpinFaceCache& SpinFaces() override { return spinFaces_; }
 
     void SetOwner(PanelOwner* owner) { owner_ = owner; }
     PanelOwner* GetOwner() const { return owner_; }
@@ -162,6 +166,7 @@ private:
     void OnEraseNothing(wxEraseEvent& event);
 
     PanelOwner* owner_ = nullptr;
+    SpinFaceCache spinFaces_;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(Base4Panels);
 };

@@ -294,6 +294,31 @@ public:
     int drawn = 0;
 };
 
+// The spin controls of a page share one face per look: three controls on a
+// background of their own draw the two native buttons once, not three times.
+TEST_F(SpinFixture, ControlsOfOneLookDrawTheirFaceOnce) {
+    auto* box = new wxPanel(made.panel);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    box->SetSizer(column);
+    made.panel->GetSizer()->Add(box);
+    PushButtonCounter counter;
+    wxRendererNative* previous = wxRendererNative::Set(&counter);
+    std::vector<PDVSpinCtrl*> spins;
+    for (int i = 0; i < 3; ++i) {
+        spins.push_back(new PDVSpinCtrl);
+        ASSERT_TRUE(spins.back()->Create(box, wxID_ANY, wxDefaultPosition, wxDefaultSize, "alike"));
+        spins.back()->SetBackgroundColour(wxColour(0xC0, 0xE0, 0xD0));
+        column->Add(spins.back());
+    }
+    made.panel->Layout();
+    made.panel->Refresh();
+    made.panel->Update();
+    Settle();
+    wxRendererNative::Set(previous);
+    for (PDVSpinCtrl* spin : spins) ASSERT_TRUE(spin->GetButton()->IsShownOnScreen());
+    EXPECT_EQ(counter.drawn, 2);
+}
+
 // A change often turns a control off and on again: the up/down button keeps
 // a face for each state and draws neither again.
 TEST_F(SpinFixture, TurningTheControlOffAndOnAgainDrawsNoFaceAgain) {
