@@ -301,8 +301,6 @@ TEST_F(SpinFixture, ControlsOfOneLookDrawTheirFaceOnce) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     box->SetSizer(column);
     made.panel->GetSizer()->Add(box);
-    PushButtonCounter counter;
-    wxRendererNative* previous = wxRendererNative::Set(&counter);
     std::vector<PDVSpinCtrl*> spins;
     for (int i = 0; i < 3; ++i) {
         spins.push_back(new PDVSpinCtrl);
@@ -311,6 +309,8 @@ TEST_F(SpinFixture, ControlsOfOneLookDrawTheirFaceOnce) {
         column->Add(spins.back());
     }
     made.panel->Layout();
+    PushButtonCounter counter;
+    wxRendererNative* previous = wxRendererNative::Set(&counter);
     made.panel->Refresh();
     made.panel->Update();
     Settle();
