@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -196,6 +197,9 @@ protected:
     // them).
     virtual void ApplyScrollbar(int orientation, int position, int thumb, int range, bool refresh);
     virtual void ApplyRefresh(bool eraseBackground, const wxRect* rect);
+    // The size of one line of text in the device context's font (tests
+    // count the measurements a paint makes).
+    virtual wxSize MeasureText(wxDC& dc, const wxString& text);
 
 private:
     friend class PDVListCtrlExEditor;
@@ -226,7 +230,13 @@ private:
     void DrawHeaderButtons(wxDC& dc, const PDVListMetrics& m, int hot);
     void DrawHeaderTitles(wxDC& dc, const PDVListMetrics& m);
     std::string HeaderKey(const PDVListMetrics& m, int hot) const;
-    void DrawFittedText(wxDC& dc, const wxString& text, const wxRect& rect, int alignment, const wxColour& colour);
+    // A text as fitted to a width, and its size.
+    struct FittedText {
+        wxString text;
+        wxSize size;
+    };
+    const FittedText& FitText(wxDC& dc, const std::string& text, int width);
+    void DrawFittedText(wxDC& dc, const std::string& text, const wxRect& rect, int alignment, const wxColour& colour);
 
     // Input.
     void OnLeftDown(wxMouseEvent& event);
@@ -250,6 +260,11 @@ private:
     // toolkit's header buttons cost much to draw, and rarely change.
     wxBitmap headerPicture_;
     std::string headerKey_;
+    // Each text as cut with "…" to a width in fittedFont_, by width and
+    // text: measuring, many times over for a text that is cut, was most of
+    // a paint of our own. A new font empties it; so does growing too big.
+    std::unordered_map<std::string, FittedText> fitted_;
+    wxFont fittedFont_;
     LockState lock_;
     PDVListCtrlExEditor* editor_ = nullptr;
 

@@ -26,16 +26,45 @@ wxColour FromRGB(uint32_t rgb) {
 
 }  // namespace
 
+wxSize PDVListCtrlEx::MeasureText(wxDC& dc, const wxString& text) { return dc.GetTextExtent(text); }
+
+// The text cut with "…" to width in the device context's font, measured
+// once for as long as the font stays.
+const PDVListCtrlEx::FittedText& PDVListCtrlEx::FitText(wxDC& dc, const std::string& text, int width) {
+    constexpr std::size_t kMostTexts = 4096;
+    if (!fittedFont_.IsSameAs(dc.GetFont()) || fitted_.size() >= kMostTexts) {
+        fitted_.clear();
+        fittedFont_ = dc.GetFont();
+    }
+    std::string key = std::to_string(width);
+    key += '\t';
+    key += text;
+    const auto known = fitted_.find(key);
+    if (known != fitted_.end()) return known->second;
+
+    FittedText fitted;
+    fitted.text = wxString::FromUTF8(FitTextWithEllipsis(
+        text, width, [&](const std::string& t) { return MeasureText(dc, wxString::FromUTF8(t)).x; }));
+    if (!fitted.text.empty()) fitted.size = MeasureText(dc, fitted.text);
+    return fitted_.emplace(std::move(key), std::move(fitted)).first->second;
+}
+
 // The text cut with "…" until it fits, in colour; the device context's text
-// colour is restored afterwards.
-void PDVListCtrlEx::DrawFittedText(wxDC& dc, const wxString& text, const wxRect& rect, int alignment,
+// colour is restored afterwards. A text of more than one line is left to the
+// toolkit's label drawing.
+void PDVListCtrlEx::DrawFittedText(wxDC& dc, const std::string& text, const wxRect& rect, int alignment,
                                    const wxColour& colour) {
-    const std::string fitted = FitTextWithEllipsis(
-        Utf8(text), rect.width, [&dc](const std::string& t) { return dc.GetTextExtent(wxString::FromUTF8(t)).x; });
-    if (fitted.empty()) return;
+    const FittedText& fitted = FitText(dc, text, rect.width);
+    if (fitted.text.empty()) return;
     const wxColour before = dc.GetTextForeground();
     dc.SetTextForeground(colour);
-    dc.DrawLabel(wxString::FromUTF8(fitted), rect, AlignmentFlags(alignment));
+    if (fitted.text.find('\n') != wxString::npos) {
+        dc.DrawLabel(fitted.text, rect, AlignmentFlags(alignment));
+    } else {
+        const PDVListPoint at = TextOriginInRect(PDVListRect{rect.x, rect.y, rect.width, rect.height},
+                                                 fitted.size.x, fitted.size.y, alignment);
+        dc.DrawText(fitted.text, at.x, at.y);
+    }
     dc.SetTextForeground(before);
 }
 
@@ -109,7 +138,7 @@ void PDVListCtrlEx::DrawRow(wxDC& dc, int row, const wxRect& rowRect, const wxPo
         const bool allVisible = model_.GetTopRow() == 0 && model_.GetLastVisibleRow(m) + 1 >= model_.GetRowCount(true);
         const int scrollbar = allVisible ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) : 0;
         const wxRect hint(8, rowRect.y, m.clientWidth - scrollbar - 16, rowRect.height);
-        DrawFittedText(dc, wxString::FromUTF8(model_.GetNewRowText()), hint, 0, System(wxSYS_COLOUR_WINDOWTEXT));
+        DrawFittedText(dc, model_.GetNewRowText(), hint, 0, System(wxSYS_COLOUR_WINDOWTEXT));
         return;
     }
 
@@ -141,7 +170,7 @@ void PDVListCtrlEx::DrawRow(wxDC& dc, int row, const wxRect& rowRect, const wxPo
             const wxColour colour = selected   ? System(wxSYS_COLOUR_HIGHLIGHTTEXT)
                                     : !editable ? System(wxSYS_COLOUR_GRAYTEXT)
                                                 : System(wxSYS_COLOUR_WINDOWTEXT);
-            DrawFittedText(dc, GetCellText(row, column), inner, model_.GetColumn(column)->alignment, colour);
+            DrawFittedText(dc, model_.GetCellText(row, column), inner, model_.GetColumn(column)->alignment, colour);
         }
         if (type == kListCellChoice && CanEditCell(row, column) && cell.Contains(mouse)) {
             const wxRect strip(cell.GetRight() + 1 - 17, cell.y, 17, cell.height - 1);
@@ -211,7 +240,7 @@ void PDVListCtrlEx::DrawHeaderTitles(wxDC& dc, const PDVListMetrics& m) {
         const bool sorted = column == model_.GetSortColumn();
         wxRect title(x + 1 + 4, 0, c.width - 8 - (sorted ? 10 : 0), m.headerHeight);
         const wxColour colour = System(c.enabled ? wxSYS_COLOUR_WINDOWTEXT : wxSYS_COLOUR_GRAYTEXT);
-        if (title.width > 0) DrawFittedText(dc, wxString::FromUTF8(c.title), title, c.alignment, colour);
+        if (title.width > 0) DrawFittedText(dc, c.title, title, c.alignment, colour);
         x += c.width;
     }
 }

@@ -45,6 +45,17 @@ std::string FitTextWithEllipsis(const std::string& text, int width, const PDVTex
     }
 }
 
+// A centred text's start is rounded as the toolkit rounds it (integer
+// division of the sum of both ends, so a negative one rounds up).
+PDVListPoint TextOriginInRect(const PDVListRect& rect, int width, int height, int alignment) {
+    const int right = rect.x + rect.width;
+    const int bottom = rect.y + rect.height;
+    PDVListPoint origin;
+    origin.x = alignment == 2 ? right - width : alignment == 1 ? (rect.x + right - width) / 2 : rect.x;
+    origin.y = (rect.y + bottom - height) / 2;
+    return origin;
+}
+
 // ---------------------------------------------------------------------------
 // Construction and columns
 // ---------------------------------------------------------------------------

@@ -126,6 +126,16 @@ using PDVTextMeasure = std::function<int(const std::string&)>;
 // not fit.
 std::string FitTextWithEllipsis(const std::string& text, int width, const PDVTextMeasure& measure);
 
+struct PDVListPoint {
+    int x = 0, y = 0;
+};
+
+// Where one line of text of the given size starts in rect: left, centred or
+// right (alignment 0, 1, 2) and centred vertically, to the pixel where the
+// toolkit's label drawing puts it, so a list that measured the text before
+// can draw it without measuring again.
+PDVListPoint TextOriginInRect(const PDVListRect& rect, int width, int height, int alignment);
+
 class PDVListCtrlExModel {
 public:
     explicit PDVListCtrlExModel(PDVListModelView* view = nullptr);

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <wx/dcmemory.h>
 #include <wx/dialog.h>
 #include <wx/renderer.h>
+#include <wx/settings.h>
 
 #include "settings/controls/controls-choice.h"
 #include "settings/controls/controls-list-ctrl.h"
@@ -23,8 +25,13 @@ public:
     using PDVListCtrlEx::PDVListCtrlEx;
     int verticalBars = 0;
     int refreshes = 0;
+    int measurements = 0;
 
 protected:
+    wxSize MeasureText(wxDC& dc, const wxString& text) override {
+        ++measurements;
+        return PDVListCtrlEx::MeasureText(dc, text);
+    }
     void ApplyScrollbar(int orientation, int position, int thumb, int range, bool refresh) override {
         if (orientation == wxVERTICAL) ++verticalBars;
         PDVListCtrlEx::ApplyScrollbar(orientation, position, thumb, range, refresh);
@@ -242,6 +249,84 @@ TEST_F(ListWindowFixture, TheHeaderButtonsAreDrawnAgainOnlyWhenWhatTheyShowChang
     repaint();
     EXPECT_EQ(counting.headerButtons, 4) << "the sort arrow moved";
     wxRendererNative::Set(native);
+}
+
+TEST_F(ListWindowFixture, ARepaintMeasuresTextOnlyWhenTheTextTheFontOrTheWidthChanged) {
+    // Fitting every cell and title with "…" measured each text anew on
+    // every paint, several times over for a text that had to be cut.
+    list->SetColumnWidth(kName, 40);  // "row 00" is cut
+    auto repaint = [this] {
+        list->Refresh();
+        list->Update();
+        Settle(50);
+    };
+    auto measuredOnRepaint = [&] {
+        list->measurements = 0;
+        repaint();
+        return list->measurements;
+    };
+    repaint();
+    EXPECT_EQ(measuredOnRepaint(), 0) << "nothing changed";
+    EXPECT_EQ(measuredOnRepaint(), 0) << "nothing changed, again";
+
+    list->SetCellText(1, kName, "renamed");
+    EXPECT_GT(measuredOnRepaint(), 0) << "a new text";
+    EXPECT_EQ(measuredOnRepaint(), 0);
+
+    list->SetColumnWidth(kName, 60);
+    EXPECT_GT(measuredOnRepaint(), 0) << "a new column width";
+    EXPECT_EQ(measuredOnRepaint(), 0);
+
+    wxFont bigger = list->GetFont();
+    bigger.SetPointSize(bigger.GetPointSize() + 2);
+    list->SetFont(bigger);
+    EXPECT_GT(measuredOnRepaint(), 0) << "a new font";
+    EXPECT_EQ(measuredOnRepaint(), 0);
+}
+
+// The list draws a measured text where the toolkit's label drawing puts it:
+// the same pixels, without measuring it again.
+TEST(ListText, DrawnAtTheOriginOfTheToolkitsLabel) {
+    struct Case {
+        const char* text;
+        wxRect rect;
+    };
+    const Case cases[] = {
+        {"A4", wxRect(3, 2, 60, 21)},
+        {"Letter (8.5 x 11 in)", wxRect(4, 5, 131, 24)},
+        {"\xE6\x99\xAE\xE9\x80\x9A\xE7\xB4\x99", wxRect(0, 0, 75, 19)},
+        {"wider than the cell", wxRect(2, 1, 20, 18)},
+    };
+    const wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    for (const Case& c : cases) {
+        for (int alignment : {0, 1, 2}) {
+            const wxString text = wxString::FromUTF8(c.text);
+            auto draw = [&](bool asLabel) {
+                wxBitmap bitmap(150, 32, 24);
+                wxMemoryDC dc(bitmap);
+                dc.SetBackground(*wxWHITE_BRUSH);
+                dc.Clear();
+                dc.SetFont(font);
+                const int flags = (alignment == 1 ? wxALIGN_CENTRE_HORIZONTAL : alignment == 2 ? wxALIGN_RIGHT : 0) |
+                                  wxALIGN_CENTRE_VERTICAL;
+                if (asLabel) {
+                    dc.DrawLabel(text, c.rect, flags);
+                } else {
+                    const wxSize size = dc.GetTextExtent(text);
+                    const PDVListPoint at = TextOriginInRect(
+                        PDVListRect{c.rect.x, c.rect.y, c.rect.width, c.rect.height}, size.x, size.y, alignment);
+                    dc.DrawText(text, at.x, at.y);
+                }
+                dc.SelectObject(wxNullBitmap);
+                return bitmap.ConvertToImage();
+            };
+            const wxImage label = draw(true);
+            const wxImage ours = draw(false);
+            const std::size_t bytes = static_cast<std::size_t>(label.GetWidth()) * label.GetHeight() * 3;
+            EXPECT_TRUE(std::equal(label.GetData(), label.GetData() + bytes, ours.GetData()))
+                << c.text << " aligned " << alignment;
+        }
+    }
 }
 
 TEST_F(ListWindowFixture, ChoiceCellOpensOnTheSecondClickAndReportsPickOrDismiss) {
