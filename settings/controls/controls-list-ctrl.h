@@ -265,6 +265,8 @@ private:
     // a paint of our own. A new font empties it; so does growing too big.
     std::unordered_map<std::string, FittedText> fitted_;
     wxFont fittedFont_;
+    // The client size the scroll bars were last set for on a size event.
+    wxSize sizedClient_;
     LockState lock_;
     PDVListCtrlExEditor* editor_ = nullptr;
 

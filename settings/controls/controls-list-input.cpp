@@ -283,8 +283,13 @@ void PDVListCtrlEx::OnScrollWin(wxScrollWinEvent& event) {
     Update();
 }
 
+// The layouts send a size event to every window they place, also when its
+// size stays: the bars and the whole list are then already as they should be.
 void PDVListCtrlEx::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    const wxSize client = GetClientSize();
+    if (client == sizedClient_) return;
+    sizedClient_ = client;
     UpdateScrollbars();
     UpdateColumnScrollbar();
-    event.Skip();
 }

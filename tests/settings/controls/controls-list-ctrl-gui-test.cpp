@@ -329,6 +329,24 @@ TEST(ListText, DrawnAtTheOriginOfTheToolkitsLabel) {
     }
 }
 
+TEST_F(ListWindowFixture, ASizeEventWithTheSizeUnchangedSetsNoBarsAndDrawsNothingAgain) {
+    // A page's layout sends every window it places a size event, also when
+    // its size stays; the list set both bars and drew itself again for each.
+    Settle();
+    list->verticalBars = list->refreshes = 0;
+    const wxRect rect = list->GetRect();
+    list->SetSize(rect.x, rect.y, rect.width, rect.height, wxSIZE_ALLOW_MINUS_ONE | wxSIZE_FORCE_EVENT);
+    EXPECT_EQ(list->verticalBars, 0);
+    EXPECT_EQ(list->refreshes, 0);
+
+    list->SetSize(rect.x, rect.y, rect.width, rect.height - 40, wxSIZE_ALLOW_MINUS_ONE | wxSIZE_FORCE_EVENT);
+    Settle(50);
+    EXPECT_GE(list->verticalBars, 1) << "fewer rows shown";
+    EXPECT_GE(list->refreshes, 1);
+    const int lastVisible = list->GetLastVisibleRow();
+    EXPECT_EQ(list->GetScrollThumb(wxVERTICAL), lastVisible - list->GetFirstVisibleRow() + 1);
+}
+
 TEST_F(ListWindowFixture, ChoiceCellOpensOnTheSecondClickAndReportsPickOrDismiss) {
     int offered = -2;
     PDVListCtrlEx::SetPopupFunction([&](wxWindow&, const wxChoice& choice, const wxPoint&) {
