@@ -15,6 +15,15 @@ wxDirection PictureSideForStyle(long style) {
     return wxLEFT;
 }
 
+// Without it, every change of the selected page connected the handler again
+// on both page buttons, and each focus change ran all of them: each set the
+// picture again, and the whole tool bar was drawn anew.
+void PDVBitmapButton::DoSetBitmap(const wxBitmapBundle& bitmap, State which) {
+    if (which == State_Focused && bitmap.IsOk() && GetBitmapFocus().IsOk())
+        wxBitmapButton::DoSetBitmap(wxBitmapBundle(), State_Focused);
+    wxBitmapButton::DoSetBitmap(bitmap, which);
+}
+
 void PDVBitmapButton::ApplyTextPlacement() {
     if (!GetHandle() || !GetBitmapLabel().IsOk()) return;
     SetBitmapPosition(PictureSideForStyle(GetWindowStyleFlag()));

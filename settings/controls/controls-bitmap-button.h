@@ -46,6 +46,12 @@ public:
     wxSize GetLabelExtent() const;
     wxPoint GetImageOffset() const { return wxPoint(0, 0); }
 
+protected:
+    // The toolkit's button connects its focus handler once more for every
+    // focus picture it is given and lets go of one for none; a new focus
+    // picture over an old one first goes through none, so one handler stays.
+    void DoSetBitmap(const wxBitmapBundle& bitmap, State which) override;
+
 private:
     void ApplyTextPlacement();
     // Makes the shown bitmap from the owner's picture, when there is one.

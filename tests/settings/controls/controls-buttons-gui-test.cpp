@@ -174,6 +174,39 @@ TEST(BitmapButton, TheNormalLookGivesBackEveryStateItsOwnPictureOrNone) {
     }
 }
 
+// Counts the focus handlers connected to a picture button.
+class FocusHandlersButton : public PDVBitmapButton {
+public:
+    int FocusHandlers() const {
+        int count = 0;
+        if (m_dynamicEvents)
+            for (const wxDynamicEventTableEntry* entry : *m_dynamicEvents)
+                if (entry && entry->m_eventType == wxEVT_SET_FOCUS) ++count;
+        return count;
+    }
+};
+
+TEST(BitmapButton, AChangeOfLookKeepsOneFocusHandler) {
+    // Each selection of a page button connected the toolkit's focus handler
+    // once more on both buttons, and every focus change ran all of them.
+    wxDialog dialog(nullptr, wxID_ANY, "b");
+    FocusHandlersButton button;
+    ASSERT_TRUE(button.Create(&dialog, wxID_ANY, wxBitmap(10, 10)));
+    button.SetBitmapPressed(wxBitmap(12, 12));
+    button.SetBitmapFocus(wxBitmap(16, 16));
+    ASSERT_EQ(button.FocusHandlers(), 1);
+    for (int i = 0; i < 5; ++i) {
+        button.ShowSelectedBitmaps();
+        button.SetSelected(true);
+        button.ShowNormalBitmaps();
+        button.SetSelected(false);
+    }
+    EXPECT_EQ(button.FocusHandlers(), 1);
+    EXPECT_EQ(PictureWidth(button.GetBitmapFocus()), 16) << "the focus picture as before";
+    button.SetBitmapFocus(wxNullBitmap);
+    EXPECT_EQ(button.FocusHandlers(), 0) << "no focus picture, no handler";
+}
+
 // Every notification pass hands the quick-print buttons their look again:
 // the face is composed again only when the look changed (the preview caches
 // hand out the very same picture for the same settings and size).
