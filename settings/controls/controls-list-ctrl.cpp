@@ -109,16 +109,20 @@ PDVListMetrics PDVListCtrlEx::Metrics() const {
     return m;
 }
 
-bool PDVListCtrlEx::GetRowRect(int row, wxRect& out) const {
+bool PDVListCtrlEx::GetRowRect(int row, wxRect& out) const { return RowRect(row, Metrics(), out); }
+
+bool PDVListCtrlEx::GetCellRect(int row, int column, wxRect& out) const { return CellRect(row, column, Metrics(), out); }
+
+bool PDVListCtrlEx::RowRect(int row, const PDVListMetrics& m, wxRect& out) const {
     PDVListRect r;
-    if (!model_.GetRowRect(row, Metrics(), r)) return false;
+    if (!model_.GetRowRect(row, m, r)) return false;
     out = ToRect(r);
     return true;
 }
 
-bool PDVListCtrlEx::GetCellRect(int row, int column, wxRect& out) const {
+bool PDVListCtrlEx::CellRect(int row, int column, const PDVListMetrics& m, wxRect& out) const {
     PDVListRect r;
-    if (!model_.GetCellRect(row, column, Metrics(), r)) return false;
+    if (!model_.GetCellRect(row, column, m, r)) return false;
     out = ToRect(r);
     return true;
 }

@@ -206,6 +206,10 @@ private:
 
     static std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
     PDVListMetrics Metrics() const;
+    // The rectangles for metrics taken once: asking the toolkit for them
+    // per row and cell was a good part of a paint.
+    bool RowRect(int row, const PDVListMetrics& m, wxRect& out) const;
+    bool CellRect(int row, int column, const PDVListMetrics& m, wxRect& out) const;
     wxRect ToRect(const PDVListRect& r) const { return wxRect(r.x, r.y, r.width, r.height); }
     ScrollRecord* RecordFor(int orientation);
     const ScrollRecord* RecordFor(int orientation) const;
@@ -225,8 +229,8 @@ private:
 
     // Drawing.
     void OnPaint(wxPaintEvent& event);
-    void DrawRow(wxDC& dc, int row, const wxRect& rowRect, const wxPoint& mouse);
-    void DrawHeader(wxDC& dc, const wxPoint& mouse);
+    void DrawRow(wxDC& dc, const PDVListMetrics& m, int row, const wxRect& rowRect, const wxPoint& mouse);
+    void DrawHeader(wxDC& dc, const PDVListMetrics& m, const wxPoint& mouse);
     void DrawHeaderButtons(wxDC& dc, const PDVListMetrics& m, int hot);
     void DrawHeaderTitles(wxDC& dc, const PDVListMetrics& m);
     std::string HeaderKey(const PDVListMetrics& m, int hot) const;

@@ -82,17 +82,16 @@ void PDVListCtrlEx::OnPaint(wxPaintEvent&) {
     const int last = model_.GetLastVisibleRow(m) + 1;
     for (int row = static_cast<int>(model_.GetTopRow()); row <= last && row < lines; ++row) {
         wxRect rect;
-        if (!GetRowRect(row, rect)) continue;
+        if (!RowRect(row, m, rect)) continue;
         const wxRect full(0, rect.y, m.clientWidth, rect.height);
         if (full.y >= client.GetBottom()) break;
         if (!full.Intersects(client)) continue;
-        DrawRow(dc, row, rect, mouse);
+        DrawRow(dc, m, row, rect, mouse);
     }
-    if (model_.IsHeaderShown()) DrawHeader(dc, mouse);
+    if (model_.IsHeaderShown()) DrawHeader(dc, m, mouse);
 }
 
-void PDVListCtrlEx::DrawRow(wxDC& dc, int row, const wxRect& rowRect, const wxPoint& mouse) {
-    const PDVListMetrics m = Metrics();
+void PDVListCtrlEx::DrawRow(wxDC& dc, const PDVListMetrics& m, int row, const wxRect& rowRect, const wxPoint& mouse) {
     const bool newRow = model_.IsNewRow(row);
     const bool selected = model_.IsRowSelected(row);
     const int total = model_.TotalColumnWidth();
@@ -117,7 +116,7 @@ void PDVListCtrlEx::DrawRow(wxDC& dc, int row, const wxRect& rowRect, const wxPo
         dc.SetPen(wxPen(System(wxSYS_COLOUR_BTNFACE), 1));
         for (int column = 0; column < model_.GetColumnCount(); ++column) {
             wxRect cell;
-            if (!GetCellRect(row, column, cell)) continue;
+            if (!CellRect(row, column, m, cell)) continue;
             dc.DrawLine(cell.GetRight(), rowRect.y, cell.GetRight(), rowRect.GetBottom());
         }
         const int bottom = rowRect.GetBottom();
@@ -145,7 +144,7 @@ void PDVListCtrlEx::DrawRow(wxDC& dc, int row, const wxRect& rowRect, const wxPo
     // Cells.
     for (int column = 0; column < model_.GetColumnCount(); ++column) {
         wxRect cell;
-        if (!GetCellRect(row, column, cell)) continue;
+        if (!CellRect(row, column, m, cell)) continue;
         const wxRect inner = cell.Deflate(4, 0);
         const int type = model_.GetCellType(row, column);
         const bool editable = model_.IsCellEditable(row, column);
@@ -184,8 +183,7 @@ void PDVListCtrlEx::DrawRow(wxDC& dc, int row, const wxRect& rowRect, const wxPo
 // The header buttons from their picture, drawn again only when what they
 // show changed: the size, scrolling, the pointed and the sorted column and
 // the columns' widths; the titles are drawn on them each time, as before.
-void PDVListCtrlEx::DrawHeader(wxDC& dc, const wxPoint& mouse) {
-    const PDVListMetrics m = Metrics();
+void PDVListCtrlEx::DrawHeader(wxDC& dc, const PDVListMetrics& m, const wxPoint& mouse) {
     int hot = resizeColumn_;
     if (hot < 0) hot = model_.HitTestHeader(mouse.x, mouse.y, m, nullptr);
     if (hot >= 0) hover_ |= 1;

@@ -215,10 +215,16 @@ TEST_F(ListWindowFixture, HeaderClicksSortToggleAndClear) {
     EXPECT_EQ(list->GetCellText(0, kName), "row 29") << "clearing the sort does not reorder";
 }
 
-// Counts the header buttons the toolkit is asked to draw.
+// Counts the header buttons the toolkit is asked to draw, and how often it
+// is asked for their height.
 class HeaderCountingRenderer : public wxDelegateRendererNative {
 public:
     int headerButtons = 0;
+    int heightQueries = 0;
+    int GetHeaderButtonHeight(wxWindow* win) override {
+        ++heightQueries;
+        return wxDelegateRendererNative::GetHeaderButtonHeight(win);
+    }
     int DrawHeaderButton(wxWindow* win, wxDC& dc, const wxRect& rect, int flags, wxHeaderSortIconType sortArrow,
                          wxHeaderButtonParams* params) override {
         ++headerButtons;
@@ -345,6 +351,26 @@ TEST_F(ListWindowFixture, ASizeEventWithTheSizeUnchangedSetsNoBarsAndDrawsNothin
     EXPECT_GE(list->refreshes, 1);
     const int lastVisible = list->GetLastVisibleRow();
     EXPECT_EQ(list->GetScrollThumb(wxVERTICAL), lastVisible - list->GetFirstVisibleRow() + 1);
+}
+
+TEST_F(ListWindowFixture, APaintTakesTheListsMetricsOnce) {
+    // Every row and every cell asked the toolkit again for the header's
+    // height and the font's, for each paint.
+    HeaderCountingRenderer counting;
+    wxRendererNative* const native = wxRendererNative::Set(&counting);
+    int paints = 0;
+    list->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
+    list->Refresh();
+    list->Update();
+    counting.heightQueries = paints = 0;
+    list->Refresh();
+    list->Update();
+    wxRendererNative::Set(native);
+    ASSERT_EQ(paints, 1);
+    EXPECT_EQ(counting.heightQueries, 1);
 }
 
 TEST_F(ListWindowFixture, ChoiceCellOpensOnTheSecondClickAndReportsPickOrDismiss) {
