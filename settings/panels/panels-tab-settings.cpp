@@ -122,6 +122,22 @@ struct TabLayout {
           tabs(S::NumOfTabs::In(record).Get()) {}
 };
 
+// The kind of control in the names the layout gives them.
+const char* KindOf(TabControl control) {
+    switch (control) {
+        case TabControl::kCheckBox: return "CHK";
+        case TabControl::kLengthSpin:
+        case TabControl::kSpin: return "SPIN";
+        default: return "CH";
+    }
+}
+
+// The check box of a font style shows its caption in that style.
+void ShowCaptionStyle(const TabMemberRow& row, wxWindow* box) {
+    if (row.extra == TabExtra::kBoldLabel) SetWindowFontBold(box, true);
+    if (row.extra == TabExtra::kItalicLabel) SetWindowFontItalic(box, true);
+}
+
 // What a font choice's listener and change handler need.
 template <class S>
 class TabFontBinder : public PDVCallbackData {
@@ -228,6 +244,23 @@ void RetextNotebookPages(void* target, const wxString& /*text*/, PDVCallbackData
         notebook->SetPageText(page, app->GetText(texts[page]));
 }
 
+// The page's own windows with a text of the language.
+struct PageText {
+    const char* name;
+    int32_t textId;
+};
+constexpr PageText kPageTexts[] = {
+    {"TABSETTINGS_PNL_TAB1PANEL", kTextTab1},
+    {"TABSETTINGS_PNL_TAB2PANEL", kTextTab2},
+    {"TABSETTINGS_GRP_TAB1PREVIEW", kTextPreview},
+    {"TABSETTINGS_GRP_TAB2PREVIEW", kTextPreview},
+    {"TABSETTINGS_LBL_TAB1PREVIEWGENERIC", kTextGeneric},
+    {"TABSETTINGS_LBL_TAB2PREVIEWGENERIC", kTextGeneric},
+    {"TABSETTINGS_LBL_TAB1PREVIEWORIENTATIONANDPOSITION", kTextOrientationAndPosition},
+    {"TABSETTINGS_LBL_TAB2PREVIEWORIENTATIONANDPOSITION", kTextOrientationAndPosition},
+    {"TABSETTINGS_GRP_TABSETTINGS", kTextTabSettings},
+};
+
 }  // namespace
 
 const wxString& TabSettingsPanel::GetPrefix() const {
@@ -327,9 +360,7 @@ void TabSettingsPanel::BindTabSet(PrinterDriverApp& app) {
         if constexpr (row->control == TabControl::kChoice) {
             FindAndBindChoice<T>();
         } else if constexpr (row->control == TabControl::kCheckBox) {
-            PDVCheckBox* box = FindAndBindCheckBox<T>();
-            if (row->extra == TabExtra::kBoldLabel) SetWindowFontBold(box, true);
-            if (row->extra == TabExtra::kItalicLabel) SetWindowFontItalic(box, true);
+            ShowCaptionStyle(*row, FindAndBindCheckBox<T>());
         } else if constexpr (row->control == TabControl::kLengthSpin) {
             spin = FindAndBindLengthSpinCtrl<T>(kLengthMetric, kLengthImperial);
         } else if constexpr (row->control == TabControl::kSpin) {
@@ -349,6 +380,7 @@ void TabSettingsPanel::BindTabSet(PrinterDriverApp& app) {
 
 void TabSettingsPanel::BindControls(PrinterDriverApp& app) {
     Base4Panels::BindControls(app);
+    bound_ = true;
     PDForEachTabSet([&](auto tabSet) { BindTabSet<decltype(tabSet)>(app); });
     BindTabPreviews();
     notebook_ = static_cast<PDVNotebook*>(
@@ -375,23 +407,40 @@ void TabSettingsPanel::BindControls(PrinterDriverApp& app) {
         RegisterStateListener({&S::FontBold::In(record), &S::FontItalic::In(record), &S::FontSize::In(record)}, style);
     });
 
-    const struct {
-        const char* name;
-        int32_t textId;
-    } texts[] = {
-        {"TABSETTINGS_PNL_TAB1PANEL", kTextTab1},
-        {"TABSETTINGS_PNL_TAB2PANEL", kTextTab2},
-        {"TABSETTINGS_GRP_TAB1PREVIEW", kTextPreview},
-        {"TABSETTINGS_GRP_TAB2PREVIEW", kTextPreview},
-        {"TABSETTINGS_LBL_TAB1PREVIEWGENERIC", kTextGeneric},
-        {"TABSETTINGS_LBL_TAB2PREVIEWGENERIC", kTextGeneric},
-        {"TABSETTINGS_LBL_TAB1PREVIEWORIENTATIONANDPOSITION", kTextOrientationAndPosition},
-        {"TABSETTINGS_LBL_TAB2PREVIEWORIENTATIONANDPOSITION", kTextOrientationAndPosition},
-        {"TABSETTINGS_GRP_TABSETTINGS", kTextTabSettings},
-    };
-    for (const auto& text : texts) app.RegisterLabel(FindChildWindow(text.name, this), text.textId);
+    for (const PageText& text : kPageTexts) app.RegisterLabel(FindChildWindow(text.name, this), text.textId);
     Bind(wxEVT_DESTROY, &PrinterDriverApp::OnTranslatedWindowDestroy, &app);
     app.RegisterTextCallback(TextCallback{this, &RetextNotebookPages, nullptr, nullptr}, true, kTextTab1);
+}
+
+// ---------------------------------------------------------------------------
+// Preparing while hidden.
+// ---------------------------------------------------------------------------
+
+template <class S>
+void TabSettingsPanel::PretranslateTabSet(const PrinterDriverApp& app) {
+    PretranslateCaption<tCDTabImageShift>("CHK", MemberName<S>("IMAGESHIFT"));
+    PretranslateCaption<tCDTabImageShiftRange>("SPIN", MemberName<S>("IMAGESHIFTRANGE"));
+    S::ForEachFeature([&](auto tag) {
+        using T = typename decltype(tag)::type;
+        constexpr const TabMemberRow* row = TabMemberRowOf<S, T>();
+        if (row->control == TabControl::kCheckBox)
+            ShowCaptionStyle(*row, FindOptionalChildWindow(MakeControlName(FeatureControlName(T::kName), "CHK"), this));
+        PretranslateCaption<T>(KindOf(row->control));
+    });
+    SetLabelIfChanged(FindLabel(MemberName<S>("FONTSTYLE")), app.GetText(kTextFontStyle));
+}
+
+void TabSettingsPanel::PrepareWhileHidden() {
+    PrinterDriverApp* app = GetApp();
+    if (!app || bound_ || IsShown()) return;
+    for (const PageText& text : kPageTexts) SetLabelIfChanged(FindChildWindow(text.name, this), app->GetText(text.textId));
+    PDForEachTabSet([&](auto tabSet) { PretranslateTabSet<decltype(tabSet)>(*app); });
+    RetextNotebookPages(this, wxString(), nullptr);
+
+    // The notebook pages fit their new texts before the page is laid out
+    // at the size its showing gives it.
+    FitNotebookPages(this);
+    LayOutHiddenAtParentSize();
 }
 
 void TabSettingsPanel::OnShowPanel() {

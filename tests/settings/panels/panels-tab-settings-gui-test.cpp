@@ -336,4 +336,71 @@ TEST_F(TabSettingsFixture, ChangingTheTabCountMovesTheRecordTheChoicesAndThePict
         << "the layout picture shows the new tabs";
 }
 
+// The page made in idle time prepares there what needs neither the record
+// nor a listener: its first showing finds every caption in the language, the
+// font style boxes in their style, the notebook pages with their titles and
+// fitted to them, and the page laid out at the size it shows at.
+TEST_F(TabSettingsFixture, MadeInIdleTimeItsCaptionsAndLayoutAreReadyBeforeItsFirstShowing) {
+    MakeDialog();
+    dialog->SetClientSize(kMainDialogWidth, kMainDialogHeight);
+    dialog->Show();
+    const auto& rows = dialog->PanelTable();
+    for (int i = 0; i < 400 && NextPanelToMake(rows) < rows.size(); ++i) Settle(5);
+    Settle(100);
+    const PanelTableEntry* row = nullptr;
+    for (const PanelTableEntry& entry : rows)
+        if (entry.className == "TabSettingsPanel") row = &entry;
+    ASSERT_TRUE(row && row->panel) << "the page was not made in idle time";
+    ASSERT_FALSE(row->bound);
+    ASSERT_FALSE(row->panel->IsShown());
+
+    // What each caption says and where each window of the page is.
+    struct Seen {
+        wxWindow* window;
+        wxString label;
+        wxRect rect;
+        int weight;
+    };
+    std::vector<Seen> before;
+    std::vector<wxWindow*> windows{row->panel};
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        for (wxWindow* child : windows[i]->GetChildren()) windows.push_back(child);
+        wxWindow* w = windows[i];
+        before.push_back({w, w->GetLabel(), w->GetRect(), w->GetFont().GetWeight()});
+    }
+    auto* notebook = dynamic_cast<wxNotebook*>(row->panel->FindWindow("TABSETTINGS_NTB_TABSETTING"));
+    ASSERT_TRUE(notebook);
+    EXPECT_EQ(notebook->GetPageText(0), app.GetText(476));
+    EXPECT_EQ(notebook->GetPageText(1), app.GetText(477));
+    for (std::size_t page = 0; page < notebook->GetPageCount(); ++page) {
+        wxWindow* window = notebook->GetPage(page);
+        ASSERT_TRUE(window->GetSizer());
+        const wxSize fits = window->GetSizer()->GetMinSize();
+        EXPECT_GE(window->GetSize().x, fits.x) << "notebook page " << page << " does not fit its captions";
+        EXPECT_GE(window->GetSize().y, fits.y) << "notebook page " << page << " does not fit its captions";
+    }
+
+    panel = dynamic_cast<TabSettingsPanel*>(settings_test::ShowPage(*dialog, "TabSettingsPanel"));
+    ASSERT_EQ(panel, row->panel);
+    Settle(100);
+    for (const Seen& seen : before) {
+        const wxString name = seen.window->GetName();
+        // Choices, spin fields and the units of lengths show the record.
+        if (dynamic_cast<wxChoice*>(seen.window) || name.EndsWith("UNIT") || !name.StartsWith("TABSETTINGS_LBL_"))
+            continue;
+        EXPECT_EQ(seen.window->GetLabel(), seen.label) << name << ": the caption was set on the first showing";
+    }
+    for (const char* box : {"TABSETTINGS_CHK_TAB1FONTBOLD", "TABSETTINGS_CHK_TAB2FONTBOLD"}) {
+        wxWindow* window = panel->FindWindow(box);
+        ASSERT_TRUE(window) << box;
+        EXPECT_EQ(window->GetFont().GetWeight(), wxFONTWEIGHT_BOLD) << box;
+        for (const Seen& seen : before) {
+            if (seen.window != window) continue;
+            EXPECT_EQ(seen.label, window->GetLabel()) << box;
+            EXPECT_EQ(seen.weight, wxFONTWEIGHT_BOLD) << box;
+        }
+    }
+    EXPECT_EQ(before.front().rect, panel->GetRect()) << "the page was laid out again on its first showing";
+}
+
 }  // namespace
