@@ -154,6 +154,22 @@ const char* DefaultTabFont(const PrinterDriverApp& app) {
     return PDGetDefaultTabFont(static_cast<ePDLLanguage>(app.Language));
 }
 
+// The printer's tab fonts, once: the choice's menu is made from the whole
+// list. Whatever the record or the language, so it can be done while the
+// page is hidden.
+void FillTabFontChoice(PDVChoice& choice) {
+    if (choice.GetCount() > 0) return;
+    unsigned long count = 0;
+    const TabSettingsFont* fonts = GetTabSettingsFontList(count);
+    const ChoiceFillBatch batch(choice);
+    for (unsigned long i = 0; i < count; ++i) {
+        const TabSettingsFont& font = fonts[i];
+        if (!font.displayName || !*font.displayName || !font.regularName || !*font.regularName) continue;
+        choice.AppendItem(wxString(font.displayName),
+                          CreatePDVChoiceItemData(static_cast<int>(choice.GetCount()), font.regularName, nullptr));
+    }
+}
+
 // The record's font selected without an event; failing that the default
 // font, failing that the first, each with an event, so that the record
 // takes a font of the table.
@@ -298,32 +314,15 @@ PDVChoice* TabSettingsPanel::FindAndBindTabFontChoice(PrinterDriverApp& app) {
     if (!choice) return nullptr;
     wxStaticText* label = FindLabel(name);
 
-    // The printer's tab fonts, with the record's and the fallback item; the
-    // choice's menu is made once, from the whole list.
-    const char* defaultFont = DefaultTabFont(app);
+    // The printer's tab fonts (filled while the page was hidden, if it was),
+    // with the record's and the fallback item: the default font, failing
+    // that the first called Arial.
+    FillTabFontChoice(*choice);
     const char* recorded = S::FontName::In(app.CoreData()).Get();
     const bool terminated = ::memchr(recorded, '\0', S::FontName::kWidth) != nullptr;
-    int recordItem = -1, fallback = -1;
-    bool fallbackIsDefault = false;
-    unsigned long count = 0;
-    const TabSettingsFont* fonts = GetTabSettingsFontList(count);
-    {
-        const ChoiceFillBatch batch(*choice);
-        for (unsigned long i = 0; i < count; ++i) {
-            const TabSettingsFont& font = fonts[i];
-            if (!font.displayName || !*font.displayName || !font.regularName || !*font.regularName) continue;
-            const wxString display(font.displayName);
-            const int item = choice->AppendItem(
-                display, CreatePDVChoiceItemData(static_cast<int>(choice->GetCount()), font.regularName, nullptr));
-            if (terminated && ::strcmp(recorded, font.regularName) == 0) recordItem = item;
-            if (::strcmp(font.regularName, defaultFont) == 0) {
-                fallback = item;
-                fallbackIsDefault = true;
-            } else if (fallback < 0 && !fallbackIsDefault && display == "Arial") {
-                fallback = item;
-            }
-        }
-    }
+    const int recordItem = terminated ? choice->FindItemByKey(recorded) : -1;
+    int fallback = choice->FindItemByKey(DefaultTabFont(app));
+    if (fallback < 0) fallback = choice->FindString("Arial", true);
     if (label) app.RegisterLabel(label, static_cast<int32_t>(S::FontName::Descriptor().title));
 
     const TabFontBinder<S> binder(&app, choice, label);
@@ -428,6 +427,8 @@ void TabSettingsPanel::PretranslateTabSet(const PrinterDriverApp& app) {
         PretranslateCaption<T>(KindOf(row->control));
     });
     SetLabelIfChanged(FindLabel(MemberName<S>("FONTSTYLE")), app.GetText(kTextFontStyle));
+    if (auto* fonts = dynamic_cast<PDVChoice*>(FindOptionalChildWindow(MakeControlName(MemberName<S>("FONTNAME"), "CH"), this)))
+        FillTabFontChoice(*fonts);
 }
 
 void TabSettingsPanel::PrepareWhileHidden() {

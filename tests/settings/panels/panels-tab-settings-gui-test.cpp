@@ -339,7 +339,8 @@ TEST_F(TabSettingsFixture, ChangingTheTabCountMovesTheRecordTheChoicesAndThePict
 // The page made in idle time prepares there what needs neither the record
 // nor a listener: its first showing finds every caption in the language, the
 // font style boxes in their style, the notebook pages with their titles and
-// fitted to them, and the page laid out at the size it shows at.
+// fitted to them, the font choices filled and the page laid out at the size
+// it shows at.
 TEST_F(TabSettingsFixture, MadeInIdleTimeItsCaptionsAndLayoutAreReadyBeforeItsFirstShowing) {
     MakeDialog();
     dialog->SetClientSize(kMainDialogWidth, kMainDialogHeight);
@@ -380,6 +381,14 @@ TEST_F(TabSettingsFixture, MadeInIdleTimeItsCaptionsAndLayoutAreReadyBeforeItsFi
         EXPECT_GE(window->GetSize().y, fits.y) << "notebook page " << page << " does not fit its captions";
     }
 
+    std::vector<std::pair<PDVChoice*, unsigned>> fonts;
+    for (const char* name : {"TABSETTINGS_CH_TAB1FONTNAME", "TABSETTINGS_CH_TAB2FONTNAME"}) {
+        auto* choice = dynamic_cast<PDVChoice*>(row->panel->FindWindow(name));
+        ASSERT_TRUE(choice) << name;
+        EXPECT_GT(choice->GetCount(), 1u) << name << ": the fonts were not filled in idle time";
+        fonts.emplace_back(choice, choice->GetCount());
+    }
+
     panel = dynamic_cast<TabSettingsPanel*>(settings_test::ShowPage(*dialog, "TabSettingsPanel"));
     ASSERT_EQ(panel, row->panel);
     Settle(100);
@@ -401,6 +410,10 @@ TEST_F(TabSettingsFixture, MadeInIdleTimeItsCaptionsAndLayoutAreReadyBeforeItsFi
         }
     }
     EXPECT_EQ(before.front().rect, panel->GetRect()) << "the page was laid out again on its first showing";
+    for (const auto& [choice, count] : fonts) {
+        EXPECT_EQ(choice->GetCount(), count) << "the fonts were filled again";
+        EXPECT_EQ(choice->GetItemKey(choice->GetSelection()), PDGetDefaultTabFont(static_cast<ePDLLanguage>(app.Language)));
+    }
 }
 
 }  // namespace
