@@ -5,6 +5,8 @@
 // and the two pictures of each set with the choices of the tab they show.
 #include "settings/panels/panels-tab-settings.h"
 
+#include <cstring>
+
 #include <wx/dcbuffer.h>
 #include <wx/stattext.h>
 
@@ -665,34 +667,52 @@ void TabSettingsPanel::PaintTabSetPicture(wxPaintEvent& event, Draw&& draw) {
 }
 
 void TabSettingsPanel::PaintLayoutPreview(wxPaintEvent& event) {
-    PaintTabSetPicture(event, [this](auto tabSet, wxDC& dc, wxWindow* window, PrinterDriverApp* app, unsigned kind) {
+    PaintTabSetPicture(event, [this](auto tabSet, wxMemoryDC& dc, wxWindow* window, PrinterDriverApp* app, unsigned kind) {
         using S = decltype(tabSet);
         const wxFont font = (window->GetParent() ? window->GetParent() : window)->GetFont();
         const TabLayout<S> layout(app->CoreData());
-        DrawTabLayoutPreview(dc, window->GetClientSize(), font, layout.sheet, layout.unit, layout.above, layout.below,
-                             layout.height, static_cast<uint16_t>(layout.tabs), sets_[kind].currentTab,
-                             app->GetText(static_cast<int32_t>(S::SpaceAbove::Descriptor().title)),
-                             app->GetText(static_cast<int32_t>(S::Height::Descriptor().title)),
-                             app->GetText(static_cast<int32_t>(S::SpaceBelow::Descriptor().title)));
+        const uint32_t current = sets_[kind].currentTab;
+        const wxString above = app->GetText(static_cast<int32_t>(S::SpaceAbove::Descriptor().title));
+        const wxString height = app->GetText(static_cast<int32_t>(S::Height::Descriptor().title));
+        const wxString below = app->GetText(static_cast<int32_t>(S::SpaceBelow::Descriptor().title));
+        const wxString key = wxString::Format("%d %lu %ld %ld %ld %u %u\n", static_cast<int>(layout.sheet), layout.unit,
+                                              layout.above, layout.below, layout.height, layout.tabs, current) +
+                             font.GetNativeFontInfoDesc() + '\n' + above + '\n' + height + '\n' + below;
+        sets_[kind].layoutDrawn.Paint(dc, window->GetClientSize(), key, [&](wxDC& into) {
+            DrawTabLayoutPreview(into, window->GetClientSize(), font, layout.sheet, layout.unit, layout.above,
+                                 layout.below, layout.height, static_cast<uint16_t>(layout.tabs), current, above,
+                                 height, below);
+        });
     });
 }
 
 void TabSettingsPanel::PaintTextPreview(wxPaintEvent& event) {
-    PaintTabSetPicture(event, [this](auto tabSet, wxDC& dc, wxWindow* window, PrinterDriverApp* app, unsigned kind) {
+    PaintTabSetPicture(event, [this](auto tabSet, wxMemoryDC& dc, wxWindow* window, PrinterDriverApp* app, unsigned kind) {
         using S = decltype(tabSet);
         const PDCoreData& record = app->CoreData();
         const unsigned long unit = std::max(ScaleOf<typename S::Height>(), ScaleOf<typename S::TextPosition>());
         const long textPosition = PDConvertFactor(static_cast<long>(S::TextPosition::In(record).Get()),
                                                   ScaleOf<typename S::TextPosition>(), unit);
-        DrawTabTextPreview(
-            dc, wxRect(wxPoint(0, 0), window->GetClientSize()), S::Orientation::In(record).Get(),
-            S::Position::In(record).Get(),
-            PDTabPageSizeToPageSize(static_cast<ePDLTabPageSize>(S::PageSize::In(record).Get())), unit,
-            static_cast<long>(ValueIn<typename S::Height>(record, unit)), textPosition,
-            static_cast<double>(ValueIn<typename S::LineSpacing>(record, 1000)) / 1000.0,
-            S::FontBold::In(record).Get() != 0, S::FontItalic::In(record).Get() != 0,
-            static_cast<double>(ValueIn<typename S::FontSize>(record, 1000)) / 1000.0, S::FontName::In(record).Get(),
-            sets_[kind].sampleText, 0);
+        const int orientation = S::Orientation::In(record).Get();
+        const int position = S::Position::In(record).Get();
+        const int sheet = PDTabPageSizeToPageSize(static_cast<ePDLTabPageSize>(S::PageSize::In(record).Get()));
+        const long height = static_cast<long>(ValueIn<typename S::Height>(record, unit));
+        const unsigned long lineSpacing = ValueIn<typename S::LineSpacing>(record, 1000);
+        const bool bold = S::FontBold::In(record).Get() != 0;
+        const bool italic = S::FontItalic::In(record).Get() != 0;
+        const unsigned long fontSize = ValueIn<typename S::FontSize>(record, 1000);
+        const char* fontName = S::FontName::In(record).Get();
+        const wxString& sample = sets_[kind].sampleText;
+        // The name may fill its field without an end: only the field is read.
+        const std::string name(fontName, ::strnlen(fontName, S::FontName::kWidth));
+        const wxString key = wxString::Format("%d %d %d %lu %ld %ld %lu %d %d %lu\n", orientation, position, sheet, unit,
+                                              height, textPosition, lineSpacing, bold, italic, fontSize) +
+                             wxString::FromUTF8(name.c_str()) + '\n' + sample;
+        sets_[kind].textDrawn.Paint(dc, window->GetClientSize(), key, [&](wxDC& into) {
+            DrawTabTextPreview(into, wxRect(wxPoint(0, 0), window->GetClientSize()), orientation, position, sheet,
+                               unit, height, textPosition, static_cast<double>(lineSpacing) / 1000.0, bold, italic,
+                               static_cast<double>(fontSize) / 1000.0, fontName, sample, 0);
+        });
     });
 }
 

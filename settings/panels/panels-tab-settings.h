@@ -12,6 +12,7 @@
 
 #include "record/record-groups.h"
 #include "settings/panels/panels-base.h"
+#include "settings/preview/preview-drawn-picture.h"
 
 class PDVChoice;
 class PDVNotebook;
@@ -46,6 +47,8 @@ public:
         wxString sampleText;                 // what the text picture shows
         wxWindow* layoutPreview = nullptr;
         wxWindow* textPreview = nullptr;
+        DrawnPicture layoutDrawn;            // the two pictures as last drawn
+        DrawnPicture textDrawn;
         std::vector<const void*> repaintFields;
     };
     const TabSetWindows& TabSet(unsigned kind) const { return sets_[kind]; }

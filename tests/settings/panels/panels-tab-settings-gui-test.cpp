@@ -336,6 +336,38 @@ TEST_F(TabSettingsFixture, ChangingTheTabCountMovesTheRecordTheChoicesAndThePict
         << "the layout picture shows the new tabs";
 }
 
+// A picture repainted while nothing it shows changed is copied from the
+// picture drawn before (the toolkit paints a newly shown page twice); a
+// change of a field it shows draws it again.
+TEST_F(TabSettingsFixture, APictureIsDrawnAgainOnlyWhenWhatItShowsChanged) {
+    Show();
+    const TabSettingsPanel::TabSetWindows& set = panel->TabSet(0);
+    const struct {
+        wxWindow* window;
+        const DrawnPicture& drawn;
+    } pictures[] = {{set.layoutPreview, set.layoutDrawn}, {set.textPreview, set.textDrawn}};
+    auto repaint = [](wxWindow* window) {
+        window->Refresh();
+        window->Update();
+        Settle(50);
+    };
+    std::vector<wxBitmap> first;
+    for (const auto& picture : pictures) {
+        ASSERT_TRUE(picture.window);
+        repaint(picture.window);
+        first.push_back(picture.drawn.Kept());
+        ASSERT_TRUE(first.back().IsOk());
+        repaint(picture.window);
+        EXPECT_TRUE(picture.drawn.Kept().IsSameAs(first.back())) << picture.window->GetName() << " drawn again";
+    }
+    Enter(Spin("NUMOFTABS"), 8);
+    Enter(Spin("FONTSIZE"), 18);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        repaint(pictures[i].window);
+        EXPECT_FALSE(pictures[i].drawn.Kept().IsSameAs(first[i])) << pictures[i].window->GetName() << " not drawn again";
+    }
+}
+
 // The page made in idle time prepares there what needs neither the record
 // nor a listener: its first showing finds every caption in the language, the
 // font style boxes in their style, the notebook pages with their titles and
