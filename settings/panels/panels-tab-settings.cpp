@@ -134,10 +134,14 @@ const char* KindOf(TabControl control) {
     }
 }
 
-// The check box of a font style shows its caption in that style.
+// The check box of a font style shows its caption in that style, once:
+// asked for italics, the toolkit may give an oblique face, which a second
+// request would replace by itself, measuring the box again.
 void ShowCaptionStyle(const TabMemberRow& row, wxWindow* box) {
-    if (row.extra == TabExtra::kBoldLabel) SetWindowFontBold(box, true);
-    if (row.extra == TabExtra::kItalicLabel) SetWindowFontItalic(box, true);
+    if (!box) return;
+    const wxFont font = box->GetFont();
+    if (row.extra == TabExtra::kBoldLabel && font.GetWeight() != wxFONTWEIGHT_BOLD) SetWindowFontBold(box, true);
+    if (row.extra == TabExtra::kItalicLabel && font.GetStyle() == wxFONTSTYLE_NORMAL) SetWindowFontItalic(box, true);
 }
 
 // What a font choice's listener and change handler need.

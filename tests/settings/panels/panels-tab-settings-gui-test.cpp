@@ -392,14 +392,14 @@ TEST_F(TabSettingsFixture, MadeInIdleTimeItsCaptionsAndLayoutAreReadyBeforeItsFi
         wxWindow* window;
         wxString label;
         wxRect rect;
-        int weight;
+        wxFont font;
     };
     std::vector<Seen> before;
     std::vector<wxWindow*> windows{row->panel};
     for (std::size_t i = 0; i < windows.size(); ++i) {
         for (wxWindow* child : windows[i]->GetChildren()) windows.push_back(child);
         wxWindow* w = windows[i];
-        before.push_back({w, w->GetLabel(), w->GetRect(), w->GetFont().GetWeight()});
+        before.push_back({w, w->GetLabel(), w->GetRect(), w->GetFont()});
     }
     auto* notebook = dynamic_cast<wxNotebook*>(row->panel->FindWindow("TABSETTINGS_NTB_TABSETTING"));
     ASSERT_TRUE(notebook);
@@ -431,14 +431,17 @@ TEST_F(TabSettingsFixture, MadeInIdleTimeItsCaptionsAndLayoutAreReadyBeforeItsFi
             continue;
         EXPECT_EQ(seen.window->GetLabel(), seen.label) << name << ": the caption was set on the first showing";
     }
-    for (const char* box : {"TABSETTINGS_CHK_TAB1FONTBOLD", "TABSETTINGS_CHK_TAB2FONTBOLD"}) {
+    for (const char* box : {"TABSETTINGS_CHK_TAB1FONTBOLD", "TABSETTINGS_CHK_TAB2FONTBOLD", "TABSETTINGS_CHK_TAB1FONTITALIC",
+                            "TABSETTINGS_CHK_TAB2FONTITALIC"}) {
         wxWindow* window = panel->FindWindow(box);
         ASSERT_TRUE(window) << box;
-        EXPECT_EQ(window->GetFont().GetWeight(), wxFONTWEIGHT_BOLD) << box;
+        const bool bold = wxString(box).EndsWith("BOLD");
+        EXPECT_EQ(window->GetFont().GetWeight() == wxFONTWEIGHT_BOLD, bold) << box;
+        EXPECT_EQ(window->GetFont().GetStyle() != wxFONTSTYLE_NORMAL, !bold) << box;
         for (const Seen& seen : before) {
             if (seen.window != window) continue;
             EXPECT_EQ(seen.label, window->GetLabel()) << box;
-            EXPECT_EQ(seen.weight, wxFONTWEIGHT_BOLD) << box;
+            EXPECT_TRUE(seen.font.IsSameAs(window->GetFont())) << box << ": its font was set on the first showing";
         }
     }
     EXPECT_EQ(before.front().rect, panel->GetRect()) << "the page was laid out again on its first showing";
