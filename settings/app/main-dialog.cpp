@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/xrc/xmlres.h>
@@ -39,25 +38,6 @@ wxObject* CreatePanelObject(const wxString& className) {
 template <class T>
 T* FindNamed(wxWindow* parent, const wxString& name) {
     return dynamic_cast<T*>(FindChildWindow(name, parent, wxCLASSINFO(T)));
-}
-
-// Binding gives controls their texts, which may need more room than the
-// notebook page they were laid out in had; the toolkit would then place the
-// page's old layout once, squeezing them below their minimum size.
-void FitNotebookPages(wxWindow* window) {
-    for (wxWindow* child : window->GetChildren()) {
-        if (auto* book = dynamic_cast<wxBookCtrlBase*>(child)) {
-            for (std::size_t i = 0; i < book->GetPageCount(); ++i) {
-                wxWindow* page = book->GetPage(i);
-                if (!page || !page->GetSizer()) continue;
-                wxSize size = page->GetSize();
-                size.IncTo(page->GetSizer()->GetMinSize());
-                page->SetSize(size);
-                page->Layout();
-            }
-        }
-        FitNotebookPages(child);
-    }
 }
 
 // Text ids of the row of saved settings and of OK and Cancel.

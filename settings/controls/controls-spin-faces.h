@@ -10,7 +10,8 @@
 #include <optional>
 #include <vector>
 
-class wxWindow;
+#include <wx/window.h>
+
 typedef struct _cairo_surface cairo_surface_t;
 
 // What the up/down button's face shows: its size, whether it is enabled
@@ -34,8 +35,16 @@ public:
     std::shared_ptr<cairo_surface_t> Find(const SpinFaceLook& look) const;
     // Keeps face as the one drawn for look, replacing one kept for it.
     void Keep(const SpinFaceLook& look, std::shared_ptr<cairo_surface_t> face);
-    // Forgets every face (the system's colours or theme changed).
-    void Clear() { entries_.clear(); }
+    // The buttons' default colours and font, asked of the toolkit by the
+    // first button that needs them (none yet: nullopt); the buttons alike
+    // share them, as they share their faces.
+    std::optional<wxVisualAttributes>& Attributes() { return attributes_; }
+    // Forgets every face and the attributes (the system's colours or theme
+    // changed).
+    void Clear() {
+        entries_.clear();
+        attributes_.reset();
+    }
 
 private:
     static constexpr std::size_t kMaxFaces = 8;
@@ -44,6 +53,7 @@ private:
         std::shared_ptr<cairo_surface_t> face;
     };
     std::vector<Entry> entries_;
+    std::optional<wxVisualAttributes> attributes_;
 };
 
 // A window whose spin controls share their faces.

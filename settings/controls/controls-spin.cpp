@@ -68,13 +68,15 @@ void PDVSpinCtrlButton::OnLeftDown(wxMouseEvent& event) {
 }
 
 wxVisualAttributes PDVSpinCtrlButton::GetDefaultAttributes() const {
-    if (!attributes_) attributes_ = wxControl::GetDefaultAttributes();
-    return *attributes_;
+    // Asking the toolkit costs as much as drawing a face: the buttons of a
+    // page ask once.
+    std::optional<wxVisualAttributes>& kept = const_cast<PDVSpinCtrlButton*>(this)->Faces().Attributes();
+    if (!kept) kept = wxControl::GetDefaultAttributes();
+    return *kept;
 }
 
 void PDVSpinCtrlButton::OnSysColourChanged(wxSysColourChangedEvent& event) {
     event.Skip();
-    attributes_.reset();
     Faces().Clear();
     Refresh();
 }

@@ -71,7 +71,6 @@ private:
     // draw, the face changes only with its look, and a change often turns
     // a control off and on again.
     SpinFaceCache ownFaces_;
-    mutable std::optional<wxVisualAttributes> attributes_;
     int value_ = 0;
     int minimum_ = 0;
     int maximum_ = 100;

@@ -42,8 +42,6 @@ const wxString& AboutPanel::GetPrefix() const {
     return prefix;
 }
 
-AboutPanel::AboutPanel() { Bind(wxEVT_IDLE, &AboutPanel::OnIdlePrepare, this); }
-
 // ---------------------------------------------------------------------------
 // Preparing while hidden.
 // ---------------------------------------------------------------------------
@@ -68,28 +66,12 @@ void AboutPanel::PrepareLogoAndFonts() {
 void AboutPanel::PrepareWhileHidden() {
     PrepareLogoAndFonts();
     auto* picture = FindChildWindow("ABOUT_IMG_ABOUT", this, wxCLASSINFO(PDVParentDrawnPanel));
-    if (IsShown() || !picture || !GetParent()) return;
 
-    // Laid out as its showing lays it out, filling its parent, so that the
-    // logo is enlarged once, to the width it is drawn at.
-    SetSize(GetParent()->GetClientSize());
-    Layout();
+    // Laid out as its showing lays it out, so that the logo is enlarged
+    // once, to the width it is drawn at.
+    if (!picture || !LayOutHiddenAtParentSize()) return;
     const wxSize size = picture->GetClientSize();
     GetScaledLogoBitmap(size.x, size.y);
-}
-
-void AboutPanel::OnIdlePrepare(wxIdleEvent& event) {
-    event.Skip();
-    if (!GetHandle()) return;  // the layout has not made the page yet
-    // The idle time after the one that made the page: input waiting is
-    // handled in between.
-    if (!madeSeen_) {
-        madeSeen_ = true;
-        event.RequestMore();
-        return;
-    }
-    Unbind(wxEVT_IDLE, &AboutPanel::OnIdlePrepare, this);
-    PrepareWhileHidden();
 }
 
 // ---------------------------------------------------------------------------

@@ -12,7 +12,7 @@ class wxDC;
 
 class AboutPanel : public Base4Panels {
 public:
-    AboutPanel();
+    AboutPanel() = default;
 
     const wxString& GetPrefix() const override;
     void BindControls(PrinterDriverApp& app) override { InitAboutControls(app); }
@@ -22,7 +22,7 @@ public:
     // idle time once the page's windows exist: the logo decoded, the fonts
     // of the title and the version set and, while the page is hidden, the
     // logo enlarged to the width the page is drawn at. Nothing shows it.
-    void PrepareWhileHidden();
+    void PrepareWhileHidden() override;
 
     // The version label's text for the text table's mark.
     void MakeVersionText(const wxString& mark);
@@ -46,7 +46,6 @@ public:
     void DrawPicture(wxDC& dc);
 
     // Handlers.
-    void OnIdlePrepare(wxIdleEvent& event);
     void OnPictureEraseBackground(wxEraseEvent& event);
     void OnPicturePaint(wxPaintEvent& event);
     void OnLabelPaint(wxPaintEvent& event);
@@ -74,7 +73,6 @@ private:
     wxWindow* copyright_ = nullptr;
     wxWindow* copyright2_ = nullptr;
     bool prepared_ = false;
-    bool madeSeen_ = false;
     wxImage logo_;
     int scaledWidth_ = 0;
     int scaledHeight_ = 0;

@@ -55,6 +55,29 @@ wxString FeatureControlName(const char* featureName) { return wxString(featureNa
 // The panel's hooks.
 // ---------------------------------------------------------------------------
 
+Base4Panels::Base4Panels() { Bind(wxEVT_IDLE, &Base4Panels::OnIdlePrepare, this); }
+
+void Base4Panels::OnIdlePrepare(wxIdleEvent& event) {
+    event.Skip();
+    if (!GetHandle()) return;  // the layout has not made the panel yet
+    // The idle time after the one that made the panel: input waiting is
+    // handled in between.
+    if (!madeSeen_) {
+        madeSeen_ = true;
+        event.RequestMore();
+        return;
+    }
+    Unbind(wxEVT_IDLE, &Base4Panels::OnIdlePrepare, this);
+    PrepareWhileHidden();
+}
+
+bool Base4Panels::LayOutHiddenAtParentSize() {
+    if (IsShown() || !GetParent()) return false;
+    SetSize(GetParent()->GetClientSize());
+    Layout();
+    return true;
+}
+
 PrinterDriverApp* Base4Panels::GetApp() const { return owner_ ? owner_->GetApp() : nullptr; }
 
 const wxString& Base4Panels::GetPrefix() const {

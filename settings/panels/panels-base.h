@@ -67,7 +67,7 @@ void FindControlsByClass(wxWindow* root, const wxClassInfo* classInfo, wxWindowL
 
 class Base4Panels : public wxPanel, public SpinFaceOwner {
 public:
-    Base4Panels() = default;
+    Base4Panels();
 
     // The spin controls of the panel share the faces of their buttons.
     SpinFaceCache& SpinFaces() override { return spinFaces_; }
@@ -91,6 +91,12 @@ public:
     virtual void OnDialogEnd();
     // True for the panels that bind when the dialog is created.
     virtual bool WantsEarlyBind() const { return false; }
+    // What the first showing would otherwise do before drawing and what
+    // needs neither the record nor a listener (texts of the language,
+    // fonts, pictures, the layout at the parent's size), done in idle time
+    // once the panel's windows exist, one idle time after they were made.
+    // A panel shown or bound by then has nothing to do. Nothing in the base.
+    virtual void PrepareWhileHidden() {}
     // Ends the in-place edit of every list control inside the panel, each
     // the editor's default way (a text commits what was typed, a choice is
     // cancelled), so that no editor outlives the panel being left.
@@ -156,6 +162,17 @@ public:
     // (the label's name followed by "UNIT") showing the current value.
     template <class T>
     PDVSlider* FindAndBindSlider(const wxString& feature = wxString());
+    // Gives the caption of T's control of kind ("CH", "CHK", "SPIN"), named
+    // as the members above name it, the title its binding gives it: its
+    // label, or a check box without one. For a panel preparing while hidden;
+    // the binding then finds the text in place.
+    template <class T>
+    void PretranslateCaption(const wxString& kind, const wxString& feature = wxString());
+
+protected:
+    // Lays the hidden panel out as its showing will, filling its parent.
+    // False, doing nothing, when it is shown or has no parent.
+    bool LayOutHiddenAtParentSize();
 
 private:
     void RegisterPanelListener(const std::vector<const void*>& fields, const PanelCallbackData& data,
@@ -164,8 +181,10 @@ private:
     void OnState(PDVCallbackData* data, uint32_t bits, uint32_t value);
     void OnRule(PDVCallbackData* data, uint32_t bits, uint32_t value);
     void OnEraseNothing(wxEraseEvent& event);
+    void OnIdlePrepare(wxIdleEvent& event);
 
     PanelOwner* owner_ = nullptr;
+    bool madeSeen_ = false;
     SpinFaceCache spinFaces_;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(Base4Panels);

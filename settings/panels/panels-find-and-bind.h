@@ -98,3 +98,13 @@ PDVSlider* Base4Panels::FindAndBindSlider(const wxString& feature) {
     BindSlider<T>(*slider, T::In(app->CoreData()), T::Descriptor(), app, FindLabel(name), FindUnitLabel(name));
     return slider;
 }
+
+template <class T>
+void Base4Panels::PretranslateCaption(const wxString& kind, const wxString& feature) {
+    const wxString name = feature.empty() ? FeatureControlName(T::kName) : feature;
+    PrinterDriverApp* app = GetApp();
+    if (!app || T::Descriptor().title == kPDLNoText) return;
+    wxWindow* caption = FindLabel(name);
+    if (!caption && kind == "CHK") caption = FindOptionalChildWindow(MakeControlName(name, kind), this);
+    SetLabelIfChanged(caption, app->GetText(static_cast<int32_t>(T::Descriptor().title)));
+}

@@ -5,6 +5,8 @@
 // and the two pictures of each set with the choices of the tab they show.
 #include "settings/panels/panels-tab-settings.h"
 
+#include <cstring>
+
 #include <wx/dcbuffer.h>
 #include <wx/stattext.h>
 
@@ -122,6 +124,26 @@ struct TabLayout {
           tabs(S::NumOfTabs::In(record).Get()) {}
 };
 
+// The kind of control in the names the layout gives them.
+const char* KindOf(TabControl control) {
+    switch (control) {
+        case TabControl::kCheckBox: return "CHK";
+        case TabControl::kLengthSpin:
+        case TabControl::kSpin: return "SPIN";
+        default: return "CH";
+    }
+}
+
+// The check box of a font style shows its caption in that style, once:
+// asked for italics, the toolkit may give an oblique face, which a second
+// request would replace by itself, measuring the box again.
+void ShowCaptionStyle(const TabMemberRow& row, wxWindow* box) {
+    if (!box) return;
+    const wxFont font = box->GetFont();
+    if (row.extra == TabExtra::kBoldLabel && font.GetWeight() != wxFONTWEIGHT_BOLD) SetWindowFontBold(box, true);
+    if (row.extra == TabExtra::kItalicLabel && font.GetStyle() == wxFONTSTYLE_NORMAL) SetWindowFontItalic(box, true);
+}
+
 // What a font choice's listener and change handler need.
 template <class S>
 class TabFontBinder : public PDVCallbackData {
@@ -136,6 +158,22 @@ public:
 
 const char* DefaultTabFont(const PrinterDriverApp& app) {
     return PDGetDefaultTabFont(static_cast<ePDLLanguage>(app.Language));
+}
+
+// The printer's tab fonts, once: the choice's menu is made from the whole
+// list. Whatever the record or the language, so it can be done while the
+// page is hidden.
+void FillTabFontChoice(PDVChoice& choice) {
+    if (choice.GetCount() > 0) return;
+    unsigned long count = 0;
+    const TabSettingsFont* fonts = GetTabSettingsFontList(count);
+    const ChoiceFillBatch batch(choice);
+    for (unsigned long i = 0; i < count; ++i) {
+        const TabSettingsFont& font = fonts[i];
+        if (!font.displayName || !*font.displayName || !font.regularName || !*font.regularName) continue;
+        choice.AppendItem(wxString(font.displayName),
+                          CreatePDVChoiceItemData(static_cast<int>(choice.GetCount()), font.regularName, nullptr));
+    }
 }
 
 // The record's font selected without an event; failing that the default
@@ -228,6 +266,23 @@ void RetextNotebookPages(void* target, const wxString& /*text*/, PDVCallbackData
         notebook->SetPageText(page, app->GetText(texts[page]));
 }
 
+// The page's own windows with a text of the language.
+struct PageText {
+    const char* name;
+    int32_t textId;
+};
+constexpr PageText kPageTexts[] = {
+    {"TABSETTINGS_PNL_TAB1PANEL", kTextTab1},
+    {"TABSETTINGS_PNL_TAB2PANEL", kTextTab2},
+    {"TABSETTINGS_GRP_TAB1PREVIEW", kTextPreview},
+    {"TABSETTINGS_GRP_TAB2PREVIEW", kTextPreview},
+    {"TABSETTINGS_LBL_TAB1PREVIEWGENERIC", kTextGeneric},
+    {"TABSETTINGS_LBL_TAB2PREVIEWGENERIC", kTextGeneric},
+    {"TABSETTINGS_LBL_TAB1PREVIEWORIENTATIONANDPOSITION", kTextOrientationAndPosition},
+    {"TABSETTINGS_LBL_TAB2PREVIEWORIENTATIONANDPOSITION", kTextOrientationAndPosition},
+    {"TABSETTINGS_GRP_TABSETTINGS", kTextTabSettings},
+};
+
 }  // namespace
 
 const wxString& TabSettingsPanel::GetPrefix() const {
@@ -265,32 +320,15 @@ PDVChoice* TabSettingsPanel::FindAndBindTabFontChoice(PrinterDriverApp& app) {
     if (!choice) return nullptr;
     wxStaticText* label = FindLabel(name);
 
-    // The printer's tab fonts, with the record's and the fallback item; the
-    // choice's menu is made once, from the whole list.
-    const char* defaultFont = DefaultTabFont(app);
+    // The printer's tab fonts (filled while the page was hidden, if it was),
+    // with the record's and the fallback item: the default font, failing
+    // that the first called Arial.
+    FillTabFontChoice(*choice);
     const char* recorded = S::FontName::In(app.CoreData()).Get();
     const bool terminated = ::memchr(recorded, '\0', S::FontName::kWidth) != nullptr;
-    int recordItem = -1, fallback = -1;
-    bool fallbackIsDefault = false;
-    unsigned long count = 0;
-    const TabSettingsFont* fonts = GetTabSettingsFontList(count);
-    {
-        const ChoiceFillBatch batch(*choice);
-        for (unsigned long i = 0; i < count; ++i) {
-            const TabSettingsFont& font = fonts[i];
-            if (!font.displayName || !*font.displayName || !font.regularName || !*font.regularName) continue;
-            const wxString display(font.displayName);
-            const int item = choice->AppendItem(
-                display, CreatePDVChoiceItemData(static_cast<int>(choice->GetCount()), font.regularName, nullptr));
-            if (terminated && ::strcmp(recorded, font.regularName) == 0) recordItem = item;
-            if (::strcmp(font.regularName, defaultFont) == 0) {
-                fallback = item;
-                fallbackIsDefault = true;
-            } else if (fallback < 0 && !fallbackIsDefault && display == "Arial") {
-                fallback = item;
-            }
-        }
-    }
+    const int recordItem = terminated ? choice->FindItemByKey(recorded) : -1;
+    int fallback = choice->FindItemByKey(DefaultTabFont(app));
+    if (fallback < 0) fallback = choice->FindString("Arial", true);
     if (label) app.RegisterLabel(label, static_cast<int32_t>(S::FontName::Descriptor().title));
 
     const TabFontBinder<S> binder(&app, choice, label);
@@ -327,9 +365,7 @@ void TabSettingsPanel::BindTabSet(PrinterDriverApp& app) {
         if constexpr (row->control == TabControl::kChoice) {
             FindAndBindChoice<T>();
         } else if constexpr (row->control == TabControl::kCheckBox) {
-            PDVCheckBox* box = FindAndBindCheckBox<T>();
-            if (row->extra == TabExtra::kBoldLabel) SetWindowFontBold(box, true);
-            if (row->extra == TabExtra::kItalicLabel) SetWindowFontItalic(box, true);
+            ShowCaptionStyle(*row, FindAndBindCheckBox<T>());
         } else if constexpr (row->control == TabControl::kLengthSpin) {
             spin = FindAndBindLengthSpinCtrl<T>(kLengthMetric, kLengthImperial);
         } else if constexpr (row->control == TabControl::kSpin) {
@@ -349,6 +385,7 @@ void TabSettingsPanel::BindTabSet(PrinterDriverApp& app) {
 
 void TabSettingsPanel::BindControls(PrinterDriverApp& app) {
     Base4Panels::BindControls(app);
+    bound_ = true;
     PDForEachTabSet([&](auto tabSet) { BindTabSet<decltype(tabSet)>(app); });
     BindTabPreviews();
     notebook_ = static_cast<PDVNotebook*>(
@@ -375,23 +412,42 @@ void TabSettingsPanel::BindControls(PrinterDriverApp& app) {
         RegisterStateListener({&S::FontBold::In(record), &S::FontItalic::In(record), &S::FontSize::In(record)}, style);
     });
 
-    const struct {
-        const char* name;
-        int32_t textId;
-    } texts[] = {
-        {"TABSETTINGS_PNL_TAB1PANEL", kTextTab1},
-        {"TABSETTINGS_PNL_TAB2PANEL", kTextTab2},
-        {"TABSETTINGS_GRP_TAB1PREVIEW", kTextPreview},
-        {"TABSETTINGS_GRP_TAB2PREVIEW", kTextPreview},
-        {"TABSETTINGS_LBL_TAB1PREVIEWGENERIC", kTextGeneric},
-        {"TABSETTINGS_LBL_TAB2PREVIEWGENERIC", kTextGeneric},
-        {"TABSETTINGS_LBL_TAB1PREVIEWORIENTATIONANDPOSITION", kTextOrientationAndPosition},
-        {"TABSETTINGS_LBL_TAB2PREVIEWORIENTATIONANDPOSITION", kTextOrientationAndPosition},
-        {"TABSETTINGS_GRP_TABSETTINGS", kTextTabSettings},
-    };
-    for (const auto& text : texts) app.RegisterLabel(FindChildWindow(text.name, this), text.textId);
+    for (const PageText& text : kPageTexts) app.RegisterLabel(FindChildWindow(text.name, this), text.textId);
     Bind(wxEVT_DESTROY, &PrinterDriverApp::OnTranslatedWindowDestroy, &app);
     app.RegisterTextCallback(TextCallback{this, &RetextNotebookPages, nullptr, nullptr}, true, kTextTab1);
+}
+
+// ---------------------------------------------------------------------------
+// Preparing while hidden.
+// ---------------------------------------------------------------------------
+
+template <class S>
+void TabSettingsPanel::PretranslateTabSet(const PrinterDriverApp& app) {
+    PretranslateCaption<tCDTabImageShift>("CHK", MemberName<S>("IMAGESHIFT"));
+    PretranslateCaption<tCDTabImageShiftRange>("SPIN", MemberName<S>("IMAGESHIFTRANGE"));
+    S::ForEachFeature([&](auto tag) {
+        using T = typename decltype(tag)::type;
+        constexpr const TabMemberRow* row = TabMemberRowOf<S, T>();
+        if (row->control == TabControl::kCheckBox)
+            ShowCaptionStyle(*row, FindOptionalChildWindow(MakeControlName(FeatureControlName(T::kName), "CHK"), this));
+        PretranslateCaption<T>(KindOf(row->control));
+    });
+    SetLabelIfChanged(FindLabel(MemberName<S>("FONTSTYLE")), app.GetText(kTextFontStyle));
+    if (auto* fonts = dynamic_cast<PDVChoice*>(FindOptionalChildWindow(MakeControlName(MemberName<S>("FONTNAME"), "CH"), this)))
+        FillTabFontChoice(*fonts);
+}
+
+void TabSettingsPanel::PrepareWhileHidden() {
+    PrinterDriverApp* app = GetApp();
+    if (!app || bound_ || IsShown()) return;
+    for (const PageText& text : kPageTexts) SetLabelIfChanged(FindChildWindow(text.name, this), app->GetText(text.textId));
+    PDForEachTabSet([&](auto tabSet) { PretranslateTabSet<decltype(tabSet)>(*app); });
+    RetextNotebookPages(this, wxString(), nullptr);
+
+    // The notebook pages fit their new texts before the page is laid out
+    // at the size its showing gives it.
+    FitNotebookPages(this);
+    LayOutHiddenAtParentSize();
 }
 
 void TabSettingsPanel::OnShowPanel() {
@@ -615,34 +671,52 @@ void TabSettingsPanel::PaintTabSetPicture(wxPaintEvent& event, Draw&& draw) {
 }
 
 void TabSettingsPanel::PaintLayoutPreview(wxPaintEvent& event) {
-    PaintTabSetPicture(event, [this](auto tabSet, wxDC& dc, wxWindow* window, PrinterDriverApp* app, unsigned kind) {
+    PaintTabSetPicture(event, [this](auto tabSet, wxMemoryDC& dc, wxWindow* window, PrinterDriverApp* app, unsigned kind) {
         using S = decltype(tabSet);
         const wxFont font = (window->GetParent() ? window->GetParent() : window)->GetFont();
         const TabLayout<S> layout(app->CoreData());
-        DrawTabLayoutPreview(dc, window->GetClientSize(), font, layout.sheet, layout.unit, layout.above, layout.below,
-                             layout.height, static_cast<uint16_t>(layout.tabs), sets_[kind].currentTab,
-                             app->GetText(static_cast<int32_t>(S::SpaceAbove::Descriptor().title)),
-                             app->GetText(static_cast<int32_t>(S::Height::Descriptor().title)),
-                             app->GetText(static_cast<int32_t>(S::SpaceBelow::Descriptor().title)));
+        const uint32_t current = sets_[kind].currentTab;
+        const wxString above = app->GetText(static_cast<int32_t>(S::SpaceAbove::Descriptor().title));
+        const wxString height = app->GetText(static_cast<int32_t>(S::Height::Descriptor().title));
+        const wxString below = app->GetText(static_cast<int32_t>(S::SpaceBelow::Descriptor().title));
+        const wxString key = wxString::Format("%d %lu %ld %ld %ld %u %u\n", static_cast<int>(layout.sheet), layout.unit,
+                                              layout.above, layout.below, layout.height, layout.tabs, current) +
+                             font.GetNativeFontInfoDesc() + '\n' + above + '\n' + height + '\n' + below;
+        sets_[kind].layoutDrawn.Paint(dc, window->GetClientSize(), key, [&](wxDC& into) {
+            DrawTabLayoutPreview(into, window->GetClientSize(), font, layout.sheet, layout.unit, layout.above,
+                                 layout.below, layout.height, static_cast<uint16_t>(layout.tabs), current, above,
+                                 height, below);
+        });
     });
 }
 
 void TabSettingsPanel::PaintTextPreview(wxPaintEvent& event) {
-    PaintTabSetPicture(event, [this](auto tabSet, wxDC& dc, wxWindow* window, PrinterDriverApp* app, unsigned kind) {
+    PaintTabSetPicture(event, [this](auto tabSet, wxMemoryDC& dc, wxWindow* window, PrinterDriverApp* app, unsigned kind) {
         using S = decltype(tabSet);
         const PDCoreData& record = app->CoreData();
         const unsigned long unit = std::max(ScaleOf<typename S::Height>(), ScaleOf<typename S::TextPosition>());
         const long textPosition = PDConvertFactor(static_cast<long>(S::TextPosition::In(record).Get()),
                                                   ScaleOf<typename S::TextPosition>(), unit);
-        DrawTabTextPreview(
-            dc, wxRect(wxPoint(0, 0), window->GetClientSize()), S::Orientation::In(record).Get(),
-            S::Position::In(record).Get(),
-            PDTabPageSizeToPageSize(static_cast<ePDLTabPageSize>(S::PageSize::In(record).Get())), unit,
-            static_cast<long>(ValueIn<typename S::Height>(record, unit)), textPosition,
-            static_cast<double>(ValueIn<typename S::LineSpacing>(record, 1000)) / 1000.0,
-            S::FontBold::In(record).Get() != 0, S::FontItalic::In(record).Get() != 0,
-            static_cast<double>(ValueIn<typename S::FontSize>(record, 1000)) / 1000.0, S::FontName::In(record).Get(),
-            sets_[kind].sampleText, 0);
+        const int orientation = S::Orientation::In(record).Get();
+        const int position = S::Position::In(record).Get();
+        const int sheet = PDTabPageSizeToPageSize(static_cast<ePDLTabPageSize>(S::PageSize::In(record).Get()));
+        const long height = static_cast<long>(ValueIn<typename S::Height>(record, unit));
+        const unsigned long lineSpacing = ValueIn<typename S::LineSpacing>(record, 1000);
+        const bool bold = S::FontBold::In(record).Get() != 0;
+        const bool italic = S::FontItalic::In(record).Get() != 0;
+        const unsigned long fontSize = ValueIn<typename S::FontSize>(record, 1000);
+        const char* fontName = S::FontName::In(record).Get();
+        const wxString& sample = sets_[kind].sampleText;
+        // The name may fill its field without an end: only the field is read.
+        const std::string name(fontName, ::strnlen(fontName, S::FontName::kWidth));
+        const wxString key = wxString::Format("%d %d %d %lu %ld %ld %lu %d %d %lu\n", orientation, position, sheet, unit,
+                                              height, textPosition, lineSpacing, bold, italic, fontSize) +
+                             wxString::FromUTF8(name.c_str()) + '\n' + sample;
+        sets_[kind].textDrawn.Paint(dc, window->GetClientSize(), key, [&](wxDC& into) {
+            DrawTabTextPreview(into, wxRect(wxPoint(0, 0), window->GetClientSize()), orientation, position, sheet,
+                               unit, height, textPosition, static_cast<double>(lineSpacing) / 1000.0, bold, italic,
+                               static_cast<double>(fontSize) / 1000.0, fontName, sample, 0);
+        });
     });
 }
 

@@ -12,6 +12,7 @@
 
 #include "record/record-groups.h"
 #include "settings/panels/panels-base.h"
+#include "settings/preview/preview-drawn-picture.h"
 
 class PDVChoice;
 class PDVNotebook;
@@ -29,6 +30,11 @@ public:
     // pictures read the record again.
     void OnShowPanel() override;
     void RefreshControls() override;
+    // Made in idle time and still hidden and unbound: its labels and
+    // notebook pages take the texts of the language, the notebook pages fit
+    // them and the page is laid out at the size it is shown at, so that its
+    // first showing only binds.
+    void PrepareWhileHidden() override;
 
     // What one tab set's part of the page holds (not owned: the windows
     // belong to the page's layout). Index = the set's tab kind.
@@ -41,6 +47,8 @@ public:
         wxString sampleText;                 // what the text picture shows
         wxWindow* layoutPreview = nullptr;
         wxWindow* textPreview = nullptr;
+        DrawnPicture layoutDrawn;            // the two pictures as last drawn
+        DrawnPicture textDrawn;
         std::vector<const void*> repaintFields;
     };
     const TabSetWindows& TabSet(unsigned kind) const { return sets_[kind]; }
@@ -56,6 +64,9 @@ public:
 private:
     template <class S>
     void BindTabSet(PrinterDriverApp& app);
+    // The captions of set S's controls in the language, as binding gives them.
+    template <class S>
+    void PretranslateTabSet(const PrinterDriverApp& app);
     template <class S>
     PDVChoice* FindAndBindTabFontChoice(PrinterDriverApp& app);
     template <class S>
@@ -81,6 +92,7 @@ private:
 
     TabSetWindows sets_[kPDTabSetCount];
     PDVNotebook* notebook_ = nullptr;
+    bool bound_ = false;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(TabSettingsPanel);
 };

@@ -3,6 +3,7 @@
 #include "settings/ui/ui-window-utils.h"
 
 #include <wx/bitmap.h>
+#include <wx/bookctrl.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/dcbuffer.h>
@@ -100,6 +101,23 @@ bool RelayoutWindow(wxWindow* window) {
     sizer->Layout();
     if (wxWindow* owner = sizer->GetContainingWindow()) owner->Layout();
     return true;
+}
+
+void FitNotebookPages(wxWindow* window) {
+    if (!window) return;
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* book = dynamic_cast<wxBookCtrlBase*>(child)) {
+            for (std::size_t i = 0; i < book->GetPageCount(); ++i) {
+                wxWindow* page = book->GetPage(i);
+                if (!page || !page->GetSizer()) continue;
+                wxSize size = page->GetSize();
+                size.IncTo(page->GetSizer()->GetMinSize());
+                page->SetSize(size);
+                page->Layout();
+            }
+        }
+        FitNotebookPages(child);
+    }
 }
 
 bool SetWindowEnabled(wxWindow* window, bool enable) {

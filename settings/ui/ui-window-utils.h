@@ -64,6 +64,12 @@ bool IsDescendantOf(const wxWindow* ancestor, const wxWindow* window);
 // Returns whether window sits in a sizer.
 bool RelayoutWindow(wxWindow* window);
 
+// Makes every notebook page at or below window at least as large as its
+// sizer's minimum and lays it out: texts given to its controls may need
+// more room than the page had, and the toolkit would otherwise place the
+// page's old layout once, squeezing them below their minimum size.
+void FitNotebookPages(wxWindow* window);
+
 // Enables or disables window. Returns false, doing nothing, without a window
 // or when it is already in that state.
 bool SetWindowEnabled(wxWindow* window, bool enable);

@@ -319,6 +319,24 @@ TEST_F(SpinFixture, ControlsOfOneLookDrawTheirFaceOnce) {
     EXPECT_EQ(counter.drawn, 2);
 }
 
+// The buttons of a page ask the toolkit for their default colours and font
+// once: the second control finds what the first was given.
+TEST_F(SpinFixture, ControlsOfAPageAskForTheirColoursOnce) {
+    std::vector<PDVSpinCtrl*> spins;
+    for (int i = 0; i < 2; ++i) {
+        spins.push_back(new PDVSpinCtrl);
+        ASSERT_TRUE(spins.back()->Create(made.panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, "alike"));
+    }
+    std::optional<wxVisualAttributes>& kept = made.panel->SpinFaces().Attributes();
+    kept.reset();
+    const wxVisualAttributes asked = spins[0]->GetButton()->GetDefaultAttributes();
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->colBg, asked.colBg);
+    kept->colBg = wxColour(1, 2, 3);
+    EXPECT_EQ(spins[1]->GetButton()->GetDefaultAttributes().colBg, wxColour(1, 2, 3)) << "the second asked again";
+    kept.reset();
+}
+
 // A change often turns a control off and on again: the up/down button keeps
 // a face for each state and draws neither again.
 TEST_F(SpinFixture, TurningTheControlOffAndOnAgainDrawsNoFaceAgain) {

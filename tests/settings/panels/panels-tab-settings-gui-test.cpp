@@ -336,4 +336,119 @@ TEST_F(TabSettingsFixture, ChangingTheTabCountMovesTheRecordTheChoicesAndThePict
         << "the layout picture shows the new tabs";
 }
 
+// A picture repainted while nothing it shows changed is copied from the
+// picture drawn before (the toolkit paints a newly shown page twice); a
+// change of a field it shows draws it again.
+TEST_F(TabSettingsFixture, APictureIsDrawnAgainOnlyWhenWhatItShowsChanged) {
+    Show();
+    const TabSettingsPanel::TabSetWindows& set = panel->TabSet(0);
+    const struct {
+        wxWindow* window;
+        const DrawnPicture& drawn;
+    } pictures[] = {{set.layoutPreview, set.layoutDrawn}, {set.textPreview, set.textDrawn}};
+    auto repaint = [](wxWindow* window) {
+        window->Refresh();
+        window->Update();
+        Settle(50);
+    };
+    std::vector<wxBitmap> first;
+    for (const auto& picture : pictures) {
+        ASSERT_TRUE(picture.window);
+        repaint(picture.window);
+        first.push_back(picture.drawn.Kept());
+        ASSERT_TRUE(first.back().IsOk());
+        repaint(picture.window);
+        EXPECT_TRUE(picture.drawn.Kept().IsSameAs(first.back())) << picture.window->GetName() << " drawn again";
+    }
+    Enter(Spin("NUMOFTABS"), 8);
+    Enter(Spin("FONTSIZE"), 18);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        repaint(pictures[i].window);
+        EXPECT_FALSE(pictures[i].drawn.Kept().IsSameAs(first[i])) << pictures[i].window->GetName() << " not drawn again";
+    }
+}
+
+// The page made in idle time prepares there what needs neither the record
+// nor a listener: its first showing finds every caption in the language, the
+// font style boxes in their style, the notebook pages with their titles and
+// fitted to them, the font choices filled and the page laid out at the size
+// it shows at.
+TEST_F(TabSettingsFixture, MadeInIdleTimeItsCaptionsAndLayoutAreReadyBeforeItsFirstShowing) {
+    MakeDialog();
+    dialog->SetClientSize(kMainDialogWidth, kMainDialogHeight);
+    dialog->Show();
+    const auto& rows = dialog->PanelTable();
+    for (int i = 0; i < 400 && NextPanelToMake(rows) < rows.size(); ++i) Settle(5);
+    Settle(100);
+    const PanelTableEntry* row = nullptr;
+    for (const PanelTableEntry& entry : rows)
+        if (entry.className == "TabSettingsPanel") row = &entry;
+    ASSERT_TRUE(row && row->panel) << "the page was not made in idle time";
+    ASSERT_FALSE(row->bound);
+    ASSERT_FALSE(row->panel->IsShown());
+
+    // What each caption says and where each window of the page is.
+    struct Seen {
+        wxWindow* window;
+        wxString label;
+        wxRect rect;
+        wxFont font;
+    };
+    std::vector<Seen> before;
+    std::vector<wxWindow*> windows{row->panel};
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        for (wxWindow* child : windows[i]->GetChildren()) windows.push_back(child);
+        wxWindow* w = windows[i];
+        before.push_back({w, w->GetLabel(), w->GetRect(), w->GetFont()});
+    }
+    auto* notebook = dynamic_cast<wxNotebook*>(row->panel->FindWindow("TABSETTINGS_NTB_TABSETTING"));
+    ASSERT_TRUE(notebook);
+    EXPECT_EQ(notebook->GetPageText(0), app.GetText(476));
+    EXPECT_EQ(notebook->GetPageText(1), app.GetText(477));
+    for (std::size_t page = 0; page < notebook->GetPageCount(); ++page) {
+        wxWindow* window = notebook->GetPage(page);
+        ASSERT_TRUE(window->GetSizer());
+        const wxSize fits = window->GetSizer()->GetMinSize();
+        EXPECT_GE(window->GetSize().x, fits.x) << "notebook page " << page << " does not fit its captions";
+        EXPECT_GE(window->GetSize().y, fits.y) << "notebook page " << page << " does not fit its captions";
+    }
+
+    std::vector<std::pair<PDVChoice*, unsigned>> fonts;
+    for (const char* name : {"TABSETTINGS_CH_TAB1FONTNAME", "TABSETTINGS_CH_TAB2FONTNAME"}) {
+        auto* choice = dynamic_cast<PDVChoice*>(row->panel->FindWindow(name));
+        ASSERT_TRUE(choice) << name;
+        EXPECT_GT(choice->GetCount(), 1u) << name << ": the fonts were not filled in idle time";
+        fonts.emplace_back(choice, choice->GetCount());
+    }
+
+    panel = dynamic_cast<TabSettingsPanel*>(settings_test::ShowPage(*dialog, "TabSettingsPanel"));
+    ASSERT_EQ(panel, row->panel);
+    Settle(100);
+    for (const Seen& seen : before) {
+        const wxString name = seen.window->GetName();
+        // Choices, spin fields and the units of lengths show the record.
+        if (dynamic_cast<wxChoice*>(seen.window) || name.EndsWith("UNIT") || !name.StartsWith("TABSETTINGS_LBL_"))
+            continue;
+        EXPECT_EQ(seen.window->GetLabel(), seen.label) << name << ": the caption was set on the first showing";
+    }
+    for (const char* box : {"TABSETTINGS_CHK_TAB1FONTBOLD", "TABSETTINGS_CHK_TAB2FONTBOLD", "TABSETTINGS_CHK_TAB1FONTITALIC",
+                            "TABSETTINGS_CHK_TAB2FONTITALIC"}) {
+        wxWindow* window = panel->FindWindow(box);
+        ASSERT_TRUE(window) << box;
+        const bool bold = wxString(box).EndsWith("BOLD");
+        EXPECT_EQ(window->GetFont().GetWeight() == wxFONTWEIGHT_BOLD, bold) << box;
+        EXPECT_EQ(window->GetFont().GetStyle() != wxFONTSTYLE_NORMAL, !bold) << box;
+        for (const Seen& seen : before) {
+            if (seen.window != window) continue;
+            EXPECT_EQ(seen.label, window->GetLabel()) << box;
+            EXPECT_TRUE(seen.font.IsSameAs(window->GetFont())) << box << ": its font was set on the first showing";
+        }
+    }
+    EXPECT_EQ(before.front().rect, panel->GetRect()) << "the page was laid out again on its first showing";
+    for (const auto& [choice, count] : fonts) {
+        EXPECT_EQ(choice->GetCount(), count) << "the fonts were filled again";
+        EXPECT_EQ(choice->GetItemKey(choice->GetSelection()), PDGetDefaultTabFont(static_cast<ePDLLanguage>(app.Language)));
+    }
+}
+
 }  // namespace
