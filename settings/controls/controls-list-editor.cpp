@@ -17,7 +17,12 @@ namespace {
 
 constexpr int kFirstMenuId = wxID_HIGHEST + 1;
 
-// The choice's items as a menu with the current one checked, at pos.
+// The choice's items as a menu with the current one checked, at pos. The
+// pick is caught by the menu itself: the toolkit's own way of asking for a
+// pick connects handlers to the owner and disconnects them as the menu
+// closes, which leaves holes in the list's handler table while the list is
+// still dispatching the click; the done event the pick sends then swept the
+// holes away under an event walking over them (a toolkit assertion).
 int ShowChoiceMenu(wxWindow& owner, const wxChoice& choice, const wxPoint& pos) {
     wxMenu menu;
     for (unsigned i = 0; i < choice.GetCount(); ++i) {
@@ -26,8 +31,10 @@ int ShowChoiceMenu(wxWindow& owner, const wxChoice& choice, const wxPoint& pos) 
         wxMenuItem* item = menu.AppendCheckItem(kFirstMenuId + static_cast<int>(i), label);
         if (static_cast<int>(i) == choice.GetSelection()) item->Check();
     }
-    const int id = owner.GetPopupMenuSelectionFromUser(menu, pos);
-    return id == wxID_NONE ? -1 : id - kFirstMenuId;
+    int picked = -1;
+    menu.Bind(wxEVT_MENU, [&picked](wxCommandEvent& event) { picked = event.GetId() - kFirstMenuId; });
+    owner.PopupMenu(&menu, pos);
+    return picked;
 }
 
 PDVListPopupFn& Popup() {

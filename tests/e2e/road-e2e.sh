@@ -63,31 +63,6 @@ ok_button() { echo "$((dialog_width - 62)) $((dialog_height - 24))"; }
 cancel_button() { echo "$((dialog_width - 153)) $((dialog_height - 24))"; }
 
 # ---- Real input --------------------------------------------------------------------------
-# The pop-up list of a choice while it is open: the application's window
-# of the combo-box list type (tool tips and the toolkit's helper windows
-# are of other types).
-popup() {
-  local window
-  for window in $(xdotool search --onlyvisible --name '^tavelsettings$' 2>/dev/null); do
-    if xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_COMBO$'; then
-      echo "$window"
-      return 0
-    fi
-  done
-  return 1
-}
-
-# Waits up to 60 seconds for the pop-up list to be open ($1 = open) or gone.
-wait_popup() {
-  local want=$1 deadline=$((SECONDS + 60)) state
-  while ((SECONDS < deadline)); do
-    if popup >/dev/null; then state=open; else state=gone; fi
-    [[ $state != "$want" ]] || return 0
-    sleep 0.2
-  done
-  fail "the pop-up list of a choice is not $want"
-}
-
 # Moves the pointer to point "X Y" of the dialog and waits for the dialog
 # to settle, as the control under the pointer lights up.
 point_at() {
@@ -114,11 +89,11 @@ choose() {
   point_at "$point"
   before=$(look "$settings_dialog")
   xdotool click 1
-  wait_popup open
-  list=$(popup)
+  wait_app_popup COMBO open
+  list=$(app_popup COMBO)
   wait_repainted "$list" ""
   xdotool key "$@" Return
-  wait_popup gone
+  wait_app_popup COMBO gone
   wait_repainted "$settings_dialog" "$before"
 }
 

@@ -15,6 +15,11 @@
 #       WINDOW`; empty for anything) and has settled on it.
 #   ticket_record TAVELCORE TICKET   the text form of the ticket's record
 #   ticket_options TICKET            the ticket's entries as one `lp -o` text
+#   app_popup TYPE
+#       prints the settings program's pop-up window of window type TYPE
+#       (COMBO: a choice's list; POPUP_MENU: a menu) while one is open.
+#   wait_app_popup TYPE STATE
+#       waits up to 60 seconds for that pop-up to be open or gone (STATE).
 
 settings_dialog=
 settings_dialog_pid=
@@ -96,3 +101,25 @@ ticket_record() {
 }
 
 ticket_options() { tail -n 1 "$1"; }
+
+# Tool tips and the toolkit's helper windows are of other types.
+app_popup() {
+  local window
+  for window in $(xdotool search --onlyvisible --name '^tavelsettings$' 2>/dev/null); do
+    if xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "_NET_WM_WINDOW_TYPE_$1\$"; then
+      echo "$window"
+      return 0
+    fi
+  done
+  return 1
+}
+
+wait_app_popup() {
+  local type=$1 want=$2 deadline=$((SECONDS + 60)) state
+  while ((SECONDS < deadline)); do
+    if app_popup "$type" >/dev/null; then state=open; else state=gone; fi
+    [[ $state != "$want" ]] || return 0
+    sleep 0.2
+  done
+  fail "the pop-up of type $type is not $want"
+}

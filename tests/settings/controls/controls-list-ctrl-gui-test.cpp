@@ -15,6 +15,7 @@
 #include "settings/controls/controls-choice.h"
 #include "settings/controls/controls-list-ctrl.h"
 #include "settings/controls/controls-text.h"
+#include "list-menu-support.h"
 #include "wx-test-support.h"
 
 namespace {
@@ -99,8 +100,10 @@ struct ListWindowFixture : ::testing::Test {
         Settle(100);
     }
 
+    // Like the pages' handlers, each lets the event go on.
     void Record(const wxEventTypeTag<PDVListCtrlExEvent>& type, const char* name) {
         list->Bind(type, [this, name](PDVListCtrlExEvent& e) {
+            e.Skip();
             events.push_back(std::string(name) + " " + std::to_string(e.GetRow()) + "," +
                              std::to_string(e.GetColumn()));
             if (e.GetEventType() == wxEVT_PDVLISTCTRLEX_CHOICE_EDIT_BEGIN) {
@@ -123,7 +126,10 @@ struct ListWindowFixture : ::testing::Test {
         });
     }
     void Connect() {
-        list->Bind(wxEVT_PDVLISTCTRLEX_SELECTION_CHANGED, [this](wxCommandEvent&) { ++selectionEvents; });
+        list->Bind(wxEVT_PDVLISTCTRLEX_SELECTION_CHANGED, [this](wxCommandEvent& e) {
+            e.Skip();
+            ++selectionEvents;
+        });
         Record(wxEVT_PDVLISTCTRLEX_CHECK_TOGGLED, "check");
         Record(wxEVT_PDVLISTCTRLEX_CHOICE_EDIT_BEGIN, "choice-begin");
         Record(wxEVT_PDVLISTCTRLEX_CHOICE_EDIT_DONE, "choice-done");
@@ -393,6 +399,48 @@ TEST_F(ListWindowFixture, ChoiceCellOpensOnTheSecondClickAndReportsPickOrDismiss
     EXPECT_EQ(events, (std::vector<std::string>{"choice-begin 3,1", "choice-cancel 3,1"}));
     Flush();
     EXPECT_FALSE(list->FindWindow("choice")) << "the editor went after the event";
+}
+
+// The toolkit's own menu, answered with real keys, opened each way the list
+// opens one. A page that takes the pick selects the row it changed, from
+// within the done event; the list must go on taking clicks afterwards.
+TEST_F(ListWindowFixture, TheRealMenuTakesAPickOrADismissWhereverItOpens) {
+    list->Bind(wxEVT_PDVLISTCTRLEX_CHOICE_EDIT_DONE, [this](PDVListCtrlExEvent& e) {
+        e.Skip();
+        list->SelectRow(std::min(e.GetRow(), list->GetRowCount() - 1), kListSelect, true);
+    });
+    list->SetNewRowMode(kListNewRowChoiceDoubleClick, "add a row");
+    const int newRow = list->GetRowCount();
+    struct Case {
+        const char* what;
+        int row;
+        int clicks;  // on the row; a choice cell opens on a click of its selected row
+        const char* keys;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"a choice cell, the second item", 3, 1, "Down Down Return", {"choice-begin 3,1", "choice-done 3,1 picked 1"}},
+        {"a choice cell, dismissed", 3, 1, "Escape", {"choice-begin 3,1", "choice-cancel 3,1"}},
+        {"the new-row line, the third item", newRow, 2, "Down Down Down Return",
+         {"choice-begin 30,0", "choice-done 30,0 picked 2"}},
+        {"the new-row line, dismissed", newRow, 2, "Escape", {"choice-begin 30,0", "choice-cancel 30,0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        list->EnsureVisible(c.row);
+        if (c.clicks == 1) ClickAt(list, CellCentre(c.row, kTray));
+        events.clear();
+        const RealMenuPick pick(*list, c.keys);
+        ClickAt(list, c.clicks == 1 ? CellCentre(c.row, kTray) : CellCentre(c.row, kName), kNone, c.clicks);
+        EXPECT_TRUE(pick.Sent()) << "a menu came up";
+        EXPECT_EQ(events, c.events);
+        EXPECT_FALSE(list->IsEditing());
+
+        // The list goes on: a click on another row selects it.
+        list->EnsureVisible(5);
+        ClickAt(list, CellCentre(5, kName));
+        EXPECT_EQ(Selected(), (std::vector<int>{5}));
+    }
 }
 
 TEST_F(ListWindowFixture, CheckBoxTogglesWithoutChangingTheSelection) {

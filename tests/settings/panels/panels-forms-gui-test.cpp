@@ -36,6 +36,7 @@
 #include "settings/panels/panels-forms.h"
 #include "settings/preview/preview-cover.h"
 #include "settings/model/model-config-file.h"
+#include "list-menu-support.h"
 #include "wx-test-support.h"
 
 namespace {
@@ -480,6 +481,35 @@ TEST_F(FormsPage, FormEditorOffersFreeJobsAddsRowsAndDropsRowsForNone) {
     PDVListCtrlEx::SetPopupFunction(nullptr);
     EXPECT_EQ(StoredEntries(), (std::vector<FormEntry>{{3, "4"}}));
     EXPECT_EQ(list->GetRowCount(false), 1);
+}
+
+// As a user adds a form: a real double click on the drawn hint of the
+// new-row line, the toolkit's own menu answered with real keys, and the
+// pages typed into the editor that then opens; the dialog goes on.
+TEST_F(FormsPage, TheRealMenuAddsAFormAndTheDialogGoesOn) {
+    StoreEntries({});
+    ShowFormsPage();
+    ASSERT_EQ(list->GetRowCount(false), 0);
+    wxRect line;
+    ASSERT_TRUE(list->GetCellRect(0, 0, line));
+    {
+        const RealMenuPick pick(*list, "Down Down Down Return");
+        const wxPoint hint = list->ClientToScreen(wxPoint(line.x + 40, line.y + line.height / 2));
+        const std::string command = "xdotool mousemove " + std::to_string(hint.x) + " " + std::to_string(hint.y) +
+                                    " click --repeat 2 --delay 80 1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        Settle(700);
+        EXPECT_TRUE(pick.Sent()) << "the menu came up";
+    }
+    ASSERT_EQ(list->GetRowCount(false), 1);
+    EXPECT_EQ(list->GetCellText(0, panel->FormColumn()), "Invoice");
+    ASSERT_TRUE(list->IsEditing()) << "the pages editor opens at once";
+    Type("4");
+    PressKeys("Return");
+    EXPECT_FALSE(list->IsEditing());
+    EXPECT_EQ(StoredEntries(), (std::vector<FormEntry>{{2, "4"}}));
+    EXPECT_EQ(Label("FORMS_LBL_CURRENTFORMNAME"), "Invoice");
+    EXPECT_TRUE(Dialog().IsShown());
 }
 
 TEST_F(FormsPage, DeleteKeyRemovesTheSelectedRowsAndStoresOnce) {

@@ -21,6 +21,7 @@
 #include "settings/controls/controls-tools-scroller.h"
 #include "settings/panels/panels-tabs-tree.h"
 #include "settings/panels/panels-trays-pps.h"
+#include "list-menu-support.h"
 #include "tab-list-support.h"
 #include "wx-test-support.h"
 
@@ -122,6 +123,38 @@ TEST_F(TraysPage, NewRowLineInsertsABlankSheetAndStoresIt) {
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored.front().Data.PrintType, ePDLPPSPrintType_InsertBlankSheet);
     EXPECT_EQ(stored.front().Data.MultipleInsertions, 1);
+}
+
+// As a user adds a setting: a real double click on the drawn hint of the
+// new-row line, the toolkit's own menu answered with real keys; then the new
+// row's tray through the menu again, as the dialog goes on.
+TEST_F(TraysPage, TheRealMenuAddsASettingAndTheDialogGoesOn) {
+    Open();
+    wxRect line;
+    ASSERT_TRUE(list->GetCellRect(list->GetRowCount(true) - 1, 0, line));
+    {
+        const RealMenuPick pick(*list, "Down Down Return");
+        ClickAt(list, wxPoint(line.x + 40, line.y + line.height / 2), 2);
+        EXPECT_TRUE(pick.Sent()) << "the menu came up";
+    }
+    ASSERT_EQ(list->GetRowCount(), 1);
+    EXPECT_EQ(Cell(0, page->TypeColumn()), "Insert Blank Sheet");
+    ASSERT_EQ(Stored().size(), 1u);
+    EXPECT_EQ(Stored().front().Data.PrintType, ePDLPPSPrintType_InsertBlankSheet);
+    EXPECT_FALSE(list->IsEditing());
+
+    // A click on the selected row's tray opens its menu at once.
+    ASSERT_TRUE(list->IsRowSelected(0));
+    {
+        const RealMenuPick pick(*list, "Down Down Return");
+        ClickAt(list, CellCentre(0, page->TrayColumn()));
+        EXPECT_TRUE(pick.Sent()) << "the menu came up";
+    }
+    EXPECT_EQ(Cell(0, page->TrayColumn()), "Tray 1");
+    ASSERT_EQ(Stored().size(), 1u);
+    EXPECT_EQ(Stored().front().Data.Source, 1);
+    EXPECT_EQ(Stored().front().Data.PrintType, ePDLPPSPrintType_InsertBlankSheet);
+    EXPECT_TRUE(dialog->IsShown());
 }
 
 TEST_F(TraysPage, TypedPagesTakePagesFromOtherRows) {
