@@ -65,13 +65,13 @@ void KeepBackInsert(GtkMenuShell* shell, GtkWidget* child, gint position) {
 }
 
 // Gives menu model's rows, one item each in the rows' order, inserting each
-// item at the head. Only for a plain menu: one column, no tear-off item.
-void SetMenuModel(GtkWidget* menu, void* model) {
-    gint wrapWidth = 0;
+// item at the head when the menu is plain: one column (the combo's), no
+// tear-off item.
+void SetMenuModel(GtkWidget* combo, GtkWidget* menu, void* model) {
     gboolean tearoff = FALSE;
-    g_object_get(menu, "wrap-width", &wrapWidth, "tearoff", &tearoff, nullptr);
+    g_object_get(menu, "tearoff", &tearoff, nullptr);
     auto* klass = GTK_MENU_SHELL_GET_CLASS(menu);
-    if (wrapWidth != 0 || tearoff || !klass->insert) {
+    if (gtk_combo_box_get_wrap_width(GTK_COMBO_BOX(combo)) != 0 || tearoff || !klass->insert) {
         g_object_set(menu, "model", model, nullptr);
         return;
     }
@@ -117,6 +117,7 @@ ChoiceFillBatch::ChoiceFillBatch(wxChoice& choice) {
     GtkTreeModel* model = nullptr;
     g_object_get(menu, "model", &model, nullptr);  // a reference of ours
     if (!model) return;
+    combo_ = g_object_ref(combo);
     menu_ = g_object_ref(menu);
     model_ = model;
     ClearMenuModel(menu);
@@ -124,9 +125,10 @@ ChoiceFillBatch::ChoiceFillBatch(wxChoice& choice) {
 
 ChoiceFillBatch::~ChoiceFillBatch() {
     if (!menu_) return;
-    SetMenuModel(static_cast<GtkWidget*>(menu_), model_);
+    SetMenuModel(static_cast<GtkWidget*>(combo_), static_cast<GtkWidget*>(menu_), model_);
     g_object_unref(model_);
     g_object_unref(menu_);
+    g_object_unref(combo_);
 }
 
 #else

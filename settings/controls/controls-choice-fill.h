@@ -36,6 +36,7 @@ public:
     ChoiceFillBatch& operator=(const ChoiceFillBatch&) = delete;
 
 private:
+    void* combo_ = nullptr;  // the toolkit's choice, referenced
     void* menu_ = nullptr;   // the detached menu, referenced
     void* model_ = nullptr;  // its rows, referenced
 };
