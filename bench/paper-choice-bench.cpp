@@ -6,7 +6,10 @@
 // 2,048 and 4,096 papers, so that the growth shows: the time should
 // roughly double with the count. The aim is the 4,096 papers' fill and
 // first showing under one second of processor time; the program says
-// whether it is met.
+// whether it is met. A user's own custom-papers list may be longer still:
+// at 10,000 and 40,000 papers the program prints the time per paper of the
+// larger list against the smaller's, for the fill and first showing and for
+// closing the window (1 x is linear, 4 x quadratic).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -133,6 +136,8 @@ BENCHMARK(BM_PaperChoices_FillAndShow)
     ->Arg(1024)
     ->Arg(2048)
     ->Arg(4096)
+    ->Arg(10000)
+    ->Arg(40000)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -158,6 +163,15 @@ int main(int argc, char** argv) {
         std::printf("4,096 papers: fill and first showing %.0f ms of processor time, %.1f x the 1,024 papers' "
                     "(4 x is linear, 16 x quadratic): the aim (under 1,000 ms) is %s\n",
                     big, big / measured.at(1024).fillAndShow, big < 1000.0 ? "met" : "missed");
+    }
+    if (measured.count(10000) && measured.count(40000)) {
+        const Costs& small = measured.at(10000);
+        const Costs& large = measured.at(40000);
+        std::printf("per paper, 40,000 papers against 10,000 (1 x is linear, 4 x quadratic): fill and first "
+                    "showing %.3f ms against %.3f ms, %.1f x; closing %.3f ms against %.3f ms, %.1f x\n",
+                    large.fillAndShow / 40000, small.fillAndShow / 10000,
+                    (large.fillAndShow / 40000) / (small.fillAndShow / 10000), large.close / 40000,
+                    small.close / 10000, (large.close / 40000) / (small.close / 10000));
     }
     benchmark::Shutdown();
     wxTheApp->OnExit();

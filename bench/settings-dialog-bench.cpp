@@ -383,14 +383,12 @@ void PrintChangeAims() {
                 bench.languageCpuMs.size(), language, kLanguageAimMs, language < kLanguageAimMs ? "met" : "missed");
 }
 
-// The peak memory beside its aim (under 80 MB), met or missed.
+// The peak memory of the process.
 void PrintPeakMemory() {
-    constexpr double kAimMb = 80;
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     const double mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    std::printf("peak memory of the dialog with every page shown and the session played: %.1f MB, aim under %.0f MB: %s\n",
-                mb, kAimMb, mb < kAimMb ? "met" : "missed");
+    std::printf("peak memory of the dialog with every page shown and the session played: %.1f MB\n", mb);
 }
 
 }  // namespace

@@ -103,10 +103,17 @@ def draw_sheet(w, h):
     return image
 
 
-def draw_two_sheets(w, h):
+def draw_thin_sheet(w, h):
+    # A sheet the back side's image shows through.
     image, d = canvas(w, h)
-    sheet(d, (w // 8, 0, w - 1, h - h // 8 - 1))
-    sheet(d, (0, h // 8, w - w // 8 - 1, h - 1))
+    sheet(d, (0, 0, w - 1, h - 1), fill=(255, 255, 255, 200))
+    return image
+
+
+def draw_clear(w, h):
+    # Only a size: the preview draws its own sheets onto a copy, and what
+    # lies around them must stay see-through.
+    image, _ = canvas(w, h)
     return image
 
 
@@ -227,7 +234,8 @@ def draw_fold(shape, side, label):
     def draw(w, h):
         # The folded sheet seen from the side; the printed side is blue, on
         # the inside or the outside of the fold.
-        image, d = canvas(w, h, PAPER)
+        image, d = canvas(w, h)
+        d.rounded_rectangle((0, 0, w - 1, h - 1), radius=4, fill=PAPER)
         points = [(round(x * (w - 1)), round(y * (h - 18))) for x, y in FOLD_SHAPES[shape]]
         d.line(points, fill=GREY, width=5, joint="curve")
         offset = -2 if side == "INSIDE" else 2
@@ -243,6 +251,8 @@ def draw_fold(shape, side, label):
 
 def draw_print_position(kind):
     def draw(w, h):
+        # The tray with a sheet on it; the grey print area laid over the
+        # sheet, moved left or right by the preview; the feed arrow on top.
         image, d = canvas(w, h)
         if kind == "TRAY":
             d.polygon([(20, 150), (230, 150), (210, 220), (40, 220)], fill=LIGHT, outline=INK)
@@ -250,41 +260,41 @@ def draw_print_position(kind):
         elif kind == "ARROW":
             arrow(d, (125, 220), (125, 30), width=10, head=30)
         else:
-            d.rectangle((0, 0, w - 1, h - 1), fill=(128, 128, 128, 110))
+            d.rectangle((80, 78, 170, 142), fill=(110, 110, 110, 150))
         return image
     return draw
 
 
 SHIFT_DIRECTIONS = {"B": (0, 1), "T": (0, -1), "L": (-1, 0), "R": (1, 0)}
+# The sheet of the image-shift preview lies in the middle of the arrows'
+# picture at this size (the sheet picture's own).
+SHIFT_SHEETS = {True: (145, 200), False: (200, 145)}
 
 
 def draw_shift(side, direction):
     def draw(w, h):
-        # The sheet, front or back, with the image moved toward one edge.
+        # One arrow over an otherwise see-through picture of the preview's
+        # size: a front arrow on the sheet, from its middle toward the edge
+        # the image moves to; a back arrow outside the sheet on that side,
+        # lighter, as the back side shows through the paper.
         image, d = canvas(w, h)
-        box = sheet(d, (0, 0, w - 1, h - 1))
+        sw, sh = SHIFT_SHEETS[w < h]
+        x0, y0 = (w - sw) // 2, (h - sh) // 2
+        x1, y1 = x0 + sw, y0 + sh
+        cx, cy = w // 2, h // 2
         dx, dy = SHIFT_DIRECTIONS[direction]
-        cx, cy = (box[0] + box[2]) // 2, (box[1] + box[3]) // 2
-        inner = (cx - w // 4 + dx * w // 8, cy - h // 4 + dy * h // 8, cx + w // 4 + dx * w // 8,
-                 cy + h // 4 + dy * h // 8)
-        d.rectangle(inner, outline=GREY)
-        lines(d, inner, step=10, fill=GREY)
-        arrow(d, (cx, cy), (cx + dx * w // 3, cy + dy * h // 3), width=4, head=14)
-        text_centred(d, (4, 4, 40, 30), side, 18, fill=BLUE, bold=True)
+        if side == "F":
+            arrow(d, (cx, cy), (cx + dx * sw * 2 // 5, cy + dy * sh * 2 // 5), width=4, head=14)
+        else:
+            # In the outer part of the margin, clear of the back content
+            # that the shift moves out from under the sheet.
+            margin = x0 if dx else y0
+            edge = (x0 if dx < 0 else x1 if dx > 0 else cx, y0 if dy < 0 else y1 if dy > 0 else cy)
+            start = (edge[0] + dx * 14, edge[1] + dy * 14)
+            end = (edge[0] + dx * (margin - 4), edge[1] + dy * (margin - 4))
+            arrow(d, start, end, fill=(120, 150, 215, 255), width=4, head=12)
         return image
     return draw
-
-
-def draw_sheet_lines(w, h):
-    # The sheet with the centre guide lines of the shift preview.
-    image, d = canvas(w, h)
-    box = sheet(d, (0, 0, w - 1, h - 1))
-    cx, cy = (box[0] + box[2]) // 2, (box[1] + box[3]) // 2
-    for x in range(box[0] + 2, box[2] - 2, 8):
-        d.line((x, cy, x + 4, cy), fill=BLUE)
-    for y in range(box[1] + 2, box[3] - 2, 8):
-        d.line((cx, y, cx, y + 4), fill=BLUE)
-    return image
 
 
 def draw_cover(state, inserter, side):
@@ -397,8 +407,8 @@ def preview_table():
     g = "PRINTPREVIEW"
     add(g, "PORTRAIT", (193, 265), draw_sheet)
     add(g, "LANDSCAPE", (265, 193), draw_sheet)
-    add(g, "2PAGEPORTRAIT", (246, 322), draw_two_sheets)
-    add(g, "2PAGELANDSCAPE", (322, 246), draw_two_sheets)
+    add(g, "2PAGEPORTRAIT", (246, 322), draw_clear)
+    add(g, "2PAGELANDSCAPE", (322, 246), draw_clear)
     for corner in ("EDTR", "EDBR", "EDTL", "EDBL"):
         add(g, corner, (67, 67), draw_corner(corner[2:]))
     digit_sizes = [(33, 42), (29, 41), (33, 41), (32, 42), (35, 41), (32, 42), (33, 42), (33, 41), (33, 42), (33, 42)]
@@ -460,14 +470,14 @@ def preview_table():
         for side in ("B", "F"):
             for direction in ("B", "L", "R", "T"):
                 add(g, "A%s%s%s" % (orientation, side, direction), size, draw_shift(side, direction))
-    add(g, "PORTRAIT", (145, 200), draw_sheet)
-    add(g, "LANDSCAPE", (200, 145), draw_sheet)
+    add(g, "PORTRAIT", (145, 200), draw_thin_sheet)
+    add(g, "LANDSCAPE", (200, 145), draw_thin_sheet)
     for count, size in ((1, (145, 200)), (2, (105, 145)), (4, (76, 105)), (8, (55, 76)), (16, (40, 55))):
         add(g, "CONTENT_1_%d_P" % count, size, draw_content(count))
     for count, size in ((1, (200, 145)), (2, (145, 105)), (4, (105, 76)), (8, (76, 55)), (16, (55, 40))):
         add(g, "CONTENT_1_%d_L" % count, size, draw_content(count))
-    add(g, "PORTRAITLINES", (145, 200), draw_sheet_lines)
-    add(g, "LANDSCAPELINES", (200, 145), draw_sheet_lines)
+    add(g, "PORTRAITLINES", (145, 200), draw_clear)
+    add(g, "LANDSCAPELINES", (200, 145), draw_clear)
 
     for state in ("BLANK", "OFF", "PRINTED"):
         for inserter in ("", "PI"):
@@ -631,7 +641,7 @@ def draw_about():
 
 # Pictures meant to be see-through as a whole; every other preview picture
 # gets hard edges (see hard_edges).
-TRANSLUCENT = {"PRINTPOS_IMG_GRAY"}
+TRANSLUCENT = {"PRINTPOS_IMG_GRAY", "SHIFTING_IMG_PORTRAIT", "SHIFTING_IMG_LANDSCAPE"}
 
 
 def hard_edges(image):

@@ -7,7 +7,11 @@
 // wide as the widest, whenever its selection changes). Filling thousands
 // of rows, the first showing and every choice of a row grew with the
 // square of the count. While a ChoiceFillBatch lives the menu hears of no
-// row; when it ends the menu is made once from the whole list. The walk on
+// row; when it ends the menu is made once from the whole list, each item
+// put in at the menu's head, the last first (the menu finds its end by
+// walking all of its items, so appending grew with the square too). When a
+// batch begins, the items let go of their rows newest first, the order in
+// which the model finds them without a walk. The walk on
 // measuring only copies a row's sensitivity to its menu item, which a
 // choice's rows never have, and the face's width is the window's to give
 // (the choices' best width is their own): both are left off for good.
@@ -32,6 +36,7 @@ public:
     ChoiceFillBatch& operator=(const ChoiceFillBatch&) = delete;
 
 private:
+    void* combo_ = nullptr;  // the toolkit's choice, referenced
     void* menu_ = nullptr;   // the detached menu, referenced
     void* model_ = nullptr;  // its rows, referenced
 };

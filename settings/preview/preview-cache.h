@@ -1,5 +1,5 @@
 // The preview image caches: one per preview kind, keyed by exactly the
-// settings that decide the kind's picture, at most 8 pictures each; the
+// settings that decide the kind's picture, at most 20 pictures each; the
 // kinds that draw into a window's area also keep up to 20 copies of each
 // picture fitted to the sizes asked for. The keys' field collectors tell
 // the panels which fields to watch for a repaint.
@@ -107,12 +107,9 @@ struct PreviewCacheEntry {
     }
 };
 
-// Most pictures a cache keeps. A change and its undo on the page with the
-// most pictures of one kind (the current settings and the three quick-print
-// presets) need eight; each main picture holds about 400 KB with its fitted
-// copy, and twenty of each kind cost 4 MB more in a session of every
-// control without making a change or a page switch faster.
-constexpr std::size_t kPreviewCacheSize = 8;
+// Most pictures a cache keeps: enough that going back and forth over the
+// settings of a session finds its pictures again rather than composing them.
+constexpr std::size_t kPreviewCacheSize = 20;
 // Most fitted copies an entry keeps.
 constexpr std::size_t kPreviewScaledCopies = 20;
 

@@ -1,4 +1,4 @@
-// The preview caches: lookup, promotion, the 8-entry and 20-copy bounds,
+// The preview caches: lookup, promotion, the 20-entry and 20-copy bounds,
 // the keys (the image-shift key by direction), invalid pictures and the
 // field collectors.
 #include <gtest/gtest.h>
@@ -36,12 +36,12 @@ TEST(PreviewImageCache, FindsNothingWhenEmptyAndGetGivesNoPicture) {
     EXPECT_FALSE(cache.Get(-1).IsOk());
 }
 
-TEST(PreviewImageCache, NineInsertionsKeepTheNewestEight) {
+TEST(PreviewImageCache, TwentyOneInsertionsKeepTheNewestTwenty) {
     TestCache cache;
-    for (int i = 0; i < 9; ++i) cache.Insert(Picture(1, 1), KeyOf(static_cast<uint8_t>(i)));
-    EXPECT_EQ(cache.Size(), 8u);
+    for (int i = 0; i < 21; ++i) cache.Insert(Picture(1, 1), KeyOf(static_cast<uint8_t>(i)));
+    EXPECT_EQ(cache.Size(), 20u);
     EXPECT_EQ(cache.Find(KeyOf(0)), -1);
-    for (int i = 1; i < 9; ++i) EXPECT_EQ(cache.Find(KeyOf(static_cast<uint8_t>(i))), i - 1);
+    for (int i = 1; i < 21; ++i) EXPECT_EQ(cache.Find(KeyOf(static_cast<uint8_t>(i))), i - 1);
 }
 
 TEST(PreviewImageCache, GetExchangesTheHitWithTheNewest) {

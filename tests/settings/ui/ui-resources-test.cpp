@@ -14,24 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "resource-sets-support.h"
 #include "settings/ui/ui-resource-sets.h"
 
 namespace {
 
-// The sets registered as the application registers them, once per program.
-class ResourceEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        wxImage::AddHandler(new wxPNGHandler);
-        wxXmlResource::Get()->AddHandler(new wxImageXmlHandler);
-        wxXmlResource::Get()->InitAllHandlers();
-        InitXmlResourceDD();
-        InitXmlResourceRD();
-        InitXmlResourceAD();
-    }
-};
-
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ResourceEnvironment);
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ResourceSetsEnvironment);
 
 std::unique_ptr<wxFSFile> Open(const wxString& location) {
     wxFileSystem fs;
