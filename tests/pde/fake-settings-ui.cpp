@@ -45,7 +45,12 @@ bool ShowFromExtern(PDCoreData* record, PDPlatformData* pageSetup, PDInstallable
         state.buttonEnabledDuringShow = button != nullptr && button->enabled;
         if (state.activateWindowOnShow) ActivateWindow(*dialogWindow);
     }
+    state.showHoldPassword = record->WaitModePassword.Get();
     if (state.stapleOnShow != 0) record->Staple.Set(static_cast<uint8_t>(state.stapleOnShow));
+    if (!state.holdPasswordOnShow.empty()) {
+        record->WaitMode.Set(ePDLWaitMode_SecurePrint);
+        record->WaitModePassword.Set(state.holdPasswordOnShow.c_str());
+    }
     return true;
 }
 

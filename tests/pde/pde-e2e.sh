@@ -27,7 +27,8 @@ cupsd_prepare "$filter"
 work=$cupsd_work
 cupsd_write_test_key
 key=$cupsd_key
-cupsd_start "SetEnv TAVEL_JOB_KEY_FILE $key"
+cupsd_write_seal_keys "$tavelcore"
+cupsd_start "SetEnv TAVEL_JOB_KEY_FILE $key" "SetEnv TAVEL_SEAL_KEY_FILE $cupsd_seal_key"
 cupsd_add_queue tavel "$ppd"
 
 # ---- The print dialog: the plug-in writes the ticket ------------------------------------
