@@ -1,13 +1,21 @@
 // A fake settings-UI library. FAKE_LACKS_READCONFIG leaves ReadConfig out;
 // FAKE_INITIALIZE_FAILS makes InitializeWX refuse.
 #include <clocale>
+#include <cstdlib>
 #include <string>
 
 #include "fake-settings-ui.h"
 
 namespace {
+// The state, at first with the secure-print password that
+// FAKE_SETTINGS_UI_HOLD_PASSWORD names, for tests that run the plug-in in
+// another program (tavelpde-sim) and play a user typing it.
 FakeSettingsUIState& State() {
-    static FakeSettingsUIState state;
+    static FakeSettingsUIState state = [] {
+        FakeSettingsUIState first;
+        if (const char* password = std::getenv("FAKE_SETTINGS_UI_HOLD_PASSWORD")) first.holdPasswordOnShow = password;
+        return first;
+    }();
     return state;
 }
 }  // namespace
