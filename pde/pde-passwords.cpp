@@ -13,6 +13,14 @@ void TicketPasswords::Forget() {
 }
 
 void TicketPasswords::Store(const PDCoreData& record, PPDDictionary& dictionary) {
+    // A seal costs a key agreement: the one in the ticket stays while it
+    // still holds the record's passwords.
+    const auto entry = dictionary.find(kTicketSealedPasswordsKey);
+    if (!sealed_.empty() && entry != dictionary.end() && entry->second == sealed_ &&
+        SameJobPasswords(record, kept_)) {
+        return;
+    }
+
     Forget();
     const std::string path = SealPublicKeyFilePath();
     PDSealPublicKey key;

@@ -18,7 +18,8 @@ public:
     TicketPasswords& operator=(const TicketPasswords&) = delete;
 
     // Seals the passwords of record to the key of the public key file into
-    // the sealed-passwords entry of dictionary. Without a usable key the
+    // the sealed-passwords entry of dictionary (an entry that is still this
+    // object's seal of the same passwords stays). Without a usable key the
     // entry goes, nothing secret is written, and Problem says why.
     void Store(const PDCoreData& record, PPDDictionary& dictionary);
 

@@ -72,3 +72,12 @@ void CopyJobPasswords(const PDCoreData& from, PDCoreData& to) {
         if constexpr (kPDIsJobPassword<T>) T::In(to) = T::In(from);
     });
 }
+
+bool SameJobPasswords(const PDCoreData& a, const PDCoreData& b) {
+    bool same = true;
+    PDForEachFeature([&](auto tag) {
+        using T = typename decltype(tag)::type;
+        if constexpr (kPDIsJobPassword<T>) same = same && std::memcmp(&T::In(a), &T::In(b), sizeof(T)) == 0;
+    });
+    return same;
+}

@@ -28,3 +28,6 @@ bool JobCallsForPasswords(const PDCoreData& record);
 
 // Copies the passwords of from into to; the other fields of to stay.
 void CopyJobPasswords(const PDCoreData& from, PDCoreData& to);
+
+// True when the password fields of a and b hold the same bytes.
+bool SameJobPasswords(const PDCoreData& a, const PDCoreData& b);

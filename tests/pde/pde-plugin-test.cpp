@@ -497,6 +497,16 @@ TEST(JobPasswords, TravelSealedForTheFilterAndStayWithTheDialog) {
     ASSERT_EQ(dialog.pde->vtbl->Sync(dialog.context, &dialog.session, true), kPrintNoError);
     ASSERT_EQ(dialog.pde->vtbl->Sync(dialog.context, &dialog.session, false), kPrintNoError);
     ticketPasswordOpens("after reading and writing the ticket again");
+    const std::string sealedOnce = dialog.Ticket().at(kTicketSealedPasswordsKey);
+    ASSERT_EQ(dialog.pde->vtbl->Sync(dialog.context, &dialog.session, false), kPrintNoError);
+    EXPECT_EQ(dialog.Ticket().at(kTicketSealedPasswordsKey), sealedOnce) << "the same passwords keep their seal";
+    dialog.fake->holdPasswordOnShow = "1357";
+    ASSERT_EQ(ClickControl(*dialog.Find(kControlSettings)), kPrintNoError);
+    EXPECT_NE(dialog.Ticket().at(kTicketSealedPasswordsKey), sealedOnce) << "another password, another seal";
+    dialog.fake->holdPasswordOnShow = "2468";
+    ASSERT_EQ(ClickControl(*dialog.Find(kControlSettings)), kPrintNoError);
+    dialog.fake->holdPasswordOnShow.clear();
+    ticketPasswordOpens("after the password was changed and changed back");
 
     // A seal the plug-in did not write gives nothing back.
     dialog.Ticket()[kTicketSealedPasswordsKey] = "another seal";
