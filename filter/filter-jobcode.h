@@ -19,13 +19,18 @@ std::string InsertPPDFeatures(const PDCoreData& record, const ConstrainedChanges
 // comments, setup, page setup, page trailer and trailer code, and before
 // "%%EndSetup" the code of InsertPPDFeatures. When the record asks for passwords but no
 // usable key file exists they are left out and warning names the key file
-// and what is wrong with it; otherwise warning is emptied.
+// and what is wrong with it; otherwise warning is emptied. passwordsUnknown,
+// when not empty, says why the record does not hold the job's passwords
+// (FillJobPasswords): they are then left out too, and warning says that.
 FilterJobCode BuildJobCode(const PDCoreData& record, const std::string& jobName, const std::string& owner,
-                           const ConstrainedChanges& changes, ppd_file_t* ppd, std::string& warning);
+                           const ConstrainedChanges& changes, ppd_file_t* ppd, std::string& warning,
+                           const std::string& passwordsUnknown = std::string());
 
 // The filter's pass over one job: builds the job's code, writes a warning
 // (a CUPS "WARNING:" line) to standard error when the passwords had to be
 // left out, and copies the job from inputFd to outputFd with the code
-// inserted. Returns the status of RunJobStreamPass.
+// inserted. passwordsUnknown as for BuildJobCode. Returns the status of
+// RunJobStreamPass.
 int ProcessJobStream(int inputFd, int outputFd, const PDCoreData& record, const std::string& jobName,
-                     const std::string& owner, const ConstrainedChanges& changes, ppd_file_t* ppd);
+                     const std::string& owner, const ConstrainedChanges& changes, ppd_file_t* ppd,
+                     const std::string& passwordsUnknown = std::string());

@@ -22,6 +22,7 @@
 #include "filter/filter-jobcode.h"
 #include "filter/filter-options.h"
 #include "filter/filter-page-setup.h"
+#include "filter/filter-passwords.h"
 #include "filter/filter-ppd.h"
 #include "filter/filter-record.h"
 
@@ -128,9 +129,14 @@ int main(int argc, char** argv) {
     ConstrainedChanges changes;
     PlatformData2CoreData(&record, &setup, nullptr, eInputSlotHandling_Keep, &changes);
 
+    // The passwords come only from their seal; without it the header leaves
+    // them out and the job's state says why.
+    const std::string passwordsUnknown = FillJobPasswords(options, record);
+
     // The job.
     const JobPPD ppd = OpenJobPPD(std::getenv("PPD"));
-    const int status = ProcessJobStream(input.Fd(), STDOUT_FILENO, record, jobName, owner, changes, ppd.get());
+    const int status = ProcessJobStream(input.Fd(), STDOUT_FILENO, record, jobName, owner, changes, ppd.get(),
+                                        passwordsUnknown);
     if (kExitThroughTeardown) return status;
     EndJob(status);
 }

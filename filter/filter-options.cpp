@@ -16,6 +16,7 @@ enum class NameTest { Whole, Prefix, Contains };
 // The kinds of option the filter reads, in the order they are tested.
 enum class OptionKind {
     Version,
+    SealedPasswords,
     Chunk,
     PMOrientation,
     OrientationRequested,
@@ -34,6 +35,7 @@ struct OptionRule {
 
 constexpr OptionRule kOptionRules[] = {
     {kTicketVersionKey, NameTest::Whole, OptionKind::Version},
+    {kTicketSealedPasswordsKey, NameTest::Whole, OptionKind::SealedPasswords},
     {kTicketChunkPrefix, NameTest::Prefix, OptionKind::Chunk},
     {"PMOrientation", NameTest::Contains, OptionKind::PMOrientation},
     {"orientation-requested", NameTest::Whole, OptionKind::OrientationRequested},
@@ -70,6 +72,10 @@ void Apply(OptionKind kind, const cups_option_t& option, FilterJobOptions& resul
     switch (kind) {
         case OptionKind::Version:
             result.versionAccepted = std::strcmp(option.value, kTicketVersion) == 0;
+            break;
+        case OptionKind::SealedPasswords:
+            result.sealedPasswords = option.value;
+            result.sealedPasswordsGiven = true;
             break;
         case OptionKind::Chunk:
             result.chunks.emplace_back(option.name, option.value);

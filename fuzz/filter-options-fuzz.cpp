@@ -1,7 +1,7 @@
 // The filter's option scan on any options string: parsed as the print
 // system parses a job's options, scanned, turned into the job's record and
-// page setup, and into the job's code with a small fixed PPD, as the filter
-// does before it reads the job.
+// page setup, its passwords opened from their seal, and into the job's code
+// with a small fixed PPD, as the filter does before it reads the job.
 #include <cups/cups.h>
 #include <stdlib.h>
 
@@ -14,13 +14,16 @@
 #include "filter/filter-jobcode.h"
 #include "filter/filter-options.h"
 #include "filter/filter-page-setup.h"
+#include "filter/filter-passwords.h"
 #include "filter/filter-ppd.h"
 #include "filter/filter-record.h"
 #include "fuzz-support.h"
 
-// The made-up key of the unit tests encrypts the job passwords.
+// The made-up key of the unit tests encrypts the job passwords, and the
+// tests' seal key opens their seal.
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     setenv("TAVEL_JOB_KEY_FILE", TAVEL_FUZZ_JOB_KEY, 1);
+    setenv("TAVEL_SEAL_KEY_FILE", TAVEL_FUZZ_SEAL_KEY, 1);
     return 0;
 }
 
@@ -46,11 +49,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     PlatformData2CoreData(&record, &setup, nullptr, eInputSlotHandling_Keep, &changes);
     FuzzCheckVerified(record);
 
+    // The passwords, only from their seal.
+    const std::string passwordsUnknown = FillJobPasswords(options, record);
+    FuzzCheckVerified(record);
+
     // The job's code; names from the options must not break the PJL header.
     const std::string jobName = options.jobNameGiven ? options.jobName : std::string("fuzz title");
     std::string warning;
-    const FilterJobCode code = BuildJobCode(record, jobName, "fuzz", changes, ppd.get(), warning);
+    const FilterJobCode code = BuildJobCode(record, jobName, "fuzz", changes, ppd.get(), warning, passwordsUnknown);
     FuzzCheckPJLHeader(code.pjl);
-    TAVEL_FUZZ_CHECK(warning.empty(), "the job key is read");
+    TAVEL_FUZZ_CHECK(warning.empty() || !passwordsUnknown.empty(), "the job key is read");
+    // A name cannot start a line of its own (line ends are taken out of values).
+    const auto hasLine = [&code](const char* variable) {
+        return code.pjl.find(std::string("\n@PJL SET ") + variable + "=") != std::string::npos;
+    };
+    TAVEL_FUZZ_CHECK(passwordsUnknown.empty() || !(hasLine("HOLDKEY2") || hasLine("JVUSERKEY2") ||
+                                                   hasLine("JVSECTIONKEY2")),
+                     "no password line without the job's passwords");
     return 0;
 }

@@ -16,6 +16,8 @@ namespace {
 
 constexpr char kLegalLine[] = "Printer driver of the corvane VRT 4400 / 4251.";
 constexpr char kSettingsKey[] = "##Settings";
+constexpr char kPasswordsKey[] = "##JobPasswords";
+constexpr char kPasswordsLeftOutKey[] = "##JobPasswordsLeftOut";
 constexpr int32_t kNewLayoutSystem = 0x1050;
 
 // The driver's version text, "2.0.272".
@@ -183,6 +185,13 @@ OSStatus PDEPanel::GetSummaries(TextArray& titles, TextArray& values) {
     if (!LoadWX() || library_.convertToSummary == nullptr) return kPrintGeneralFailure;
     PDSummary pairs;
     library_.convertToSummary(record_, pairs);
+    // A job that needs passwords the ticket cannot carry safely prints
+    // without them: the summary says so before the job is sent.
+    if (ppdDictionary_ != nullptr && TicketLacksPasswords(record_, *ppdDictionary_)) {
+        const std::string& why = passwords_.Problem();
+        pairs.emplace_back(CopyLocalizedStringFromPlugin(kPasswordsKey),
+                           CopyLocalizedStringFromPlugin(kPasswordsLeftOutKey) + (why.empty() ? "" : " (" + why + ")"));
+    }
     for (const PDSummaryEntry& pair : pairs) {
         if (pair.first.empty() || pair.second.empty()) continue;
         if (!IsShowableText(pair.first) || !IsShowableText(pair.second)) continue;
@@ -193,7 +202,9 @@ OSStatus PDEPanel::GetSummaries(TextArray& titles, TextArray& values) {
 }
 
 void PDEPanel::SyncFromTicket(PPDDictionary* dictionary) {
-    if (dictionary != nullptr) ReadRecordFromDictionary(*dictionary, record_);
+    if (dictionary == nullptr) return;
+    ReadRecordFromDictionary(*dictionary, record_);
+    passwords_.Restore(*dictionary, record_);
 }
 
 void PDEPanel::SyncToTicket(PPDDictionary* dictionary) {
@@ -210,6 +221,7 @@ void PDEPanel::SyncToTicket(PPDDictionary* dictionary) {
                           nullptr);
 
     if (dictionary == nullptr) return;
+    passwords_.Store(record_, *dictionary);
     if (StoreRecordInDictionary(record_, *dictionary)) WritePaperFeed();
 }
 

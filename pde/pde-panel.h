@@ -8,6 +8,7 @@
 #include <string>
 
 #include "constraints/constraints-setters.h"
+#include "pde/pde-passwords.h"
 #include "pde/pde-plugin.h"
 #include "pde/pde-settings-ui.h"
 
@@ -51,4 +52,5 @@ private:
     std::unique_ptr<PDInstallableOptions> installedUnits_;
     std::string savedLocale_;
     SettingsUILibrary library_;
+    TicketPasswords passwords_;
 };

@@ -15,3 +15,9 @@ constexpr bool kPDIsOneOf = (std::is_same_v<T, List> || ...);
 template <class T>
 constexpr bool kPDIsTrayMedia = (kPDMediaTrayOf<T> != ePDLInputSlot_Auto) &&
                                 (kPDMediaTrayOf<T> < kPDMediaTrayCount);
+
+// The job passwords: the fields that leave the print dialog only sealed to
+// the filter, never among the record's chunks.
+template <class T>
+constexpr bool kPDIsJobPassword =
+    kPDIsOneOf<T, tCDUserAuthentificationPassword, tCDAccountTrackPassword, tCDWaitModePassword>;

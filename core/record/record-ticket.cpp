@@ -8,6 +8,7 @@
 #include "record/record-checksum.h"
 #include "record/record-defaults.h"
 #include "record/record-encoding.h"
+#include "record/record-feature-sets.h"
 
 std::string TicketChunkName(std::size_t number) {
     char name[32];
@@ -15,8 +16,19 @@ std::string TicketChunkName(std::size_t number) {
     return name;
 }
 
+void ClearTicketPasswords(PDCoreData& record) {
+    PDForEachFeature([&record](auto tag) {
+        using T = typename decltype(tag)::type;
+        if constexpr (kPDIsJobPassword<T>) T::In(record).Set(nullptr);
+    });
+}
+
 std::vector<TicketChunk> TicketChunks(const PDCoreData& record) {
-    const std::string text = PDBase64Encode(record.Bytes(), kPDCoreDataSize);
+    // Options are shown to every local user (process arguments, and job
+    // attributes unless a policy hides them): the passwords travel sealed.
+    PDCoreData withoutPasswords = record;
+    ClearTicketPasswords(withoutPasswords);
+    const std::string text = PDBase64Encode(withoutPasswords.Bytes(), kPDCoreDataSize);
     std::vector<TicketChunk> chunks;
     chunks.reserve(kTicketChunkCount);
     for (std::size_t at = 0; at < text.size(); at += kTicketChunkSize)

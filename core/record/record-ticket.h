@@ -36,6 +36,10 @@ constexpr std::size_t kTicketMaxText = 242880;
 // characters, 126 chunks of 255 and one of 254.
 constexpr std::size_t kTicketChunkCount = (((kPDCoreDataSize + 2) / 3) * 4 + kTicketChunkSize - 1) / kTicketChunkSize;
 
+// Name of the entry that carries the job passwords, sealed to the filter
+// (jobcode/jobcode-passwords.h); the chunks carry them empty.
+constexpr char kTicketSealedPasswordsKey[] = "TAVEL_SEALED_PASSWORDS";
+
 // A chunk entry and its value.
 using TicketChunk = std::pair<std::string, std::string>;
 
@@ -43,9 +47,13 @@ using TicketChunk = std::pair<std::string, std::string>;
 // A number of more than four digits is written whole.
 std::string TicketChunkName(std::size_t number);
 
-// The chunk entries of record, in order: the base64 text of its raw bytes
-// cut into kTicketChunkSize characters, named by TicketChunkName from 1.
+// The chunk entries of record, in order: the base64 text of its raw bytes,
+// the job passwords emptied, cut into kTicketChunkSize characters, named by
+// TicketChunkName from 1.
 std::vector<TicketChunk> TicketChunks(const PDCoreData& record);
+
+// Empties the job passwords of record (kPDIsJobPassword): every byte zero.
+void ClearTicketPasswords(PDCoreData& record);
 
 // The chunks' values joined in the byte order of their names, so the
 // numbered names restore the record's order whatever order the print

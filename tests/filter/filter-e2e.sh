@@ -29,11 +29,12 @@ work=$cupsd_work
 # The job password travels encrypted with the tests' key.
 cupsd_write_test_key
 key=$cupsd_key
+cupsd_write_seal_keys "$tavelcore"
 
 # The policy as an administrator installs it.
 install_policy() { TAVELCORE="$tavelcore" "$policy_script" "$1"; }
 cupsd_conf_edit=install_policy
-cupsd_start "SetEnv TAVEL_JOB_KEY_FILE $key"
+cupsd_start "SetEnv TAVEL_JOB_KEY_FILE $key" "SetEnv TAVEL_SEAL_KEY_FILE $cupsd_seal_key"
 grep -qF "$("$tavelcore" cups-policy)" "$work/root/cupsd.conf" || fail "the policy was not installed"
 
 # ---- The queue and the job ---------------------------------------------------------
@@ -95,23 +96,8 @@ held_id=$(timeout 60 lp -d tavel -H hold -t "tavel held" -o "$options" "$job" |
   sed -n 's/^request id is tavel-\([0-9]*\).*/\1/p')
 [[ -n "$held_id" ]] || fail "lp did not queue the held job"
 
-cat > "$work/root/get-job.test" <<'TEST'
-{
-  NAME "Get-Job-Attributes"
-  OPERATION Get-Job-Attributes
-  GROUP operation-attributes-tag
-  ATTR charset attributes-charset utf-8
-  ATTR naturalLanguage attributes-natural-language en
-  ATTR uri printer-uri $uri
-  ATTR integer job-id $job
-  ATTR name requesting-user-name $requester
-  ATTR keyword requested-attributes all
-  STATUS successful-ok
-  EXPECT job-id
-  EXPECT job-state
-}
-TEST
-chmod 644 "$work/root/get-job.test"
+# Copied where another user may read it.
+install -m 644 "$here/../support/get-job-attributes.test" "$work/root/get-job.test"
 
 # The job's attributes as user $1 asks for them (as root: as that system user
 # too), one "name (type) = value" line each.

@@ -15,8 +15,13 @@
 #include "filter-test-support.h"
 #include "filter/filter-record.h"
 #include "filter/filter-stream.h"
-#include "record/record-ticket.h"
+#include "jobcode/jobcode-encrypt.h"
+#include "jobcode/jobcode-passwords.h"
+#include "platform/seal-key-file.h"
 #include "record-support.h"
+#include "record/record-encoding.h"
+#include "record/record-ticket.h"
+#include "temp-folder.h"
 
 extern char** environ;
 
@@ -94,6 +99,37 @@ std::string OptionsOf(const PDCoreData& record) {
     return text;
 }
 
+// The option text of a record as a ticket of old carried it: the passwords
+// in the chunks, in the clear.
+std::string ClearOptionsOf(const PDCoreData& record) {
+    const std::string text = PDBase64Encode(record.Bytes(), kPDCoreDataSize);
+    std::string options = std::string(kTicketVersionKey) + "=" + kTicketVersion;
+    for (std::size_t at = 0, n = 1; at < text.size(); at += kTicketChunkSize, ++n)
+        options += " " + TicketChunkName(n) + "=" + text.substr(at, kTicketChunkSize);
+    return options;
+}
+
+// A seal key pair of the test's own.
+class SealKeys {
+public:
+    SealKeys() : folder_("tavel-filter-seal") {
+        EXPECT_EQ(WriteNewSealKeyPair(PrivatePath(), folder_.Path("key.pub")), "");
+        EXPECT_EQ(ReadSealPublicKeyFile(folder_.Path("key.pub"), publicKey_), PDJobKeyStatus::Ok);
+    }
+    std::string PrivatePath() const { return folder_.Path("key"); }
+    // The environment entry that points the filter at the private key.
+    std::string Variable() const { return "TAVEL_SEAL_KEY_FILE=" + PrivatePath(); }
+    // The options of record with its passwords sealed to this pair.
+    std::string SealedOptionsOf(const PDCoreData& record) const {
+        return OptionsOf(record) + " " + kTicketSealedPasswordsKey + "=" + SealJobPasswords(record, publicKey_);
+    }
+    const PDSealPublicKey& PublicKey() const { return publicKey_; }
+
+private:
+    TempFolder folder_;
+    PDSealPublicKey publicKey_;
+};
+
 // The PJL header part of a filter's output.
 std::string PJLOf(const std::string& output) { return output.substr(0, output.find("@PJL ENTER LANGUAGE")); }
 
@@ -167,11 +203,13 @@ TEST(FilterProgram, PJLUserIsTheAuthenticatedUserAndTheTitleNamesTheJob) {
 }
 
 TEST(FilterProgram, RecordFromTheOptionsReachesTheHeaderAndAMissingKeyIsReported) {
+    const SealKeys keys;
     PDCoreData record = Defaults();
     record.WaitMode.Set(ePDLWaitMode_SecurePrint);
     record.WaitModeSecurePrintID.Set("4711");
     record.WaitModePassword.Set("2468");
-    const RunResult run = Execute({{"1", "u", "t", "1", OptionsOf(record)}, kJob, {kNoKeyFile}});
+    const RunResult run =
+        Execute({{"1", "u", "t", "1", keys.SealedOptionsOf(record)}, kJob, {kNoKeyFile, keys.Variable()}});
     EXPECT_EQ(run.status, eFilterStatus_Done);
     const std::string pjl = PJLOf(run.out);
     EXPECT_NE(pjl.find("@PJL SET JVJOBID=\"4711\"\r\n"), std::string::npos) << pjl;
@@ -181,6 +219,67 @@ TEST(FilterProgram, RecordFromTheOptionsReachesTheHeaderAndAMissingKeyIsReported
 
     // Without passwords to protect the missing key does not matter.
     const RunResult plain = Execute({{"1", "u", "t", "1", OptionsOf(Defaults())}, kJob, {kNoKeyFile}});
+    EXPECT_EQ(plain.err, "");
+}
+
+// The options are every local user's to read: the filter takes the
+// passwords only from their seal, and without it leaves them out of the
+// header, so that no printer takes them for empty passwords.
+TEST(FilterProgram, PasswordsReachTheHeaderOnlyThroughTheirSeal) {
+    const SealKeys keys;
+    const SealKeys otherKeys;
+    PDCoreData record = Defaults();
+    record.WaitMode.Set(ePDLWaitMode_SecurePrint);
+    record.WaitModeSecurePrintID.Set("4711");
+    record.WaitModePassword.Set("2468");
+    record.AccountTrack.Set(ePDLAccountTrack_True);
+    record.AccountTrackPassword.Set("acct9753");
+    PDJobKey jobKey;
+    ASSERT_EQ(PDReadJobKeyFile(TAVEL_TEST_JOB_KEY_FILE, jobKey), PDJobKeyStatus::Ok);
+    const std::string jobKeyVariable = std::string("TAVEL_JOB_KEY_FILE=") + TAVEL_TEST_JOB_KEY_FILE;
+
+    const std::string sealed = keys.SealedOptionsOf(record);
+    std::string changed = sealed;
+    changed[changed.size() - 8] = changed[changed.size() - 8] == 'A' ? 'B' : 'A';
+    const struct {
+        const char* what;
+        std::string options;
+        std::string sealKeyVariable;
+        const char* warning;  // nullptr: the passwords reach the header
+    } cases[] = {
+        {"sealed to the filter's key", sealed, keys.Variable(), nullptr},
+        {"sealed to another key", otherKeys.SealedOptionsOf(record), keys.Variable(),
+         "WARNING: the job's sealed passwords do not open with seal key file "},
+        {"a seal changed on the way", changed, keys.Variable(),
+         "WARNING: the job's sealed passwords do not open with seal key file "},
+        {"no private key", sealed, "TAVEL_SEAL_KEY_FILE=/nonexistent/seal-key",
+         "WARNING: seal key file /nonexistent/seal-key cannot be read: the job passwords were left out\n"},
+        {"not sealed", OptionsOf(record), keys.Variable(),
+         "WARNING: the job carries no sealed passwords: the job passwords were left out\n"},
+        {"in the clear in an old ticket's chunks", ClearOptionsOf(record), keys.Variable(),
+         "WARNING: the job carries no sealed passwords: the job passwords were left out\n"},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = Execute({{"1", "u", "t", "1", c.options}, kJob, {jobKeyVariable, c.sealKeyVariable}});
+        EXPECT_EQ(run.status, eFilterStatus_Done) << c.what;
+        const std::string pjl = PJLOf(run.out);
+        EXPECT_NE(pjl.find("@PJL SET JVJOBID=\"4711\"\r\n"), std::string::npos) << c.what;
+        if (c.warning == nullptr) {
+            EXPECT_EQ(run.err, "") << c.what;
+            EXPECT_NE(pjl.find("@PJL SET HOLDKEY2=\"" + JVEncrypt("2468", jobKey) + "\"\r\n"), std::string::npos)
+                << c.what << "\n" << pjl;
+            EXPECT_NE(pjl.find("@PJL SET JVSECTIONKEY2=\"" + JVEncrypt("acct9753", jobKey) + "\"\r\n"),
+                      std::string::npos)
+                << c.what << "\n" << pjl;
+        } else {
+            EXPECT_EQ(run.err.rfind(c.warning, 0), 0u) << c.what << ": " << run.err;
+            EXPECT_EQ(pjl.find("HOLDKEY2"), std::string::npos) << c.what;
+            EXPECT_EQ(pjl.find("JVSECTIONKEY2"), std::string::npos) << c.what;
+        }
+    }
+
+    // A job that needs no password prints without a word about their seal.
+    const RunResult plain = Execute({{"1", "u", "t", "1", OptionsOf(Defaults())}, kJob, {jobKeyVariable}});
     EXPECT_EQ(plain.err, "");
 }
 

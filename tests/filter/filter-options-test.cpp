@@ -77,6 +77,15 @@ TEST(ScanJobOptions, NamesMediaAndChunks) {
     EXPECT_EQ(scanned.chunks, chunks);
 }
 
+TEST(ScanJobOptions, SealedPasswordsByTheirWholeNameTheLastOneWins) {
+    const FilterJobOptions scanned = Scan("TAVEL_SEALED_PASSWORDS=first T_PCD0001=AA TAVEL_SEALED_PASSWORDS=AQ+/=");
+    EXPECT_TRUE(scanned.sealedPasswordsGiven);
+    EXPECT_EQ(scanned.sealedPasswords, "AQ+/=");
+    EXPECT_EQ(scanned.chunks.size(), 1u);
+    EXPECT_TRUE(Scan("TAVEL_SEALED_PASSWORDS=''").sealedPasswordsGiven);
+    EXPECT_FALSE(Scan("TAVEL_SEALED_PASSWORDSX=a xTAVEL_SEALED_PASSWORDS=b copies=1").sealedPasswordsGiven);
+}
+
 TEST(ScanJobOptions, NothingOfInterest) {
     const FilterJobOptions scanned =
         Scan("copies=1 Media=A4 xmedia=A4 TAVEL_PRIVATECOREDATA_VERSIONS=272 t_pcd1=x");
@@ -115,6 +124,7 @@ PDCoreData SampleRecord() {
     record.Staple.Set(ePDLStaple_2Staple);
     record.WaitMode.Set(ePDLWaitMode_SecurePrint);
     record.WaitModeSecurePrintID.Set("4711");
+    ClearTicketPasswords(record);  // the chunks carry them empty; they travel sealed
     return record;
 }
 

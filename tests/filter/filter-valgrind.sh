@@ -20,13 +20,15 @@ fi
 work=$(mktemp -d /tmp/tavel-valgrind.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
-# The job options of the end-to-end test's record.
+# The job options of the end-to-end test's record, its password sealed to
+# a key pair of the test's own.
+HOME="$work" "$tavelcore" seal-keys "$work/seal-key" "$work/seal-key.pub"
 record=$'WaitMode=5\nWaitModeSecurePrintID=4711\nWaitModePassword=2468\nStaple=4\nDuplex=1\n'
-options=$(printf '%s' "$record" | "$tavelcore" options)
+options=$(printf '%s' "$record" | HOME="$work" TAVEL_SEAL_PUBLIC_KEY_FILE="$work/seal-key.pub" "$tavelcore" options)
 
 # The filter as CUPS runs it, under memcheck.
 status=0
-PPD="$ppd" TAVEL_JOB_KEY_FILE="$key" valgrind --error-exitcode=1 --leak-check=full \
+HOME="$work" PPD="$ppd" TAVEL_JOB_KEY_FILE="$key" TAVEL_SEAL_KEY_FILE="$work/seal-key" valgrind --error-exitcode=1 --leak-check=full \
   --errors-for-leak-kinds=definite --log-file="$work/memcheck.log" \
   "$filter" 1 "$(id -un)" "tavel e2e" 1 "$options" "$job" >"$work/printed.prn" || status=$?
 grep -E 'ERROR SUMMARY|definitely lost|indirectly lost|possibly lost' "$work/memcheck.log" || true
@@ -36,4 +38,5 @@ if ((status != 0)); then
   exit 1
 fi
 grep -q '@PJL SET HOLDTYPE=PRIVATE' "$work/printed.prn" || { echo "FAIL: not the secure-print job"; exit 1; }
+grep -q '@PJL SET HOLDKEY2=' "$work/printed.prn" || { echo "FAIL: the sealed password did not reach the header"; exit 1; }
 echo "PASS: no memory error and no definite leak"

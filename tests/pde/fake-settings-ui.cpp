@@ -1,13 +1,21 @@
 // A fake settings-UI library. FAKE_LACKS_READCONFIG leaves ReadConfig out;
 // FAKE_INITIALIZE_FAILS makes InitializeWX refuse.
 #include <clocale>
+#include <cstdlib>
 #include <string>
 
 #include "fake-settings-ui.h"
 
 namespace {
+// The state, at first with the secure-print password that
+// FAKE_SETTINGS_UI_HOLD_PASSWORD names, for tests that run the plug-in in
+// another program (tavelpde-sim) and play a user typing it.
 FakeSettingsUIState& State() {
-    static FakeSettingsUIState state;
+    static FakeSettingsUIState state = [] {
+        FakeSettingsUIState first;
+        if (const char* password = std::getenv("FAKE_SETTINGS_UI_HOLD_PASSWORD")) first.holdPasswordOnShow = password;
+        return first;
+    }();
     return state;
 }
 }  // namespace
@@ -45,7 +53,12 @@ bool ShowFromExtern(PDCoreData* record, PDPlatformData* pageSetup, PDInstallable
         state.buttonEnabledDuringShow = button != nullptr && button->enabled;
         if (state.activateWindowOnShow) ActivateWindow(*dialogWindow);
     }
+    state.showHoldPassword = record->WaitModePassword.Get();
     if (state.stapleOnShow != 0) record->Staple.Set(static_cast<uint8_t>(state.stapleOnShow));
+    if (!state.holdPasswordOnShow.empty()) {
+        record->WaitMode.Set(ePDLWaitMode_SecurePrint);
+        record->WaitModePassword.Set(state.holdPasswordOnShow.c_str());
+    }
     return true;
 }
 

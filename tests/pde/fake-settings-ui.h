@@ -28,6 +28,8 @@ struct FakeSettingsUIState {
     std::string localeOnInitialize;
     bool initializeRefuses = false;  // InitializeWX refuses while set
     unsigned stapleOnShow = 0;
+    std::string holdPasswordOnShow;  // sets a secure-print job with this password when not empty
+    std::string showHoldPassword;    // the record's secure-print password when ShowFromExtern was called
     bool activateWindowOnShow = false;
 };
 

@@ -27,7 +27,8 @@ cupsd_prepare "$filter"
 work=$cupsd_work
 cupsd_write_test_key
 key=$cupsd_key
-cupsd_start "SetEnv TAVEL_JOB_KEY_FILE $key"
+cupsd_write_seal_keys "$tavelcore"
+cupsd_start "SetEnv TAVEL_JOB_KEY_FILE $key" "SetEnv TAVEL_SEAL_KEY_FILE $cupsd_seal_key"
 cupsd_add_queue tavel "$ppd"
 
 # ---- The print dialog: the plug-in writes the ticket ------------------------------------
@@ -41,13 +42,23 @@ grep -q '^JXStaple=2Staple$' "$work/sim.out" || fail "no staple option in the ti
 options=$(tail -n 1 "$work/sim.out")
 [[ "$options" == *"JXStaple=2Staple"* && "$options" == *"T_PCD0001="* ]] || fail "no option string: $options"
 
-# With a settings-UI library in the bundle: the summary and the button.
-"$sim" --bundle "$test_bundle" --queue tavel --record "$work/record.txt" --settings --print summary \
+# The options are every local user's to read: the chunks carry no password,
+# and the ticket of an earlier print gives none back.
+python3 "$(dirname "$0")/../support/find-passwords.py" "$work/sim.out" <<<2468 >/dev/null ||
+  fail "the ticket carries the password"
+grep -q '^TAVEL_SEALED_PASSWORDS=' "$work/sim.out" || fail "no sealed passwords in the ticket"
+
+# With a settings-UI library in the bundle: the summary and the button,
+# where the user types the password; the options the ticket then gives.
+FAKE_SETTINGS_UI_HOLD_PASSWORD=2468 "$sim" --bundle "$test_bundle" --queue tavel --record "$work/record.txt" \
+  --settings --print summary --print options \
   > "$work/summary.out" 2> "$work/summary.err" || { cat "$work/summary.err"; fail "tavelpde-sim failed"; }
 for call in GetSummary Open Settings; do
   grep -q "^tavelpde-sim: $call -> 0\$" "$work/summary.err" || { cat "$work/summary.err"; fail "$call failed"; }
 done
 grep -q '^Staple: 4$' "$work/summary.out" || fail "the summary does not show the record: $(cat "$work/summary.out")"
+options=$(tail -n 1 "$work/summary.out")
+[[ "$options" == *"TAVEL_SEALED_PASSWORDS="* && "$options" != *2468* ]] || fail "the password is not sealed: $options"
 
 # ---- The job with those options -------------------------------------------------------
 job_id=$(cupsd_print tavel "tavel pde e2e" "$options" "$job")

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "fake-settings-ui.h"
+#include "jobcode/jobcode-passwords.h"
 #include "pde/pde-controls.h"
 #include "pde/pde-ticket.h"
+#include "platform/seal-key-file.h"
 #include "platform/system-version.h"
 #include "record-support.h"
 #include "record/record-ticket.h"
@@ -435,6 +437,108 @@ TEST(SettingsButton, RunsTheSettingsUIAndWritesTheTicket) {
     button->enabled = false;
     EXPECT_EQ(ClickControl(*button), kEventNotHandled);
     EXPECT_EQ(fake.showCalls, 1);
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name) { ::setenv(name, value.c_str(), 1); }
+    ~ScopedVariable() { ::unsetenv(name_); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+};
+
+// Opens the panel of dialog and presses "Settings", where the user sets a
+// secure-print job with password.
+void SetHoldPasswordInTheSettings(Dialog& dialog, const char* password) {
+    dialog.Load();
+    ASSERT_EQ(dialog.Initialize(), kPrintNoError);
+    ASSERT_EQ(dialog.pde->vtbl->Open(dialog.context), kPrintNoError);
+    dialog.fake->holdPasswordOnShow = password;
+    ASSERT_EQ(ClickControl(*dialog.Find(kControlSettings)), kPrintNoError);
+}
+
+// The ticket's entries become the job's options, which every local user
+// can read: the password travels sealed to the filter, and the plug-in
+// keeps it for its own dialog.
+TEST(JobPasswords, TravelSealedForTheFilterAndStayWithTheDialog) {
+    const TempFolder keys("tavel-pde-seal");
+    ASSERT_EQ(WriteNewSealKeyPair(keys.Path("key"), keys.Path("key.pub")), "");
+    const ScopedVariable publicKey("TAVEL_SEAL_PUBLIC_KEY_FILE", keys.Path("key.pub"));
+    PDSealPrivateKey privateKey;
+    ASSERT_EQ(ReadSealPrivateKeyFile(keys.Path("key"), privateKey), PDJobKeyStatus::Ok);
+
+    Dialog dialog("full");
+    SetHoldPasswordInTheSettings(dialog, "2468");
+
+    // The chunks carry no password; the seal opens to it with the private key.
+    const auto ticketPasswordOpens = [&](const char* when) {
+        PDCoreData stored;
+        ASSERT_EQ(ReadRecordFromDictionary(dialog.Ticket(), stored), TicketReadResult::Decoded) << when;
+        EXPECT_EQ(stored.WaitMode.Get(), ePDLWaitMode_SecurePrint) << when;
+        EXPECT_STREQ(stored.WaitModePassword.Get(), "") << when;
+        ASSERT_EQ(dialog.Ticket().count(kTicketSealedPasswordsKey), 1u) << when;
+        EXPECT_TRUE(OpenJobPasswords(dialog.Ticket().at(kTicketSealedPasswordsKey), privateKey, stored)) << when;
+        EXPECT_STREQ(stored.WaitModePassword.Get(), "2468") << when;
+    };
+    ticketPasswordOpens("after the settings dialog");
+
+    // Reading its own ticket back (the summary does) keeps the password.
+    TextArray titles;
+    TextArray values;
+    ASSERT_EQ(dialog.Summary(titles, values), kPrintNoError);
+    EXPECT_EQ(titles, (TextArray{"Staple", "Duplex"}));
+    dialog.fake->holdPasswordOnShow.clear();
+    ASSERT_EQ(ClickControl(*dialog.Find(kControlSettings)), kPrintNoError);
+    EXPECT_EQ(dialog.fake->showHoldPassword, "2468");
+    ASSERT_EQ(dialog.pde->vtbl->Sync(dialog.context, &dialog.session, true), kPrintNoError);
+    ASSERT_EQ(dialog.pde->vtbl->Sync(dialog.context, &dialog.session, false), kPrintNoError);
+    ticketPasswordOpens("after reading and writing the ticket again");
+    const std::string sealedOnce = dialog.Ticket().at(kTicketSealedPasswordsKey);
+    ASSERT_EQ(dialog.pde->vtbl->Sync(dialog.context, &dialog.session, false), kPrintNoError);
+    EXPECT_EQ(dialog.Ticket().at(kTicketSealedPasswordsKey), sealedOnce) << "the same passwords keep their seal";
+    dialog.fake->holdPasswordOnShow = "1357";
+    ASSERT_EQ(ClickControl(*dialog.Find(kControlSettings)), kPrintNoError);
+    EXPECT_NE(dialog.Ticket().at(kTicketSealedPasswordsKey), sealedOnce) << "another password, another seal";
+    dialog.fake->holdPasswordOnShow = "2468";
+    ASSERT_EQ(ClickControl(*dialog.Find(kControlSettings)), kPrintNoError);
+    dialog.fake->holdPasswordOnShow.clear();
+    ticketPasswordOpens("after the password was changed and changed back");
+
+    // A seal the plug-in did not write gives nothing back.
+    dialog.Ticket()[kTicketSealedPasswordsKey] = "another seal";
+    ASSERT_EQ(dialog.pde->vtbl->Sync(dialog.context, &dialog.session, true), kPrintNoError);
+    ASSERT_EQ(ClickControl(*dialog.Find(kControlSettings)), kPrintNoError);
+    EXPECT_EQ(dialog.fake->showHoldPassword, "");
+}
+
+TEST(JobPasswords, WithoutThePublicKeyNothingSecretIsWrittenAndTheSummarySaysSo) {
+    const ScopedVariable publicKey("TAVEL_SEAL_PUBLIC_KEY_FILE", "/nonexistent/seal-key.pub");
+    Dialog dialog("full");
+    SetHoldPasswordInTheSettings(dialog, "2468");
+
+    PDCoreData stored;
+    ASSERT_EQ(ReadRecordFromDictionary(dialog.Ticket(), stored), TicketReadResult::Decoded);
+    EXPECT_EQ(stored.WaitMode.Get(), ePDLWaitMode_SecurePrint);
+    EXPECT_STREQ(stored.WaitModePassword.Get(), "");
+    EXPECT_EQ(dialog.Ticket().count(kTicketSealedPasswordsKey), 0u);
+
+    TextArray titles;
+    TextArray values;
+    ASSERT_EQ(dialog.Summary(titles, values), kPrintNoError);
+    ASSERT_EQ(titles.size(), 3u);
+    EXPECT_FALSE(titles.back().empty());
+    EXPECT_NE(values.back().find("(seal key file /nonexistent/seal-key.pub cannot be read)"), std::string::npos)
+        << values.back();
+
+    // A job that needs no password has nothing to say about it.
+    dialog.fake->holdPasswordOnShow.clear();
+    dialog.Ticket().clear();
+    ASSERT_EQ(dialog.Summary(titles, values), kPrintNoError);
+    EXPECT_EQ(titles, (TextArray{"Staple", "Duplex"}));
 }
 
 TEST(Sync, TicketsAndSessions) {

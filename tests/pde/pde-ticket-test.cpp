@@ -17,6 +17,7 @@ PDCoreData StapledRecord() {
     record.Staple.Set(4);
     record.Duplex.Set(1);
     record.InputSlot.Set(3);
+    ClearTicketPasswords(record);  // the chunks carry them empty; they travel sealed
     return record;
 }
 

@@ -7,6 +7,7 @@
 #   cupsd_prepare [TAVELFILTER]   # folders; $cupsd_work names the top one
 #   ... files the server needs go to "$cupsd_work/root" ...
 #   cupsd_write_test_key          # the tests' job key; $cupsd_key names it
+#   cupsd_write_seal_keys TAVELCORE  # the seal's key pair; $cupsd_seal_key
 #   cupsd_start [LINE...]         # extra lines for cups-files.conf
 #   cupsd_add_queue QUEUE PPD     # prints into "$cupsd_work/out/QUEUE.prn"
 #   job_id=$(cupsd_print QUEUE TITLE OPTIONS JOB)
@@ -67,7 +68,7 @@ cupsd_prepare() {
   trap cupsd_cleanup EXIT
   trap 'exit 1' INT TERM
   chmod 755 "$cupsd_work"
-  mkdir -p "$cupsd_work"/{root,spool,cache,state,tmp,log,bin,out}
+  mkdir -p "$cupsd_work"/{root,spool,cache,state,tmp,log,bin,out,home}
   chmod 755 "$cupsd_work"/{root,bin}
   chmod 777 "$cupsd_work"/{out,tmp,log}
 
@@ -88,6 +89,26 @@ positions=7,3,19,0,12,5,16,1,9,14,2,18,6,11,4,17,8,13,10,15
 bytes=00112233445566778899AABBCCDDEEFF01234567
 KEY
   chmod 644 "$cupsd_key"
+}
+
+# Makes the seal's key pair with the tavelcore at $1 in the server root, as
+# an administrator does: the private key readable by the user filters run
+# as and nobody else, the public key by everyone. Sets cupsd_seal_key and
+# cupsd_seal_public_key to their paths and exports TAVEL_SEAL_PUBLIC_KEY_FILE
+# for the print-dialog side. Start the server with
+# "SetEnv TAVEL_SEAL_KEY_FILE $cupsd_seal_key" so that the filter opens the
+# job passwords' seal.
+cupsd_write_seal_keys() {
+  local tavelcore=$1
+  cupsd_seal_key="$cupsd_work/root/seal-key"
+  cupsd_seal_public_key="$cupsd_work/root/seal-key.pub"
+  HOME="$cupsd_work/home" "$tavelcore" seal-keys "$cupsd_seal_key" "$cupsd_seal_public_key" ||
+    fail "tavelcore seal-keys failed"
+  if [[ $(id -u) -eq 0 ]]; then
+    chgrp lp "$cupsd_seal_key"
+    chmod 640 "$cupsd_seal_key"
+  fi
+  export TAVEL_SEAL_PUBLIC_KEY_FILE="$cupsd_seal_public_key"
 }
 
 # waits up to $1 seconds for the command after it to succeed

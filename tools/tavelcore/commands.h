@@ -28,3 +28,4 @@ int RunPjl(int argc, char** argv);
 int RunPs(int argc, char** argv);
 int RunOptions(int argc, char** argv);
 int RunCupsPolicy(int argc, char** argv);
+int RunSealKeys(int argc, char** argv);

@@ -40,10 +40,16 @@ constexpr Command kCommands[] = {
     {"pjl", "pjl --user U --job J [--key-file F]  the PJL header of the record on stdin", RunPjl},
     {"ps", "ps setup|endsetup|pagesetup|pagetrailer|trailer|tabs  PostScript code of the record on stdin",
      RunPs},
-    {"options", "options           the CUPS job options of the record on stdin", RunOptions},
+    {"options",
+     "options           the CUPS job options of the record on stdin (its passwords sealed to the key of "
+     "TAVEL_SEAL_PUBLIC_KEY_FILE)",
+     RunOptions},
     {"cups-policy",
      "cups-policy       the cupsd.conf policy line that keeps the job options of the record private",
      RunCupsPolicy},
+    {"seal-keys",
+     "seal-keys PRIVATE PUBLIC  makes the key pair that seals the job passwords to the filter (new files only)",
+     RunSealKeys},
 };
 
 int Usage() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -12,10 +13,12 @@
 
 namespace {
 
-// A record that differs from the defaults in a signed number.
+// A record that differs from the defaults in a signed number, with its job
+// passwords empty, as the chunks carry them.
 PDCoreData SampleRecord() {
     PDCoreData record = MetricDefaults();
     record.Gutter.Set(-7);
+    ClearTicketPasswords(record);
     return record;
 }
 
@@ -43,6 +46,28 @@ TEST(RecordTicket, ChunksJoinedByNameInAnyOrderGiveTheRecordBack) {
     PDCoreData back;
     EXPECT_TRUE(DecodeTicketRecord(JoinTicketChunksByName(chunks), back));
     EXPECT_TRUE(SameBytes(back, record));
+}
+
+// The chunks are job options, which every local user can read: the job
+// passwords travel sealed, and the chunks carry them empty, every byte.
+TEST(RecordTicket, ChunksCarryEveryJobPasswordEmptyAndEveryOtherFieldAsItIs) {
+    PDCoreData record = SampleRecord();
+    record.WaitModePassword.Set("2468");
+    record.UserAuthentificationPassword.Set("user-pass-word");
+    record.AccountTrackPassword.Set("acct9753");
+    record.UserAuthentificationUserName.Set("alice");
+
+    PDCoreData back;
+    ASSERT_TRUE(DecodeTicketRecord(JoinTicketChunksByName(TicketChunks(record)), back));
+    EXPECT_EQ(DifferingFields(back, record),
+              (std::vector<std::string>{"UserAuthentificationPassword", "AccountTrackPassword", "WaitModePassword"}));
+    const auto allZero = [](const auto& field) {
+        return std::all_of(std::begin(field.text), std::end(field.text), [](char c) { return c == 0; });
+    };
+    EXPECT_TRUE(allZero(back.WaitModePassword));
+    EXPECT_TRUE(allZero(back.UserAuthentificationPassword));
+    EXPECT_TRUE(allZero(back.AccountTrackPassword));
+    EXPECT_STREQ(back.UserAuthentificationUserName.Get(), "alice");
 }
 
 TEST(RecordTicket, TextThatIsNotAWholeRecordGivesTheDefaults) {
