@@ -139,4 +139,80 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"TabSettingsPanel", nullptr, {}}),
     [](const ::testing::TestParamInfo<CaptionCase>& row) { return std::string(row.param.page); });
 
+// ---------------------------------------------------------------------------
+// The wheel over a spin control.
+// ---------------------------------------------------------------------------
+
+struct WheelCase {
+    const char* page;
+    const char* spin;
+    void (*prepare)(PrinterDriverApp& app);
+    // The record's value of the spin control's field.
+    int (*stored)(const PDCoreData& record);
+};
+
+void PrintTo(const WheelCase& c, std::ostream* out) { *out << c.spin; }
+
+// Where the pointer rests: over the number's digits (drawn at the right of
+// the text field) or over the arrows.
+enum class Over { kNumber, kArrows };
+
+wxPoint PointOver(PDVSpinCtrl* spin, Over over) {
+    if (over == Over::kArrows) {
+        const wxRect r = spin->GetButton()->GetScreenRect();
+        return wxPoint(r.x + r.width / 2, r.y + r.height / 4);
+    }
+    wxTextCtrl* text = spin->GetText();
+    const wxRect r = text->GetScreenRect();
+    const int digits = text->GetTextExtent(text->GetValue()).x;
+    return wxPoint(std::max(r.x + 1, r.GetRight() - 8 - digits / 2), r.y + r.height / 2);
+}
+
+class WheelTurns : public UnitsPageTest<Base4Panels>, public ::testing::WithParamInterface<WheelCase> {};
+
+// Two notches up over the number step the value up twice, as over the
+// arrows, and reach the record; two down step it back.
+TEST_P(WheelTurns, StepOverTheNumberAsOverTheArrows) {
+    const WheelCase& c = GetParam();
+    InstallManyUnits(app);
+    SetRecordAsGiven(MetricDefaults());
+    if (c.prepare) c.prepare(app);
+    Base4Panels* shown = settings_test::ShowPage(Dialog(), c.page);
+    ASSERT_TRUE(shown) << c.page;
+    auto* spin = Find<PDVSpinCtrl>(shown, c.spin);
+    ASSERT_TRUE(spin);
+    ASSERT_TRUE(spin->IsShownOnScreen() && spin->IsEnabled()) << c.spin;
+    Settle(300);
+    if (const char* shots = std::getenv("TAVEL_SHOT_DIR"))
+        CaptureWindow(Dialog(), std::string(shots) + "/wheel-" + c.page + ".png");
+
+    for (Over over : {Over::kNumber, Over::kArrows}) {
+        const char* where = over == Over::kNumber ? "over the number" : "over the arrows";
+        const int start = spin->GetValue();
+        const wxPoint at = PointOver(spin, over);
+        const std::string move = "xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y);
+        RunCommand(move + " click --repeat 2 --delay 120 4");
+        Settle(300);
+        EXPECT_EQ(spin->GetValue(), start + 2) << where;
+        EXPECT_EQ(c.stored(record), start + 2) << where;
+        EXPECT_EQ(spin->GetText()->GetValue(), wxString::Format("%d", start + 2)) << where;
+        RunCommand(move + " click --repeat 2 --delay 120 5");
+        Settle(300);
+        EXPECT_EQ(spin->GetValue(), start) << where;
+        EXPECT_EQ(c.stored(record), start) << where;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShippedPages, WheelTurns,
+    ::testing::Values(
+        WheelCase{"LayoutPanel", "LAYOUT_SPIN_ZOOM", nullptr, [](const PDCoreData& r) { return int(r.Zoom.Get()); }},
+        WheelCase{"CoverPanel", "COVER_SPIN_PIFRONTSHEETS",
+                  [](PrinterDriverApp& app) {
+                      app.SetFeature<tCDPIFrontCoverTray>(ePDLPIFrontCoverTray_PITray1);
+                      app.SetFeature<tCDPIFrontSheets>(3);
+                  },
+                  [](const PDCoreData& r) { return int(r.PIFrontSheets.Get()); }}),
+    [](const ::testing::TestParamInfo<WheelCase>& row) { return std::string(row.param.spin); });
+
 }  // namespace
