@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +51,25 @@ void InstallManyUnits(PrinterDriverApp& app) {
     app.SetInstallableBinder(1);
 }
 
+using Prepare = void (*)(PrinterDriverApp& app);
+
+// A shipped page of the main dialog, shown through its button over the
+// defaults with many units installed and what prepare sets; with
+// TAVEL_SHOT_DIR set, the dialog is captured there as shot.
+struct ShippedPageTest : UnitsPageTest<Base4Panels> {
+    Base4Panels* OpenPage(const char* name, Prepare prepare, const std::string& shot) {
+        InstallManyUnits(app);
+        SetRecordAsGiven(MetricDefaults());
+        if (prepare) prepare(app);
+        Base4Panels* shown = settings_test::ShowPage(Dialog(), name);
+        EXPECT_TRUE(shown) << name;
+        Settle(300);
+        if (const char* shots = std::getenv("TAVEL_SHOT_DIR"))
+            CaptureWindow(Dialog(), std::string(shots) + "/" + shot + ".png");
+        return shown;
+    }
+};
+
 // ---------------------------------------------------------------------------
 // Check box captions.
 // ---------------------------------------------------------------------------
@@ -57,7 +77,7 @@ void InstallManyUnits(PrinterDriverApp& app) {
 struct CaptionCase {
     const char* page;
     // Sets what makes the page's boxes show (the record, not the units).
-    void (*prepare)(PrinterDriverApp& app);
+    Prepare prepare;
     // Captions that must be among those clicked (a layout that lost them
     // would pass unseen otherwise).
     std::vector<const char*> mustClick;
@@ -65,7 +85,7 @@ struct CaptionCase {
 
 void PrintTo(const CaptionCase& c, std::ostream* out) { *out << c.page; }
 
-class CaptionClicks : public UnitsPageTest<Base4Panels>, public ::testing::WithParamInterface<CaptionCase> {
+class CaptionClicks : public ShippedPageTest, public ::testing::WithParamInterface<CaptionCase> {
 protected:
     std::map<const PDVCheckBox*, int> clicks;
 
@@ -88,14 +108,8 @@ protected:
 // no other; a second click puts it back.
 TEST_P(CaptionClicks, TheMiddleOfEachCaptionTogglesItsOwnBox) {
     const CaptionCase& c = GetParam();
-    InstallManyUnits(app);
-    SetRecordAsGiven(MetricDefaults());
-    if (c.prepare) c.prepare(app);
-    Base4Panels* shown = settings_test::ShowPage(Dialog(), c.page);
-    ASSERT_TRUE(shown) << c.page;
-    Settle(300);
-    if (const char* shots = std::getenv("TAVEL_SHOT_DIR"))
-        CaptureWindow(Dialog(), std::string(shots) + "/captions-" + c.page + ".png");
+    Base4Panels* shown = OpenPage(c.page, c.prepare, std::string("captions-") + c.page);
+    ASSERT_TRUE(shown);
 
     std::vector<PDVCheckBox*> boxes;
     CollectCheckBoxes(shown, boxes);
@@ -146,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct WheelCase {
     const char* page;
     const char* spin;
-    void (*prepare)(PrinterDriverApp& app);
+    Prepare prepare;
     // The record's value of the spin control's field.
     int (*stored)(const PDCoreData& record);
 };
@@ -168,23 +182,17 @@ wxPoint PointOver(PDVSpinCtrl* spin, Over over) {
     return wxPoint(std::max(r.x + 1, r.GetRight() - 8 - digits / 2), r.y + r.height / 2);
 }
 
-class WheelTurns : public UnitsPageTest<Base4Panels>, public ::testing::WithParamInterface<WheelCase> {};
+class WheelTurns : public ShippedPageTest, public ::testing::WithParamInterface<WheelCase> {};
 
 // Two notches up over the number step the value up twice, as over the
 // arrows, and reach the record; two down step it back.
 TEST_P(WheelTurns, StepOverTheNumberAsOverTheArrows) {
     const WheelCase& c = GetParam();
-    InstallManyUnits(app);
-    SetRecordAsGiven(MetricDefaults());
-    if (c.prepare) c.prepare(app);
-    Base4Panels* shown = settings_test::ShowPage(Dialog(), c.page);
-    ASSERT_TRUE(shown) << c.page;
+    Base4Panels* shown = OpenPage(c.page, c.prepare, std::string("wheel-") + c.page);
+    ASSERT_TRUE(shown);
     auto* spin = Find<PDVSpinCtrl>(shown, c.spin);
     ASSERT_TRUE(spin);
     ASSERT_TRUE(spin->IsShownOnScreen() && spin->IsEnabled()) << c.spin;
-    Settle(300);
-    if (const char* shots = std::getenv("TAVEL_SHOT_DIR"))
-        CaptureWindow(Dialog(), std::string(shots) + "/wheel-" + c.page + ".png");
 
     for (Over over : {Over::kNumber, Over::kArrows}) {
         const char* where = over == Over::kNumber ? "over the number" : "over the arrows";
@@ -214,5 +222,52 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   [](const PDCoreData& r) { return int(r.PIFrontSheets.Get()); }}),
     [](const ::testing::TestParamInfo<WheelCase>& row) { return std::string(row.param.spin); });
+
+// ---------------------------------------------------------------------------
+// Unavailable target papers.
+// ---------------------------------------------------------------------------
+
+using TargetPaperPicks = ShippedPageTest;
+
+// Every paper the rules refuse, picked in the target choice's own pop-up
+// menu with the keyboard, goes back to the record's paper, and the record
+// stays as it was.
+TEST_F(TargetPaperPicks, AnUnavailablePaperSnapsBackAndTheRecordKeepsItsTarget) {
+    Base4Panels* shown = OpenPage("LayoutPanel", nullptr, "target-paper");
+    ASSERT_TRUE(shown);
+    auto* target = Find<PDVTargetPaperSizeChoice>(shown, "LAYOUT_CH_TARGETPAPERSIZE");
+    ASSERT_TRUE(target);
+    ASSERT_TRUE(target->IsEnabled());
+
+    std::vector<int> unavailable;
+    for (unsigned i = 0; i < target->GetCount(); ++i)
+        if (target->IsValueDisabled(target->ItemData(static_cast<int>(i))->value)) unavailable.push_back(int(i));
+    const int a3Wide = target->FindString(UnavailableItemText("A3 Wide"));
+    ASSERT_NE(std::find(unavailable.begin(), unavailable.end(), a3Wide), unavailable.end())
+        << "A3 Wide is offered as unavailable";
+
+    int picks = 0;
+    const auto count = [&picks](wxCommandEvent& event) {
+        ++picks;
+        event.Skip();
+    };
+    target->wxEvtHandler::Bind(wxEVT_CHOICE, count);
+    for (int item : unavailable) {
+        picks = 0;
+        const wxString picked = target->GetString(static_cast<unsigned>(item));
+        const int shownBefore = target->GetSelection();
+        const PDCoreData before = record;
+        panels_test::ClickAt(target, wxPoint(target->GetClientSize().x / 2, target->GetClientSize().y / 2));
+        std::string keys = "Home";
+        for (int down = 0; down < item; ++down) keys += " Down";
+        PressKeys(keys + " Return");
+        Settle(300);
+        EXPECT_EQ(picks, 1) << picked << " was picked in the menu";
+        EXPECT_EQ(target->GetSelection(), shownBefore) << picked << " snaps back";
+        EXPECT_EQ(std::memcmp(&before, &record, sizeof record), 0) << picked << " left the record as it was";
+        EXPECT_TRUE(target->IsValueDisabled(target->ItemData(item)->value)) << picked;
+    }
+    target->wxEvtHandler::Unbind(wxEVT_CHOICE, count);
+}
 
 }  // namespace
