@@ -223,6 +223,29 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const PDCoreData& r) { return int(r.PIFrontSheets.Get()); }}),
     [](const ::testing::TestParamInfo<WheelCase>& row) { return std::string(row.param.spin); });
 
+using GreyedSpin = ShippedPageTest;
+
+// A greyed spin control (the page interval without imposition) keeps its
+// value under the wheel, over its number as over its arrows.
+TEST_F(GreyedSpin, TheWheelLeavesItAlone) {
+    Base4Panels* shown = OpenPage("LayoutPanel", nullptr, "wheel-greyed");
+    ASSERT_TRUE(shown);
+    auto* spin = Find<PDVSpinCtrl>(shown, "LAYOUT_SPIN_GUTTER");
+    ASSERT_TRUE(spin);
+    ASSERT_TRUE(spin->IsShownOnScreen());
+    ASSERT_FALSE(spin->IsEnabled());
+    const PDCoreData before = record;
+    const int value = spin->GetValue();
+    for (Over over : {Over::kNumber, Over::kArrows}) {
+        const wxPoint at = PointOver(spin, over);
+        RunCommand("xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) +
+                   " click --repeat 2 --delay 120 4");
+        Settle(300);
+        EXPECT_EQ(spin->GetValue(), value) << (over == Over::kNumber ? "over the number" : "over the arrows");
+    }
+    EXPECT_EQ(std::memcmp(&before, &record, sizeof record), 0);
+}
+
 // ---------------------------------------------------------------------------
 // Unavailable target papers.
 // ---------------------------------------------------------------------------
