@@ -105,7 +105,7 @@ protected:
 };
 
 // A click in the middle of a caption's text toggles that caption's box and
-// no other; a second click puts it back.
+// no other; a second click puts it back; a double click toggles it twice.
 TEST_P(CaptionClicks, TheMiddleOfEachCaptionTogglesItsOwnBox) {
     const CaptionCase& c = GetParam();
     Base4Panels* shown = OpenPage(c.page, c.prepare, std::string("captions-") + c.page);
@@ -120,15 +120,17 @@ TEST_P(CaptionClicks, TheMiddleOfEachCaptionTogglesItsOwnBox) {
         if (!caption || !caption->IsShownOnScreen() || !box->IsEnabled()) continue;
         const std::string name = caption->GetName().ToStdString();
         clicked.push_back(name);
-        const bool before = box->GetValue();
-        for (bool expected : {!before, before}) {
+        for (int presses : {1, 1, 2}) {
             Reset();
+            const bool expected = presses == 1 ? !box->GetValue() : box->GetValue();
             const wxPoint at = MiddleOfText(caption);
-            RunCommand("xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1");
+            RunCommand("xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) +
+                       " click --repeat " + std::to_string(presses) + " --delay 80 1");
             Settle(500);  // the next click must not make a double click
-            EXPECT_EQ(box->GetValue(), expected) << name;
+            EXPECT_EQ(box->GetValue(), expected) << name << ", " << presses << " presses";
             for (const auto& [other, count] : clicks)
-                EXPECT_EQ(count, other == box ? 1 : 0) << name << " clicked, events of " << other->GetName();
+                EXPECT_EQ(count, other == box ? presses : 0)
+                    << name << ", " << presses << " presses: events of " << other->GetName();
         }
     }
     for (const char* name : c.mustClick)
