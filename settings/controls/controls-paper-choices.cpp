@@ -262,7 +262,16 @@ void OnTargetPaperChoiceChanged(wxEvtHandler* /*receiver*/, wxEvent& event, PDVC
     auto* choice = dynamic_cast<PDVChoice*>(event.GetEventObject());
     PrinterDriverApp* app = AppOf(data);
     if (!choice || !app || choice->GetSelection() < 0) return;
-    app->SetTargetPaperFromPaper(static_cast<const PDPageSizeData*>(choice->GetItemData(choice->GetSelection())));
+    const int selected = choice->GetSelection();
+
+    // A paper the rules refuse goes back to the record's and never reaches
+    // the setter, which would take some of them.
+    const PDVChoiceItemData* item = choice->ItemData(selected);
+    if (item && choice->IsValueDisabled(item->value)) {
+        choice->SetSelection(ChooseTargetPaperItem(PaperItemsOf(*choice), -1, app->CoreData()));
+        return;
+    }
+    app->SetTargetPaperFromPaper(static_cast<const PDPageSizeData*>(choice->GetItemData(selected)));
 }
 
 void OnTargetPaperChoiceNotify(void* target, PDVCallbackData* data, uint32_t bits, uint32_t value) {

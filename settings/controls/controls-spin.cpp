@@ -12,6 +12,10 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #include "settings/ui/ui-app.h"
 #include "settings/ui/ui-validators.h"
 #include "settings/controls/controls-numbers.h"
@@ -158,6 +162,11 @@ PDVSpinCtrlText::PDVSpinCtrlText(wxWindow* parent, PDVSpinCtrl* owner)
     wxTextCtrl::Bind(wxEVT_KILL_FOCUS, &PDVSpinCtrlText::OnKillFocus, this);
     wxTextCtrl::Bind(wxEVT_TEXT_ENTER, &PDVSpinCtrlText::OnEnter, this);
     wxTextCtrl::Bind(wxEVT_MOUSEWHEEL, &PDVSpinCtrlText::OnMouseWheel, this);
+#ifdef __WXGTK__
+    // A GTK entry does not ask for wheel events: they went past the field
+    // to the panel around it, and the wheel over the number did nothing.
+    gtk_widget_add_events(static_cast<GtkWidget*>(GetHandle()), GDK_SCROLL_MASK);
+#endif
 }
 
 bool PDVSpinCtrlText::TryBefore(wxEvent& event) {
@@ -167,7 +176,9 @@ bool PDVSpinCtrlText::TryBefore(wxEvent& event) {
 }
 
 void PDVSpinCtrlText::OnMouseWheel(wxMouseEvent& event) {
-    if (button_) button_->OnMouseWheel(event);
+    if (!button_) return;
+    button_->OnMouseWheel(event);
+    event.Skip(false);  // the turn was the field's: the page around it does not scroll as well
 }
 
 void PDVSpinCtrlText::OnKillFocus(wxFocusEvent& event) {
