@@ -58,8 +58,29 @@ set_target_properties(tavel_settings_ui PROPERTIES INSTALL_RPATH "$ORIGIN/${_tav
 
 install(TARGETS tavelfilter RUNTIME DESTINATION ${TAVEL_CUPS_FILTER_DIR} COMPONENT filter)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/ppd/tavel-vrt4400.ppd DESTINATION ${TAVEL_PPD_DIR} COMPONENT filter)
-install(PROGRAMS ${PROJECT_SOURCE_DIR}/tools/tavel-cups-policy.sh
-        DESTINATION ${CMAKE_INSTALL_SBINDIR} RENAME tavel-cups-policy COMPONENT filter)
+
+# The policy script runs as root and runs tavelcore: each copy names the
+# tavelcore beside it by its absolute path. The build's copy, beside the
+# build's tavelcore, runs that one; the installed copy is written at install
+# time, when the prefix is known (cpack and --prefix choose it then).
+set(_tavel_policy_script ${PROJECT_SOURCE_DIR}/tools/tavel-cups-policy.sh)
+set(TAVEL_POLICY_TAVELCORE "$<TARGET_FILE:tavelcore>")
+configure_file(${_tavel_policy_script} ${CMAKE_CURRENT_BINARY_DIR}/policy/tavel-cups-policy.build @ONLY)
+file(GENERATE OUTPUT $<TARGET_FILE_DIR:tavelcore>/tavel-cups-policy
+     INPUT ${CMAKE_CURRENT_BINARY_DIR}/policy/tavel-cups-policy.build
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(_tavel_policy_installed ${CMAKE_CURRENT_BINARY_DIR}/policy/tavel-cups-policy)
+string(CONFIGURE [[
+  set(_bindir [=[@CMAKE_INSTALL_BINDIR@]=])
+  if(NOT IS_ABSOLUTE "${_bindir}")
+    set(_bindir "${CMAKE_INSTALL_PREFIX}/${_bindir}")
+  endif()
+  set(TAVEL_POLICY_TAVELCORE "${_bindir}/tavelcore")
+  configure_file([=[@_tavel_policy_script@]=] [=[@_tavel_policy_installed@]=] @ONLY)
+]] _tavel_policy_code @ONLY)
+install(CODE "${_tavel_policy_code}" COMPONENT filter)
+install(PROGRAMS ${_tavel_policy_installed}
+        DESTINATION ${CMAKE_INSTALL_SBINDIR} COMPONENT filter)
 
 # ---- The print-dialog plug-in's bundle, with the settings application inside ----
 

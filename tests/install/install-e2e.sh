@@ -45,6 +45,11 @@ for file in "$filter_dir/tavelfilter" "$ppd_dir/tavel-vrt4400.ppd" \
 done
 [[ $(realpath "$bindir/tavelsettings") == "$bundle/Resources/tavelsettings" ]] ||
   fail "bin/tavelsettings does not lead to the bundle's program"
+# The policy script, run as root, runs the tavelcore installed with it and
+# no other: it names that one by its absolute path under the prefix.
+if [[ $layout_bindir == /* ]]; then installed_tavelcore=$layout_bindir/tavelcore; else installed_tavelcore=/usr/$layout_bindir/tavelcore; fi
+grep -qx "tavelcore='$installed_tavelcore'" "$(staged "$layout_sbindir")/tavel-cups-policy" ||
+  fail "the installed tavel-cups-policy does not run $installed_tavelcore"
 # The installed binaries find the installed print-system library, not the build's.
 for binary in "$bindir/tavelpde-sim" "$bundle/tavelpde.so" "$bundle/Resources/corvane_VRT_4400.so"; do
   library=$(ldd "$binary" | sed -n 's/^[[:space:]]*libtavelprint\.so => \([^ ]*\) .*/\1/p')
