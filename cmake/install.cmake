@@ -5,6 +5,13 @@
 # folder of libdir. Components: filter, plugin, tools.
 include(GNUInstallDirs)
 
+# Every folder the install makes is 0755, whatever the builder's umask: a
+# group-writable filter or plug-in folder would let others swap the code
+# that CUPS and the print dialog run. CPack's own staging folders too.
+set(_tavel_folder_mode OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${_tavel_folder_mode})
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${_tavel_folder_mode})
+
 # CUPS's own server-bin folder, as libcups was built with it: CUPS finds
 # filters only there, whatever the prefix.
 find_program(TAVEL_CUPS_CONFIG cups-config)
@@ -86,7 +93,8 @@ install(PROGRAMS ${_tavel_policy_installed}
 
 install(TARGETS tavel_print LIBRARY DESTINATION ${TAVEL_PRIVATE_LIBDIR} COMPONENT plugin)
 install(TARGETS tavelpde LIBRARY DESTINATION ${TAVEL_BUNDLE_DIR} COMPONENT plugin)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/pde/ DESTINATION ${TAVEL_BUNDLE_RESOURCES} COMPONENT plugin)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/pde/ DESTINATION ${TAVEL_BUNDLE_RESOURCES}
+        DIRECTORY_PERMISSIONS ${_tavel_folder_mode} COMPONENT plugin)
 install(TARGETS tavel_settings_ui LIBRARY DESTINATION ${TAVEL_BUNDLE_RESOURCES} COMPONENT plugin)
 # The settings-UI library starts the tavelsettings beside it, and the
 # program reads its default custom papers from beside itself.
