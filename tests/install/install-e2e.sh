@@ -72,6 +72,8 @@ done
 if [[ $layout_bindir == /* ]]; then installed_tavelcore=$layout_bindir/tavelcore; else installed_tavelcore=/usr/$layout_bindir/tavelcore; fi
 grep -qx "tavelcore='$installed_tavelcore'" "$(staged "$layout_sbindir")/tavel-cups-policy" ||
   fail "the installed tavel-cups-policy does not run $installed_tavelcore"
+# Nor does an installed one search the current folder for libraries.
+"$here/runpath-test.sh" "$stage/usr" >/dev/null || fail "an installed binary searches the current folder"
 # The installed binaries find the installed print-system library, not the build's.
 for binary in "$bindir/tavelpde-sim" "$bundle/tavelpde.so" "$bundle/Resources/corvane_VRT_4400.so"; do
   library=$(ldd "$binary" | sed -n 's/^[[:space:]]*libtavelprint\.so => \([^ ]*\) .*/\1/p')
