@@ -42,9 +42,10 @@ void ApplyControlFlags(const PanelCallbackData* data, uint32_t bits) {
     }
 }
 
-void ExplainGatherFailure(wxWindow* label) {
+void ExplainGatherFailure(wxWindow* label, const wxString& host) {
+    if (label == nullptr || host.empty()) return;
     const std::string& problem = SnmpLibraryProblem();
-    if (label == nullptr || problem.empty()) return;
+    if (problem.empty()) return;
     label->SetLabel(label->GetLabel() + " (" + wxString::FromUTF8(problem) + ")");
 }
 
