@@ -49,6 +49,7 @@ bool FilterOutput::Flush() {
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
             failed_ = true;
+            error_ = written < 0 ? errno : EIO;
             return false;
         }
 

@@ -41,6 +41,9 @@ public:
     // True once a write failed.
     bool Failed() const { return failed_; }
 
+    // The error number of the failed write, once Failed.
+    int Error() const { return error_; }
+
 private:
     // Pieces one writev takes (the system's least IOV_MAX), and room for
     // copies: a page trailer comment (some 50 bytes) comes with at least
@@ -56,4 +59,5 @@ private:
     char copies_[kCopyRoom];
     std::size_t copied_ = 0;
     bool failed_ = false;
+    int error_ = 0;
 };

@@ -40,6 +40,7 @@ LineReader::LineReader(int fd, std::size_t capacity)
       lf_{kNowhere, 0} {
     if (block_ == nullptr) {
         failed_ = true;
+        error_ = ENOMEM;
         atEnd_ = true;
     }
 }
@@ -61,7 +62,10 @@ bool LineReader::Refill() {
     while (true) {
         const ssize_t count = ::read(fd_, block_.get() + end_, capacity_ - end_);
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) failed_ = true;
+        if (count < 0) {
+            failed_ = true;
+            error_ = errno;
+        }
         if (count <= 0) {
             atEnd_ = true;
             return true;

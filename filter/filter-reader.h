@@ -74,6 +74,9 @@ public:
     // allocated, rather than at the end of the input.
     bool Failed() const { return failed_; }
 
+    // The error number of the failure, once Failed.
+    int Error() const { return error_; }
+
 private:
     // Where a byte was last seen: at found (an index into the block), or
     // nowhere in [from, scannedTo) of the last search.
@@ -97,6 +100,7 @@ private:
     std::size_t end_ = 0;
     bool atEnd_ = false;  // the input has ended
     bool failed_ = false;
+    int error_ = 0;
     bool lineStartAtBegin_ = true;  // a line starts at begin_
     bool inCommentLine_ = false;    // the comment line handed out last has not ended
     ByteSearch cr_;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "filter/filter-dsc.h"
@@ -34,6 +36,13 @@ constexpr std::string_view kTrailer = "%%Trailer";
 
 // Every comment the pass tests must fit the first piece of a line.
 static_assert(kDSCLongestComment <= kLineReaderMinimumBlock, "a comment must fit a line's first piece");
+
+// Says why the job failed, as the print system's "ERROR:" line on standard
+// error, and returns the status of a failed job.
+int ReportFailure(const char* what, int error) {
+    std::fprintf(stderr, "ERROR: %s: %s\n", what, std::strerror(error));
+    return eFilterStatus_IOError;
+}
 
 // True when a piece of code holds an ESC.
 bool MayHoldEscape(const FilterJobCode& code) {
@@ -270,9 +279,10 @@ int RunJobStreamPass(LineReader& input, FilterOutput& output, const FilterJobCod
         output.Flush();
     }
     input.FreeBuffers();
-    if (output.Failed()) return eFilterStatus_IOError;
+    if (output.Failed()) return ReportFailure("the job could not be written", output.Error());
 
     pass.Finish();
-    const bool written = output.Flush();
-    return written && !input.Failed() ? eFilterStatus_Done : eFilterStatus_IOError;
+    if (!output.Flush()) return ReportFailure("the job could not be written", output.Error());
+    if (input.Failed()) return ReportFailure("the job could not be read", input.Error());
+    return eFilterStatus_Done;
 }

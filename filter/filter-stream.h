@@ -38,6 +38,7 @@ struct FilterJobCode {
 // Copies the job from input to output with code inserted (see above).
 // Returns eFilterStatus_Done, or eFilterStatus_IOError when the input ended
 // in a read error (what was read is written, then the end-of-job sequence)
-// or a write failed (the pass stops at once). The input's buffers are
-// released once it has been read.
+// or a write failed (the pass stops at once), after an "ERROR:" line on
+// standard error that says which and why. The input's buffers are released
+// once it has been read.
 int RunJobStreamPass(LineReader& input, FilterOutput& output, const FilterJobCode& code);

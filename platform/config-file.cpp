@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/log.h>
@@ -86,27 +89,85 @@ void CopyBlock(const std::string& block, wxConfigBase& to) {
     CopyGroup(parsed, to, wxString());
 }
 
-// Local helpers: writing
+// Local helpers: the file behind the path
 
-// The file to replace for path: path itself, or the target of the link at
-// path when that is a regular file of the user's own; false when neither.
-bool WriteTarget(const std::string& path, std::string& target) {
+// The file a path stands for when read or written.
+struct FileTarget {
+    std::string path;             // the file itself, or the target of the link at the path
+    bool missing = false;         // nothing at the path (a link to nothing is something)
+    bool viaLink = false;         // the path is a link to path
+    const char* why = nullptr;    // why the file cannot be used, or null
+};
+
+// What a file of this kind is, said of the path.
+const char* KindText(mode_t mode) {
+    if (S_ISDIR(mode)) return "is a folder";
+    if (S_ISFIFO(mode)) return "is a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device";
+    if (S_ISSOCK(mode)) return "is a socket";
+    return "is not a file";
+}
+
+// The file to read or replace for path: path itself when it is a regular
+// file or nothing, or the target of the link at path when that is a regular
+// file of the user's own; otherwise why not.
+FileTarget ResolveTarget(const std::string& path) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0) {
-        target = path;
-        return errno == ENOENT;
+        if (errno == ENOENT) return {path, true, false, nullptr};
+        return {path, false, false, "cannot be looked at"};
     }
-    if (S_ISREG(info.st_mode)) {
-        target = path;
-        return true;
-    }
-    if (!S_ISLNK(info.st_mode)) return false;
+    if (S_ISREG(info.st_mode)) return {path, false, false, nullptr};
+    if (!S_ISLNK(info.st_mode)) return {path, false, false, KindText(info.st_mode)};
     char resolved[PATH_MAX];
-    if (!::realpath(path.c_str(), resolved) || ::lstat(resolved, &info) != 0) return false;
-    if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) return false;
-    target = resolved;
+    if (!::realpath(path.c_str(), resolved) || ::lstat(resolved, &info) != 0) {
+        return {path, false, true, "is a link to a file that does not exist"};
+    }
+    if (!S_ISREG(info.st_mode)) return {path, false, true, "is a link to what is not a file"};
+    if (info.st_uid != ::geteuid()) return {path, false, true, "is a link to a file that is not yours"};
+    return {resolved, false, true, nullptr};
+}
+
+// Closes a file descriptor when it goes.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    ~OpenFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int Fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Reads at most limit + 1 bytes of fd into text; false on a read error.
+bool ReadUpTo(int fd, std::size_t limit, std::string& text) {
+    char buffer[16384];
+    while (text.size() <= limit) {
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit + 1 - text.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
     return true;
 }
+
+// The configuration's text at start-up; when the file cannot be used, no
+// text and a line on standard error that says why.
+std::string StartText(const std::string& path) {
+    ConfigFileText file = ConfigFileLoad(path);
+    if (!file.why.empty()) {
+        std::fprintf(stderr, "Settings not read: %s %s; starting with the defaults.\n", path.c_str(),
+                     file.why.c_str());
+    }
+    return std::move(file.text);
+}
+
+// Local helpers: writing
 
 // Writes all of text to fd; false on error.
 bool WriteAll(int fd, std::string_view text) {
@@ -156,18 +217,49 @@ void ConfigFillFromText(wxConfigBase& config, std::string_view text) {
     CopyBlock(block, config);
 }
 
+ConfigFileText ConfigFileLoad(const std::string& path) {
+    const FileTarget target = ResolveTarget(path);
+    if (target.missing) return {ConfigReadStatus::Missing, {}, {}};
+    if (target.why != nullptr) return {ConfigReadStatus::Refused, {}, target.why};
+
+    // Opened without waiting for a writer or a device, and never through a
+    // link put in place since the look above.
+    const OpenFile file(::open(target.path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    if (file.Fd() < 0) {
+        if (errno == ENOENT && !target.viaLink) return {ConfigReadStatus::Missing, {}, {}};
+        return {ConfigReadStatus::Failed, {}, std::string("cannot be opened: ") + std::strerror(errno)};
+    }
+    struct stat info {};
+    if (::fstat(file.Fd(), &info) != 0) {
+        return {ConfigReadStatus::Failed, {}, std::string("cannot be looked at: ") + std::strerror(errno)};
+    }
+    if (!S_ISREG(info.st_mode)) return {ConfigReadStatus::Refused, {}, KindText(info.st_mode)};
+    if (target.viaLink && info.st_uid != ::geteuid()) {
+        return {ConfigReadStatus::Refused, {}, "is a link to a file that is not yours"};
+    }
+    const std::string tooLarge = "is larger than " + std::to_string(kConfigFileMaxBytes) + " bytes";
+    if (static_cast<std::size_t>(info.st_size) > kConfigFileMaxBytes) return {ConfigReadStatus::TooLarge, {}, tooLarge};
+
+    // The file may grow while it is read: the bound holds for what is read.
+    std::string text;
+    if (!ReadUpTo(file.Fd(), kConfigFileMaxBytes, text)) {
+        return {ConfigReadStatus::Failed, {}, std::string("cannot be read: ") + std::strerror(errno)};
+    }
+    if (text.size() > kConfigFileMaxBytes) return {ConfigReadStatus::TooLarge, {}, tooLarge};
+    return {ConfigReadStatus::Read, std::move(text), {}};
+}
+
 std::unique_ptr<wxFileConfig> ConfigFileRead(const std::string& path) {
     auto config =
         std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, wxEmptyString, wxEmptyString, 0, wxConvUTF8);
-    std::ifstream file(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    ConfigFillFromText(*config, text);
+    ConfigFillFromText(*config, StartText(path));
     return config;
 }
 
 ConfigWriteStatus ConfigFileWrite(const std::string& path, std::string_view text) {
-    std::string target;
-    if (!WriteTarget(path, target)) return ConfigWriteStatus::Refused;
+    const FileTarget resolved = ResolveTarget(path);
+    if (resolved.why != nullptr) return ConfigWriteStatus::Refused;
+    const std::string& target = resolved.path;
 
     // A new file beside the one it replaces, closed to everyone else from
     // the start, whatever mode the old one had.
@@ -184,9 +276,7 @@ ConfigWriteStatus ConfigFileWrite(const std::string& path, std::string_view text
 
 UserConfigFile::UserConfigFile(const std::string& path)
     : wxFileConfig(wxEmptyString, wxEmptyString, wxEmptyString, wxEmptyString, 0, wxConvUTF8), path_(path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    ConfigFillFromText(*this, text);
+    ConfigFillFromText(*this, StartText(path));
     SetPath("/");
     written_ = Text();
 }
@@ -197,11 +287,13 @@ bool UserConfigFile::Flush(bool /*currentOnly*/) {
     switch (WriteIfChanged()) {
         case ConfigWriteStatus::Written:
             return true;
-        case ConfigWriteStatus::Refused:
-            wxLogWarning("Settings not saved: %s is a link to a file that is not yours.", path_);
+        case ConfigWriteStatus::Refused: {
+            const char* why = ResolveTarget(path_).why;
+            std::fprintf(stderr, "Settings not saved: %s %s.\n", path_.c_str(), why ? why : "cannot be used");
             return false;
+        }
         case ConfigWriteStatus::Failed:
-            wxLogWarning("Settings not saved: %s cannot be written.", path_);
+            std::fprintf(stderr, "Settings not saved: %s cannot be written.\n", path_.c_str());
             return false;
     }
     return false;

@@ -9,9 +9,11 @@
 #        tavel-cups-policy.sh CUPSD_CONF   installs it into every <Policy>
 #                                          of CUPSD_CONF, then restart cupsd
 #
-# The line comes from `tavelcore cups-policy` (the environment variable
-# TAVELCORE names the program, else tavelcore is looked up on PATH), so it
-# always names every chunk of the ticket format. Installing touches only
+# The line comes from `tavelcore cups-policy`, so it always names every
+# chunk of the ticket format. The script runs as root: it runs only the
+# tavelcore installed with it, by the absolute path the build wrote in below
+# (never one the environment or PATH names), and it writes nothing unless
+# the line has the policy line's form. Installing touches only
 # the JobPrivateValues lines of each policy: the record's names go on the
 # policy's last such line (other values there stay, "none" goes), leave
 # every other one, and a policy without such a line gets
@@ -24,9 +26,25 @@ usage() {
   exit 2
 }
 
+refuse() {
+  echo "tavel-cups-policy: $*; nothing was changed" >&2
+  exit 1
+}
+
 (($# <= 1)) || usage
-tavelcore=${TAVELCORE:-tavelcore}
-line=$("$tavelcore" cups-policy) || { echo "tavel-cups-policy: $tavelcore cups-policy failed" >&2; exit 1; }
+
+# The tavelcore installed beside this script. The path is filled in when
+# the script is built or installed; the copy in the sources has none.
+tavelcore='@TAVEL_POLICY_TAVELCORE@'
+[[ $tavelcore == /* ]] || refuse "this copy of the script names no installed tavelcore (run the installed tavel-cups-policy)"
+[[ -f $tavelcore && -x $tavelcore ]] || refuse "$tavelcore is missing or not executable"
+line=$("$tavelcore" cups-policy) || refuse "$tavelcore cups-policy failed"
+
+# The line must be the directive, CUPS's default values and at least one
+# option name of ours, nothing else: it goes into every policy of the file.
+# Our option names are upper case, CUPS's own values and keywords are not.
+policy_line='^JobPrivateValues default( [A-Z][A-Z0-9_]*)+$'
+[[ $line =~ $policy_line ]] || refuse "$tavelcore cups-policy did not print a policy line: ${line@Q}"
 if (($# == 0)); then
   printf '%s\n' "$line"
   exit 0

@@ -2,10 +2,14 @@
 // functions.
 #include "settings/device/device-snmp-library.h"
 
+#include "settings/device/device-snmp.h"
+
 #include <dlfcn.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 // ---- Local functions ----------------------------------------------------------
 
@@ -33,12 +37,48 @@ bool FindAll(void* library, SnmpLibrary& snmp) {
            Find(library, "init_snmp", snmp.init);
 }
 
-// Loads the library (never unloaded: sessions may outlive any caller) and
-// sets it up; nothing when it cannot be loaded or lacks a function.
-std::optional<SnmpLibrary> Load() {
-    void* library = ::dlopen(TAVEL_NETSNMP_SONAME, RTLD_NOW | RTLD_LOCAL);
+// The library of the run and why it could not be loaded.
+struct LoadedLibrary {
+    std::optional<SnmpLibrary> snmp;
+    std::string problem;
+};
+
+// Loads the run's library, saying on standard error when it cannot.
+LoadedLibrary LoadForRun() {
+    LoadedLibrary loaded;
+    std::string detail;
+    loaded.snmp = LoadSnmpLibrary(SnmpLibraryName(), loaded.problem, detail);
+    if (!loaded.snmp) {
+        std::fprintf(stderr, "%s%s%s: printers cannot be asked\n", loaded.problem.c_str(), detail.empty() ? "" : ": ",
+                     detail.c_str());
+    }
+    return loaded;
+}
+
+// The run's library, loaded on the first call.
+const LoadedLibrary& RunLibrary() {
+    static const LoadedLibrary loaded = LoadForRun();
+    return loaded;
+}
+
+}  // namespace
+
+// ---- The library ------------------------------------------------------------------
+
+// The library is never unloaded: sessions may outlive any caller.
+std::optional<SnmpLibrary> LoadSnmpLibrary(const char* soname, std::string& problem, std::string& detail) {
+    void* library = ::dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        problem = std::string("SNMP library ") + soname + " cannot be loaded";
+        if (const char* why = ::dlerror()) detail = why;
+        return std::nullopt;
+    }
     SnmpLibrary snmp{};
-    if (!library || !FindAll(library, snmp)) return std::nullopt;
+    if (!FindAll(library, snmp)) {
+        problem = std::string("SNMP library ") + soname + " lacks a function this program calls";
+        return std::nullopt;
+    }
+    problem.clear();
     ::setenv("MIBS", "", 1);
     snmp.setBoolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_READ_CONFIGS, 1);
     snmp.setBoolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_LOAD, 1);
@@ -50,11 +90,9 @@ std::optional<SnmpLibrary> Load() {
     return snmp;
 }
 
-}  // namespace
-
-// ---- The library ------------------------------------------------------------------
-
 const SnmpLibrary* TheSnmpLibrary() {
-    static const std::optional<SnmpLibrary> snmp = Load();
-    return snmp ? &*snmp : nullptr;
+    const LoadedLibrary& loaded = RunLibrary();
+    return loaded.snmp ? &*loaded.snmp : nullptr;
 }
+
+const std::string& SnmpLibraryProblem() { return RunLibrary().problem; }

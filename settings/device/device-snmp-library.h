@@ -6,6 +6,9 @@
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
 
+#include <optional>
+#include <string>
+
 // The library's functions this program calls.
 struct SnmpLibrary {
     decltype(&::snmp_sess_init) sessionInit;
@@ -25,8 +28,19 @@ struct SnmpLibrary {
     decltype(&::init_snmp) init;
 };
 
-// The SNMP library, loaded and set up by the first call (no configuration
-// files, no persistent state, no MIB files: identifiers are numeric
-// throughout; no log output) and kept for the rest of the run. Null when it
-// cannot be loaded; every request then fails as one without an answer.
+// The shared-object name of the SNMP library the program opens. Defined in
+// a file of its own, so that a test program can link a name of its own.
+const char* SnmpLibraryName();
+
+// The library called soname, loaded and set up (no configuration files, no
+// persistent state, no MIB files: identifiers are numeric throughout; no
+// log output). Nothing when it cannot be loaded or lacks a function; then
+// problem says so in a few words, naming the library, and detail holds the
+// loader's own message, if any.
+std::optional<SnmpLibrary> LoadSnmpLibrary(const char* soname, std::string& problem, std::string& detail);
+
+// The SNMP library, loaded by the first call (LoadSnmpLibrary with
+// SnmpLibraryName) and kept for the rest of the run. Null when it cannot be
+// loaded, which the first call says on standard error; every request then
+// fails as one without an answer.
 const SnmpLibrary* TheSnmpLibrary();

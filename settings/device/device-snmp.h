@@ -14,6 +14,12 @@
 
 #include "settings/rules/rules-config-keys.h"
 
+// ---- The library -------------------------------------------------------------
+
+// Why the SNMP library cannot be loaded, naming it in a few words; empty
+// when it can. Asking loads it, as a request would (device-snmp-library.h).
+const std::string& SnmpLibraryProblem();
+
 // ---- Host failures (shared with the job-archive client) ---------------------
 
 // Hosts whose last request failed, with the time of that failure. A failed

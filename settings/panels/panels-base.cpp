@@ -4,6 +4,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "settings/device/device-snmp.h"
 #include "settings/ui/ui-app.h"
 #include "settings/ui/ui-window-utils.h"
 #include "settings/controls/controls-list-ctrl.h"
@@ -39,6 +40,13 @@ void ApplyControlFlags(const PanelCallbackData* data, uint32_t bits) {
             RelayoutWindow(window);
         }
     }
+}
+
+void ExplainGatherFailure(wxWindow* label, const wxString& host) {
+    if (label == nullptr || host.empty()) return;
+    const std::string& problem = SnmpLibraryProblem();
+    if (problem.empty()) return;
+    label->SetLabel(label->GetLabel() + " (" + wxString::FromUTF8(problem) + ")");
 }
 
 void FindControlsByClass(wxWindow* root, const wxClassInfo* classInfo, wxWindowList& found) {

@@ -65,6 +65,12 @@ void ApplyControlFlags(const PanelCallbackData* data, uint32_t bits);
 // child order (the descendants of a match are searched too).
 void FindControlsByClass(wxWindow* root, const wxClassInfo* classInfo, wxWindowList& found);
 
+// Adds to a gather's failed result label why the printer at host could not
+// be asked when the SNMP library cannot be loaded: "Failure (SNMP library
+// ... cannot be loaded)". Without a host nothing was asked, and nothing is
+// loaded to find out. Null labels are skipped.
+void ExplainGatherFailure(wxWindow* label, const wxString& host);
+
 class Base4Panels : public wxPanel, public SpinFaceOwner {
 public:
     Base4Panels();

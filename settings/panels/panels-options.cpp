@@ -131,6 +131,7 @@ void OptionsPanel::GatherOptions() {
     }
     if (result_) {
         app->RegisterLabel(result_, answered ? kSuccessText : kFailureText);
+        if (!answered) ExplainGatherFailure(result_, app->PrinterHost());
         result_->SetForegroundColour(answered ? kSuccessColour : *wxRED);
         RelayoutWindow(result_);
     }

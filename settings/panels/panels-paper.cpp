@@ -179,6 +179,7 @@ void PaperPanel::OnGather(wxCommandEvent& /*event*/) {
 void PaperPanel::ShowGatherResult(PrinterDriverApp& app, bool answered) {
     if (!resultLabel_) return;
     app.RegisterLabel(resultLabel_, answered ? kTextSuccess : kTextFailure);
+    if (!answered) ExplainGatherFailure(resultLabel_, app.PrinterHost());
     resultLabel_->SetForegroundColour(answered ? kSuccessColour : *wxStockGDI::GetColour(wxStockGDI::COLOUR_RED));
     RelayoutWindow(resultLabel_);
 }

@@ -124,6 +124,7 @@ void ScreenPanel::OnGather(wxCommandEvent& /*event*/) {
                                                SnmpReadCommunity());
     if (result_) {
         app->RegisterLabel(result_, curves || defaultsGathered_ ? kTextSuccess : kTextFailure);
+        if (!curves && !defaultsGathered_) ExplainGatherFailure(result_, app->PrinterHost());
         result_->SetForegroundColour(curves || defaultsGathered_ ? kGreen : kRed);
         RelayoutWindow(result_);
     }

@@ -17,7 +17,7 @@ ppd=$(realpath "$3")
 job=$(realpath "$4")
 
 here=$(dirname "$(realpath "$0")")
-policy_script="$here/../../tools/tavel-cups-policy.sh"
+policy_script="$(dirname "$tavelcore")/tavel-cups-policy"  # the build's copy, which runs this tavelcore
 source "$here/../support/private-cupsd.sh"
 command -v gs >/dev/null || fail "gs is not installed (scripts/install-deps.sh)"
 command -v ipptool >/dev/null || fail "ipptool is not installed (scripts/install-deps.sh)"
@@ -32,7 +32,7 @@ key=$cupsd_key
 cupsd_write_seal_keys "$tavelcore"
 
 # The policy as an administrator installs it.
-install_policy() { TAVELCORE="$tavelcore" "$policy_script" "$1"; }
+install_policy() { "$policy_script" "$1"; }
 cupsd_conf_edit=install_policy
 cupsd_start "SetEnv TAVEL_JOB_KEY_FILE $key" "SetEnv TAVEL_SEAL_KEY_FILE $cupsd_seal_key"
 grep -qF "$("$tavelcore" cups-policy)" "$work/root/cupsd.conf" || fail "the policy was not installed"

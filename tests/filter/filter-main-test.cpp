@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "filter-test-support.h"
+#include "temp-folder.h"
 #include "filter/filter-record.h"
 #include "filter/filter-stream.h"
 #include "jobcode/jobcode-encrypt.h"
@@ -40,6 +41,9 @@ struct FilterRun {
     std::string input;                 // standard input
     std::vector<std::string> env;      // NAME=value added to (or replacing in) the environment
     const char* outputPath = nullptr;  // standard output to this file instead of a temporary one
+    const char* inputPath = nullptr;   // standard input from this path instead of input
+    bool inputClosed = false;          // no standard input at all
+    bool readerGone = false;           // standard output a pipe whose reader has closed it
 };
 
 std::vector<std::string> Environment(const std::vector<std::string>& overrides) {
@@ -60,11 +64,21 @@ RunResult Execute(const FilterRun& run) {
     TempFile in(run.input);
     TempFile out;
     TempFile err;
-    const int outFd = run.outputPath != nullptr ? ::open(run.outputPath, O_WRONLY | O_CLOEXEC) : out.Fd();
+    int outFd = run.outputPath != nullptr ? ::open(run.outputPath, O_WRONLY | O_CLOEXEC) : out.Fd();
+    const int inFd = run.inputPath != nullptr ? ::open(run.inputPath, O_RDONLY | O_CLOEXEC) : in.Fd();
+    int pipeEnds[2] = {-1, -1};
+    if (run.readerGone && ::pipe2(pipeEnds, O_CLOEXEC) == 0) {
+        ::close(pipeEnds[0]);
+        outFd = pipeEnds[1];
+    }
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in.Fd(), STDIN_FILENO);
+    if (run.inputClosed) {
+        posix_spawn_file_actions_addclose(&actions, STDIN_FILENO);
+    } else {
+        posix_spawn_file_actions_adddup2(&actions, inFd, STDIN_FILENO);
+    }
     posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err.Fd(), STDERR_FILENO);
 
@@ -86,7 +100,8 @@ RunResult Execute(const FilterRun& run) {
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
-    if (run.outputPath != nullptr) ::close(outFd);
+    if (run.outputPath != nullptr || run.readerGone) ::close(outFd);
+    if (run.inputPath != nullptr) ::close(inFd);
     result.out = out.Read();
     result.err = err.Read();
     return result;
@@ -180,6 +195,41 @@ TEST(FilterProgram, JobFromStandardInputOrFileIsPassedThrough) {
 TEST(FilterProgram, WriteFailureGivesStatusOne) {
     const RunResult run = Execute({{"1", "u", "t", "1", "copies=1"}, kJob, {kNoKeyFile}, "/dev/full"});
     EXPECT_EQ(run.status, eFilterStatus_IOError);
+}
+
+TEST(FilterProgram, AFailedJobSaysWhyInAnErrorLine) {
+    const TempFolder home("tavel-filter-home");
+    const std::string folder = home.Path("");
+    const std::string homeVariable = "HOME=" + folder;
+    const std::vector<std::string> args = {"1", "u", "t", "1", "copies=1"};
+    std::vector<std::string> withFolder = args;
+    withFolder.push_back(folder);
+    FilterRun folderInput{args, "", {kNoKeyFile, homeVariable}};
+    folderInput.inputPath = folder.c_str();
+    FilterRun closedInput{args, "", {kNoKeyFile, homeVariable}};
+    closedInput.inputClosed = true;
+    FilterRun readerGone{args, kJob, {kNoKeyFile, homeVariable}};
+    readerGone.readerGone = true;
+
+    const struct {
+        const char* name;
+        FilterRun run;
+        const char* line;  // the error line, whole
+    } cases[] = {
+        {"a folder named as the job file", {withFolder, "", {kNoKeyFile, homeVariable}},
+         "ERROR: the job could not be read: Is a directory\n"},
+        {"a folder as standard input", folderInput, "ERROR: the job could not be read: Is a directory\n"},
+        {"standard input closed", closedInput, "ERROR: the job could not be read: Bad file descriptor\n"},
+        {"a full output", {args, kJob, {kNoKeyFile, homeVariable}, "/dev/full"},
+         "ERROR: the job could not be written: No space left on device\n"},
+        {"a reader that closed early", readerGone, "ERROR: the job could not be written: Broken pipe\n"},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = Execute(c.run);
+        EXPECT_EQ(run.status, eFilterStatus_IOError) << c.name;
+        EXPECT_NE(run.err.find(c.line), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_EQ(run.err.find("ERROR:"), run.err.rfind("ERROR:")) << c.name << ": one line: " << run.err;
+    }
 }
 
 TEST(FilterProgram, PJLUserIsTheAuthenticatedUserAndTheTitleNamesTheJob) {

@@ -26,11 +26,33 @@ source "$here/../support/print-dialog.sh"
 staged() { if [[ $1 == /* ]]; then echo "$stage$1"; else echo "$stage/usr/$1"; fi; }
 
 # ---- The staged install ---------------------------------------------------------------
+# A builder whose umask lets the group write: what is installed must not.
+test_umask=$(umask)
+umask 002
 rm -rf "$stage"
 mkdir -p "$stage"
 stage=$(realpath "$stage")
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$stage.log" 2>&1 ||
   { cat "$stage.log"; fail "cmake --install failed"; }
+writable=$(find "$stage/usr" -perm /022 ! -type l)
+[[ -z "$writable" ]] || fail "installed writable by others than root:"$'\n'"$writable"
+
+# The Debian package made by the same builder: every folder 0755, no entry
+# writable by others.
+deb_dir="$stage-deb"
+rm -rf "$deb_dir"
+umask "$test_umask"
+(cd "$build" && cpack -G DEB -B "$deb_dir" >"$stage.cpack.log" 2>&1) ||
+  { cat "$stage.cpack.log"; fail "cpack -G DEB failed"; }
+deb=$(find "$deb_dir" -maxdepth 1 -name '*.deb' | head -n 1)
+[[ -n "$deb" ]] || fail "cpack made no .deb"
+dpkg-deb -c "$deb" >"$stage.deb-contents"
+grep -q ' ./usr/lib/cups/filter/$' "$stage.deb-contents" || fail "the package has no filter folder"
+bad_folders=$(awk '$1 ~ /^d/ && $1 != "drwxr-xr-x"' "$stage.deb-contents")
+[[ -z "$bad_folders" ]] || fail "package folders that are not 0755:"$'\n'"$bad_folders"
+bad_entries=$(awk '$1 !~ /^l/ && (substr($1, 6, 1) == "w" || substr($1, 9, 1) == "w")' "$stage.deb-contents")
+[[ -z "$bad_entries" ]] || fail "package entries writable by others than root:"$'\n'"$bad_entries"
+rm -rf "$deb_dir"
 filter_dir=$(staged "$layout_filter_dir")
 serverbin=$(dirname "$filter_dir")
 ppd_dir=$(staged "$layout_ppd_dir")
@@ -45,6 +67,13 @@ for file in "$filter_dir/tavelfilter" "$ppd_dir/tavel-vrt4400.ppd" \
 done
 [[ $(realpath "$bindir/tavelsettings") == "$bundle/Resources/tavelsettings" ]] ||
   fail "bin/tavelsettings does not lead to the bundle's program"
+# The policy script, run as root, runs the tavelcore installed with it and
+# no other: it names that one by its absolute path under the prefix.
+if [[ $layout_bindir == /* ]]; then installed_tavelcore=$layout_bindir/tavelcore; else installed_tavelcore=/usr/$layout_bindir/tavelcore; fi
+grep -qx "tavelcore='$installed_tavelcore'" "$(staged "$layout_sbindir")/tavel-cups-policy" ||
+  fail "the installed tavel-cups-policy does not run $installed_tavelcore"
+# Nor does an installed one search the current folder for libraries.
+"$here/runpath-test.sh" "$stage/usr" >/dev/null || fail "an installed binary searches the current folder"
 # The installed binaries find the installed print-system library, not the build's.
 for binary in "$bindir/tavelpde-sim" "$bundle/tavelpde.so" "$bundle/Resources/corvane_VRT_4400.so"; do
   library=$(ldd "$binary" | sed -n 's/^[[:space:]]*libtavelprint\.so => \([^ ]*\) .*/\1/p')

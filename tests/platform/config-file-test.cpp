@@ -7,6 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <functional>
+
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -14,6 +17,7 @@
 #include <string>
 
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include "temp-folder.h"
 
@@ -104,6 +108,115 @@ TEST_F(ConfigFile, AMissingFileReadsAsEmpty) {
     TempFolder folder("tavel-config");
     const std::unique_ptr<wxFileConfig> config = ConfigFileRead(folder.Path("none"));
     EXPECT_EQ(config->GetNumberOfEntries(true), 0u);
+}
+
+// ---- What stands at the path ------------------------------------------------------------
+
+// Counts what reaches the toolkit's log: in the application a warning there
+// is a modal box, which nothing on the way out may raise.
+class CountingLog : public wxLog {
+public:
+    int count = 0;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString&, const wxLogRecordInfo&) override { ++count; }
+};
+
+struct HostileCase {
+    const char* name;
+    std::function<void(TempFolder&, const std::string& path)> make;  // puts it at path
+    ConfigReadStatus status;
+    const char* why;  // in the line on standard error
+};
+
+TEST_F(ConfigFile, WhatIsNoUsableFileReadsAsTheDefaultsAndSaysWhyWithoutWaiting) {
+    const HostileCase cases[] = {
+        {"a folder", [](TempFolder&, const std::string& path) { ASSERT_EQ(::mkdir(path.c_str(), 0700), 0); },
+         ConfigReadStatus::Refused, "is a folder"},
+        {"a FIFO no one writes to",
+         [](TempFolder&, const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         ConfigReadStatus::Refused, "is a FIFO"},
+        {"a link to an endless device",
+         [](TempFolder&, const std::string& path) { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); },
+         ConfigReadStatus::Refused, "is a link to what is not a file"},
+        {"a dangling link into the user's own folder",
+         [](TempFolder& folder, const std::string& path) {
+             ASSERT_EQ(::symlink(folder.Path("gone").c_str(), path.c_str()), 0);
+         },
+         ConfigReadStatus::Refused, "is a link to a file that does not exist"},
+        {"a link to a folder",
+         [](TempFolder& folder, const std::string& path) {
+             ASSERT_EQ(::mkdir(folder.Path("sub").c_str(), 0700), 0);
+             ASSERT_EQ(::symlink(folder.Path("sub").c_str(), path.c_str()), 0);
+         },
+         ConfigReadStatus::Refused, "is a link to what is not a file"},
+        {"a file over the bound",
+         [](TempFolder&, const std::string& path) {
+             WriteFile(path, "Language=2\n" + std::string(kConfigFileMaxBytes, '#'), 0600);
+         },
+         ConfigReadStatus::TooLarge, "is larger than"},
+    };
+
+    // A read that waits for ever ends the test instead.
+    ::alarm(30);
+    for (const HostileCase& c : cases) {
+        TempFolder folder("tavel-config");
+        const std::string path = folder.Path("config");
+        c.make(folder, path);
+
+        EXPECT_EQ(ConfigFileLoad(path).status, c.status) << c.name;
+        testing::internal::CaptureStderr();
+        const std::unique_ptr<wxFileConfig> config = ConfigFileRead(path);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(config->GetNumberOfEntries(true), 0u) << c.name;
+        EXPECT_NE(said.find("Settings not read: " + path + " " + c.why), std::string::npos) << c.name << ": " << said;
+        EXPECT_NE(said.find("starting with the defaults"), std::string::npos) << c.name << ": " << said;
+
+        testing::internal::CaptureStderr();
+        { UserConfigFile user(path); }
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(c.why), std::string::npos) << c.name;
+    }
+    ::alarm(0);
+}
+
+TEST_F(ConfigFile, AFileAtTheBoundAndALinkToTheUsersOwnFileAreRead) {
+    TempFolder folder("tavel-config");
+    const std::string path = folder.Path("config");
+    const std::string text = "Language=2\n";
+    WriteFile(path, text + std::string(kConfigFileMaxBytes - text.size(), '#'), 0600);
+    EXPECT_EQ(ConfigFileLoad(path).status, ConfigReadStatus::Read);
+    EXPECT_EQ(ValueAt(*ConfigFileRead(path), "Language"), "2");
+
+    const std::string link = folder.Path("link");
+    WriteFile(folder.Path("dotfile"), "Language=3\n", 0600);
+    ASSERT_EQ(::symlink(folder.Path("dotfile").c_str(), link.c_str()), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ValueAt(*ConfigFileRead(link), "Language"), "3");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "nothing to say";
+    EXPECT_EQ(ConfigFileLoad(folder.Path("none")).status, ConfigReadStatus::Missing);
+}
+
+TEST_F(ConfigFile, SettingsThatCannotBeSavedAreSaidOnStandardErrorNotInAWindow) {
+    TempFolder folder("tavel-config");
+    const std::string path = folder.Path("config");
+    ASSERT_EQ(::symlink(folder.Path("gone").c_str(), path.c_str()), 0);
+    auto* log = new CountingLog;
+    wxLog* previous = wxLog::SetActiveTarget(log);
+
+    testing::internal::CaptureStderr();
+    {
+        UserConfigFile config(path);
+        config.Write("Language", 2);
+        EXPECT_FALSE(config.Flush());
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Settings not saved: " + path + " is a link to a file that does not exist."),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("not yours"), std::string::npos) << said;
+    EXPECT_EQ(log->count, 0) << "a message in the toolkit's log, a modal box in the application";
+    EXPECT_NE(::access(folder.Path("gone").c_str(), F_OK), 0) << "nothing written through the link";
+    delete wxLog::SetActiveTarget(previous);
 }
 
 // ---- Writing ------------------------------------------------------------------------------

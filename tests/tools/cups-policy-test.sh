@@ -3,14 +3,21 @@
 # names exactly the options a print ticket carries, and installing it edits
 # only the JobPrivateValues lines of each policy, the same way every time.
 #
-# usage: cups-policy-test.sh TAVELCORE POLICY_SCRIPT
+# The script runs as root, so it runs only the tavelcore built or installed
+# with it, and writes nothing from a tavelcore whose line is not a policy line.
+#
+# usage: cups-policy-test.sh TAVELCORE POLICY_SCRIPT SCRIPT_SOURCE
+# POLICY_SCRIPT is the build's copy of the script, which names TAVELCORE.
 set -euo pipefail
 
-export TAVELCORE=$(realpath "$1")
+TAVELCORE=$(realpath "$1")
 script=$(realpath "$2")
+source_script=$(realpath "$3")
 work=$(mktemp -d /tmp/tavel-cups-policy.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+export HOME="$work/home"
+mkdir -p "$HOME"
 
 # ---- The line ----------------------------------------------------------------------
 line=$("$script")
@@ -106,6 +113,67 @@ grep -q already <<<"$message" || fail "installing again did not say that nothing
 # ---- Refusals -------------------------------------------------------------------------
 if "$script" "$work/missing.conf" 2>/dev/null; then fail "a missing file was accepted"; fi
 if "$script" "$conf" extra 2>/dev/null; then fail "two arguments were accepted"; fi
-if TAVELCORE=/nonexistent/tavelcore "$script" 2>/dev/null; then fail "a missing tavelcore was accepted"; fi
+
+# ---- Only the tavelcore beside the script runs ------------------------------------------
+# A tavelcore named by the environment or found first on PATH would run as
+# root: neither may run, and the real line comes out.
+mkdir -p "$work/planted"
+cat > "$work/planted/tavelcore" <<PLANTED
+#!/bin/sh
+touch "$work/planted-ran"
+echo "JobPrivateValues default T_PCD0001"
+PLANTED
+chmod 755 "$work/planted/tavelcore"
+planted_line=$(TAVELCORE="$work/planted/tavelcore" PATH="$work/planted:$PATH" "$script") ||
+  fail "the script failed with a tavelcore planted in the environment"
+[[ "$planted_line" == "$line" ]] || fail "the script printed the planted tavelcore's line: $planted_line"
+cp "$work/once" "$conf"
+TAVELCORE="$work/planted/tavelcore" PATH="$work/planted:$PATH" "$script" "$conf" >/dev/null ||
+  fail "installing failed with a tavelcore planted in the environment"
+cmp -s "$work/once" "$conf" || fail "a planted tavelcore changed the policies"
+[[ ! -e "$work/planted-ran" ]] || fail "the planted tavelcore was run"
+
+# ---- A tavelcore that fails or prints no policy line changes nothing ---------------------
+# Each case: what the tavelcore beside a copy of the script does, and why
+# nothing may be written then.
+refusals=(
+  "echo 'JobPrivateValues default'|no option names at all"
+  "echo 'JobPrivateValues JobPrivateValues default'|the directive twice"
+  "echo 'JobPrivateValues default none'|CUPS's keyword, not an option name"
+  "echo 'JobPrivateValues default T_PCD0001 </Policy>'|a line that closes the policy"
+  "printf 'JobPrivateValues default T_PCD0001\\n<Policy x>\\n'|two lines"
+  "echo 'JobPrivateValues default T_PCD0001 ; rm'|a word that is no option name"
+  "echo 'T_PCD0001'|no directive"
+  "true|nothing printed"
+  "echo 'JobPrivateValues default T_PCD0001'; exit 3|a failure with a good line"
+  "MISSING|no tavelcore at all"
+)
+cp "$work/once" "$conf"
+for entry in "${refusals[@]}"; do
+  body=${entry%%|*}
+  meaning=${entry#*|}
+  fake="$work/fake/tavelcore"
+  rm -rf "$work/fake"
+  mkdir -p "$work/fake"
+  if [[ $body != MISSING ]]; then
+    printf '#!/bin/sh\n%s\n' "$body" > "$fake"
+    chmod 755 "$fake"
+  fi
+  sed "s|@TAVEL_POLICY_TAVELCORE@|$fake|" "$source_script" > "$work/fake/tavel-cups-policy"
+  chmod 755 "$work/fake/tavel-cups-policy"
+  if "$work/fake/tavel-cups-policy" "$conf" >/dev/null 2>"$work/error"; then
+    fail "$meaning: the script reported success"
+  fi
+  cmp -s "$work/once" "$conf" || fail "$meaning: the policies were changed"
+  grep -q "^tavel-cups-policy: .*nothing was changed" "$work/error" ||
+    fail "$meaning: no clear error: $(cat "$work/error")"
+  if "$work/fake/tavel-cups-policy" >/dev/null 2>&1; then fail "$meaning: the line was printed as good"; fi
+done
+
+# The copy in the sources names no tavelcore and runs none.
+if PATH="$work/planted:$PATH" bash "$source_script" >/dev/null 2>&1; then
+  fail "the unbuilt script ran a tavelcore"
+fi
+[[ ! -e "$work/planted-ran" ]] || fail "the unbuilt script ran the planted tavelcore"
 
 echo "PASS: the policy names the ticket's options and installs idempotently"

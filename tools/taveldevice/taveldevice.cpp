@@ -16,6 +16,7 @@
 #include "settings/model/model-config-file.h"
 #include "settings/device/device-socket-layer.h"
 #include "settings/device/device-archive.h"
+#include "settings/device/device-snmp.h"
 #include "settings/device/device-tables.h"
 #include "settings/device/device-trays.h"
 #include "settings/device/device-units.h"
@@ -24,10 +25,17 @@ namespace {
 
 // ---- Local types ------------------------------------------------------------
 
+// Statuses of a command's run: the program's exit status, but for
+// kNoAnswer, which the program explains before it exits with 1.
+constexpr int kDone = 0;
+constexpr int kFailed = 1;  // said already
+constexpr int kNoAnswer = -1;
+
 struct Command {
     const char* name;
     const char* usage;
     int argumentCount;  // after the host
+    bool snmp;          // asks over SNMP (else over HTTP)
     int (*run)(const std::string& host, char** argv);
 };
 
@@ -56,53 +64,53 @@ private:
 
 int RunUnits(const std::string& host, char**) {
     PDInstallableOptions units{};
-    if (!QueryInstallableOptions(host, 0, "", nullptr, &units, SnmpReadCommunity())) return 1;
+    if (!QueryInstallableOptions(host, 0, "", nullptr, &units, SnmpReadCommunity())) return kNoAnswer;
     units.configured = 1;
     std::printf("%s\n", PDHexEncode(reinterpret_cast<const unsigned char*>(&units), sizeof units).c_str());
     std::printf("PaperSources\t%u\nMultiFolder\t%u\nStacker\t%u\nSaddleStitcher\t%u\nBinder\t%u\nStapler\t%u\n"
                 "MultiHolePunch\t%u\nPostInserter\t%u\n",
                 units.PaperSources, units.MultiFolder, units.Stacker, units.SaddleStitcher, units.Binder,
                 units.Stapler, units.MultiHolePunch, units.PostInserter);
-    return 0;
+    return kDone;
 }
 
 int RunTrays(const std::string& host, char**) {
     PrintingSink sink(host);
     DeviceTrayInfo trays[8] = {};
-    if (!SyncTrayMediaFromDevice(&sink, trays, SnmpReadCommunity())) return 1;
+    if (!SyncTrayMediaFromDevice(&sink, trays, SnmpReadCommunity())) return kNoAnswer;
     for (int i = 0; i < 8; ++i) {
         const char* size = trays[i].pageSize < ePDLPageSize_Count ? sPDLPageSize.ValueName(trays[i].pageSize) : "Custom";
         std::printf("Tray%d\t%s\t%s\t%s\n", i + 1, size, trays[i].sizeText, trays[i].mediaName);
     }
-    return 0;
+    return kDone;
 }
 
 int RunToneCurves(const std::string& host, char**) {
     std::vector<ToneCurveName> names;
-    if (!QueryToneCurveNames(host, names, SnmpReadCommunity())) return 1;
+    if (!QueryToneCurveNames(host, names, SnmpReadCommunity())) return kNoAnswer;
     for (const ToneCurveName& name : names) std::printf("%s\n", name.name);
-    return 0;
+    return kDone;
 }
 
 int RunPapers(const std::string& host, char**) {
     std::vector<DevicePaperName> papers;
-    if (!QueryDevicePaperTable(host, papers, SnmpReadCommunity())) return 1;
+    if (!QueryDevicePaperTable(host, papers, SnmpReadCommunity())) return kNoAnswer;
     for (const DevicePaperName& p : papers) {
         std::printf("%u\t%s\t%u\t%u\t%u\t%u\n", p.id, p.name, p.media[0], p.media[1], p.media[2], p.media[3]);
     }
-    return 0;
+    return kDone;
 }
 
 int RunCustomPapers(const std::string& host, char**) {
     std::list<PDPageSizeData> papers;
-    if (!QueryDeviceCustomPapers(host, papers, SnmpReadCommunity())) return 1;
+    if (!QueryDeviceCustomPapers(host, papers, SnmpReadCommunity())) return kNoAnswer;
     for (const PDPageSizeData& p : papers) std::printf("%s\t%u\t%u\n", p.name, p.width, p.height);
-    return 0;
+    return kDone;
 }
 
 int RunScreens(const std::string& host, char**) {
     DeviceScreenSettings screens{};
-    if (!QueryDeviceScreenTable(host, screens, SnmpReadCommunity())) return 1;
+    if (!QueryDeviceScreenTable(host, screens, SnmpReadCommunity())) return kNoAnswer;
     const DeviceScreenEntry* entries[] = {screens.aValid ? &screens.a : nullptr, screens.bValid ? &screens.b : nullptr};
     for (int i = 0; i < 2; ++i) {
         if (!entries[i]) continue;
@@ -112,17 +120,17 @@ int RunScreens(const std::string& host, char**) {
                     sPDLScreenAngle.Option(static_cast<uint32_t>(e.angle)),
                     sPDLScreenDot.ValueName(static_cast<uint32_t>(e.dot)), e.toneCurve);
     }
-    return 0;
+    return kDone;
 }
 
 int RunJobs(const std::string& host, char**) {
     std::vector<ArchiveJobInfo> jobs;
-    if (!GetArchiveJobs(host, &jobs)) return 1;
+    if (!GetArchiveJobs(host, &jobs)) return kNoAnswer;
     for (const ArchiveJobInfo& j : jobs) {
         std::printf("%u\t%s\t%d\t%s\t%s\n", j.id, j.name.utf8_str().data(), j.pageCount,
                     j.pageSize.utf8_str().data(), j.resolution.utf8_str().data());
     }
-    return 0;
+    return kDone;
 }
 
 int RunBitmap(const std::string& host, char** argv) {
@@ -130,10 +138,12 @@ int RunBitmap(const std::string& host, char** argv) {
     const bool small = std::strcmp(argv[2], "S") == 0;
     if (!GetArchiveJobBitmap(host, static_cast<uint32_t>(std::strtoul(argv[0], nullptr, 10)),
                              static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)), small, &image)) {
-        return 1;
+        return kNoAnswer;
     }
     std::printf("%dx%d\n", image.GetWidth(), image.GetHeight());
-    return image.SaveFile(argv[3], wxBITMAP_TYPE_PNG) ? 0 : 1;
+    if (image.SaveFile(argv[3], wxBITMAP_TYPE_PNG)) return kDone;
+    std::fprintf(stderr, "taveldevice: the page picture could not be written to %s\n", argv[3]);
+    return kFailed;
 }
 
 // The password comes from the environment, so it shows in no process list.
@@ -143,21 +153,30 @@ int RunDelete(const std::string& host, char** argv) {
         std::fputs("taveldevice: set TAVEL_JOB_PASSWORD to the job's password\n", stderr);
         return 2;
     }
-    return DeleteArchiveJob(host, static_cast<uint32_t>(std::strtoul(argv[0], nullptr, 10)), password) ? 0 : 1;
+    return DeleteArchiveJob(host, static_cast<uint32_t>(std::strtoul(argv[0], nullptr, 10)), password) ? kDone
+                                                                                                       : kNoAnswer;
 }
 
 constexpr Command kCommands[] = {
-    {"units", "units HOST            installed units: the record as hex, then each unit", 0, RunUnits},
-    {"trays", "trays HOST            tray media setters, then each tray's size and media name", 0, RunTrays},
-    {"tone-curves", "tone-curves HOST      tone-curve names", 0, RunToneCurves},
-    {"papers", "papers HOST           named papers: id, name, type, weight, colour, prepunched", 0, RunPapers},
-    {"custom-papers", "custom-papers HOST    custom papers: name, width and height in micrometres", 0,
+    {"units", "units HOST            installed units: the record as hex, then each unit", 0, true, RunUnits},
+    {"trays", "trays HOST            tray media setters, then each tray's size and media name", 0, true, RunTrays},
+    {"tone-curves", "tone-curves HOST      tone-curve names", 0, true, RunToneCurves},
+    {"papers", "papers HOST           named papers: id, name, type, weight, colour, prepunched", 0, true, RunPapers},
+    {"custom-papers", "custom-papers HOST    custom papers: name, width and height in micrometres", 0, true,
      RunCustomPapers},
-    {"screens", "screens HOST          the screen entries A and B", 0, RunScreens},
-    {"jobs", "jobs HOST             the job archive: id, name, pages, page size, resolution", 0, RunJobs},
-    {"bitmap", "bitmap HOST JOB PAGE S|M OUT.png  one page picture, saved as PNG", 4, RunBitmap},
-    {"delete", "delete HOST JOB       deletes a job (password in TAVEL_JOB_PASSWORD)", 1, RunDelete},
+    {"screens", "screens HOST          the screen entries A and B", 0, true, RunScreens},
+    {"jobs", "jobs HOST             the job archive: id, name, pages, page size, resolution", 0, false, RunJobs},
+    {"bitmap", "bitmap HOST JOB PAGE S|M OUT.png  one page picture, saved as PNG", 4, false, RunBitmap},
+    {"delete", "delete HOST JOB       deletes a job (password in TAVEL_JOB_PASSWORD)", 1, false, RunDelete},
 };
+
+// Says why a command got no answer: the SNMP library when it is missing,
+// else the printer.
+void ExplainNoAnswer(const Command& command, const std::string& host) {
+    const std::string why = command.snmp ? SnmpLibraryProblem() : std::string();
+    std::fprintf(stderr, "taveldevice: %s %s: %s\n", command.name, host.c_str(),
+                 why.empty() ? "no answer from the printer, or none that could be read" : why.c_str());
+}
 
 int Usage() {
     std::fputs("usage: taveldevice COMMAND HOST [ARGS]   (HOST may carry a port: HOST:PORT)\n", stderr);
@@ -173,13 +192,18 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[1], c.name) != 0) continue;
         if (argc != 3 + c.argumentCount) return Usage();
         wxApp::SetInstance(new wxAppConsole);
-        if (!wxEntryStart(argc, argv)) return 2;
+        if (!wxEntryStart(argc, argv)) {
+            std::fputs("taveldevice: the toolkit could not be started\n", stderr);
+            return 2;
+        }
         wxInitAllImageHandlers();
         InitSocketLayer();
         const int status = c.run(argv[2], argv + 3);
         ShutdownSocketLayer();
         wxEntryCleanup();
-        return status;
+        if (status != kNoAnswer) return status;
+        ExplainNoAnswer(c, argv[2]);
+        return kFailed;
     }
     return Usage();
 }

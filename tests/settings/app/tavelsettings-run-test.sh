@@ -90,6 +90,42 @@ mode=$(stat -c %a "$config")
 [ "$mode" = 600 ] || fail "configuration file left mode $mode after Cancel, expected 600"
 rm -f "$config"
 
+# What stands in the configuration's place is no file to read: a folder, a
+# FIFO no one writes to, a link to an endless device, a link to a file
+# that does not exist yet. The program neither aborts nor waits at start:
+# its dialog comes with the defaults and standard error says why. The key
+# (Return saves) ends it at once: nothing on the way out waits for a click.
+hostile_start() { # NAME MAKE KEY STATUS SAID...
+  name=$1 make=$2 key=$3 expected=$4
+  shift 4
+  rm -rf "$config" "$home/gone"
+  eval "$make"
+  timeout 30 env HOME="$home" "$program" 2>"$home/said" &
+  pid=$!
+  if ! timeout 20 xdotool search --sync --onlyvisible --class tavelsettings >/dev/null; then
+    kill "$pid" 2>/dev/null
+    wait "$pid"
+    fail "$name: no window (status $?): $(cat "$home/said")"
+    return
+  fi
+  sleep 0.5
+  xdotool key "$key"
+  wait "$pid"
+  status=$?
+  [ "$status" = "$expected" ] || fail "$name: status $status, expected $expected: $(cat "$home/said")"
+  for words in "$@"; do
+    grep -qF "$words" "$home/said" || fail "$name: standard error does not say \"$words\": $(cat "$home/said")"
+  done
+}
+hostile_start "a folder" 'mkdir "$config"' Escape 0 "$config is a folder; starting with the defaults"
+hostile_start "a FIFO" 'mkfifo "$config"' Escape 0 "$config is a FIFO; starting with the defaults"
+hostile_start "a link to /dev/zero" 'ln -s /dev/zero "$config"' Escape 0 "is a link to what is not a file"
+hostile_start "a dangling link" 'ln -s "$home/gone" "$config"' Return 1 \
+  "$config is a link to a file that does not exist; starting with the defaults" \
+  "Settings not saved: $config is a link to a file that does not exist."
+[ ! -e "$home/gone" ] || fail "a dangling link: the settings were written through it"
+rm -rf "$config"
+
 # Any argument: start-up fails before any window (a window would wait for
 # a key until the timeout).
 HOME=$home timeout 20 "$program" --help >/dev/null 2>&1

@@ -37,6 +37,20 @@ TEST(SnmpLibrary, IsLoadedByTheFirstRequestNotAtStart) {
     EXPECT_EQ(TheSnmpLibrary(), snmp) << "loaded once";
 }
 
+// A library that cannot be loaded is named, so that the user learns what to
+// install rather than only that the printer did not answer.
+TEST(SnmpLibrary, OneThatCannotBeLoadedIsNamed) {
+    std::string problem;
+    std::string detail;
+    EXPECT_FALSE(LoadSnmpLibrary("libtavel-no-such-snmp.so.0", problem, detail));
+    EXPECT_EQ(problem, "SNMP library libtavel-no-such-snmp.so.0 cannot be loaded");
+    EXPECT_NE(detail.find("libtavel-no-such-snmp.so.0"), std::string::npos) << detail;
+
+    EXPECT_TRUE(LoadSnmpLibrary(SnmpLibraryName(), problem, detail));
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(SnmpLibraryProblem(), "") << "the run's library loads";
+}
+
 int64_t gNow = 1000;
 int64_t TestClock() { return gNow; }
 
