@@ -19,9 +19,11 @@ constexpr char kAutoFeedName[] = "Auto";
 }  // namespace
 
 bool StoreRecordInDictionary(const PDCoreData& record, PPDDictionary& dictionary) {
-    // The PPD options the record stands for.
+    // The PPD options the record stands for. The automatic tray has no
+    // option: a tray an earlier write left would contradict the record.
     PDPPDPairList pairs;
     PDConvertToPPDCode(record, pairs);
+    dictionary.erase(sPDLInputSlot.keyword);
     for (const PDPPDPair& pair : pairs) dictionary[pair.first] = pair.second;
 
     // Old chunks go only when the version entry shows that the driver wrote them.

@@ -19,7 +19,8 @@ enum class TicketReadResult {
 };
 
 // Writes record into dictionary: every PPD keyword/option pair of the
-// record (replacing entries of the same keyword), then, after removing the
+// record (replacing entries of the same keyword; an input-slot entry goes
+// when the record's tray is the automatic one, which has no option), then, after removing the
 // chunks of an earlier write (only when the version entry shows the driver
 // wrote them: chunk 1 on up to the first one absent), the version entry and
 // the record's chunks. Other entries stay. Returns true when chunks were

@@ -6,6 +6,13 @@
 
 #include <utility>
 
+namespace {
+
+// The PPD main keyword of the tray a print is fed from.
+constexpr char kInputSlotKeyword[] = "InputSlot";
+
+}  // namespace
+
 PrintSession::~PrintSession() {
     if (!ownedFile_.empty()) ::unlink(ownedFile_.c_str());
 }
@@ -53,7 +60,7 @@ OSStatus PrintSessionSetUp(PrintSession& session, const PrintPrinter& printer, c
 
     // The paper of the page setup: the named one or the PPD's default.
     ppd_size_t* size = ppdPageSize(ppd, paper.empty() ? nullptr : paper.c_str());
-    ppd_choice_t* slot = ppdFindMarkedChoice(ppd, "InputSlot");
+    ppd_choice_t* slot = ppdFindMarkedChoice(ppd, kInputSlotKeyword);
     if (size == nullptr) {
         ppdClose(ppd);
         return kPrintRefused;
@@ -68,7 +75,7 @@ OSStatus PrintSessionSetUp(PrintSession& session, const PrintPrinter& printer, c
     // The tickets a print dialog starts with.
     auto settings = std::make_shared<PrintTicket>();
     settings->Set(kPPDDictionaryItem, PPDDictionary{});
-    settings->Set(kPrimaryPaperFeedItem, TextArray{"InputSlot", slotName});
+    settings->Set(kPrimaryPaperFeedItem, TextArray{kInputSlotKeyword, slotName});
     auto pageFormat = std::make_shared<PrintTicket>();
     pageFormat->Set(kOrientationItem, static_cast<long>(orientation));
     pageFormat->Set(kPaperInfoTicketItem, TicketArray{paperInfo});
@@ -79,6 +86,19 @@ OSStatus PrintSessionSetUp(PrintSession& session, const PrintPrinter& printer, c
     session.SetTicket(kPrintSettingsTicket, settings);
     session.SetTicket(kPageFormatTicket, pageFormat);
     session.SetData(kPrinterInfoTicket, printerInfo);
+    return kPrintNoError;
+}
+
+OSStatus PrintSessionRestoreSettings(PrintSession& session, const PPDDictionary& saved) {
+    PrintTicket* settings = session.GetTicket(kPrintSettingsTicket);
+    OSStatus status = kPrintNoSuchItem;
+    PPDDictionary* dictionary = settings ? PrintTicketPPDDictionary(*settings, status) : nullptr;
+    if (dictionary == nullptr) return status;
+    for (const auto& entry : saved) (*dictionary)[entry.first] = entry.second;
+
+    // The tray the settings were printed from.
+    auto slot = saved.find(kInputSlotKeyword);
+    if (slot != saved.end()) settings->Set(kPrimaryPaperFeedItem, TextArray{kInputSlotKeyword, slot->second});
     return kPrintNoError;
 }
 

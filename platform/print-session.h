@@ -62,6 +62,13 @@ PPDDictionary* PrintTicketPPDDictionary(PrintTicket& ticket, OSStatus& status);
 OSStatus PrintSessionSetUp(PrintSession& session, const PrintPrinter& printer, const std::string& paper,
                            PrintOrientation orientation);
 
+// Puts settings saved from an earlier print into the PPD dictionary of the
+// session's print-settings ticket, as a print system restores them: the
+// primary paper feed follows the tray their "InputSlot" entry names (it
+// stays as it was when they name none). Returns 0, or kPrintNoSuchItem
+// without a print-settings ticket.
+OSStatus PrintSessionRestoreSettings(PrintSession& session, const PPDDictionary& saved);
+
 // PrintSessionSetUp for the CUPS queue named queue (PrintPrinterFromQueue);
 // the session deletes the copied PPD when it ends.
 OSStatus PrintSessionForQueue(PrintSession& session, const std::string& queue, const std::string& paper,

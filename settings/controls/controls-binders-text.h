@@ -158,7 +158,9 @@ void OnPasswordCtrlNotify(void* target, PDVCallbackData* data, uint32_t bits, ui
 }
 
 // The accepted password, made fit for the field as a typed text is, is
-// stored when it differs from the field.
+// stored when it differs from the field and is long enough. The control
+// then holds what the field holds: a pair the field takes only filtered or
+// cut, or not at all, would otherwise show a password the record lacks.
 template <class T>
 void OnPasswordCtrlChanged(wxEvtHandler* /*receiver*/, wxEvent& event, PDVCallbackData* data) {
     event.Skip();
@@ -166,9 +168,13 @@ void OnPasswordCtrlChanged(wxEvtHandler* /*receiver*/, wxEvent& event, PDVCallba
     auto* binder = dynamic_cast<SettingBinder<T>*>(data);
     if (!password || !binder || !binder->app) return;
     const FittedText fitted = FitPasswordToField<T>(*password, password->GetPassword());
-    if (static_cast<int>(fitted.text.length()) < password->GetMinimumLength()) return;
-    if (DiffersFromField(*binder->field, fitted.text))
+    const bool longEnough = static_cast<int>(fitted.text.length()) >= password->GetMinimumLength();
+    if (longEnough && DiffersFromField(*binder->field, fitted.text))
         binder->app->template SetFeature<T>(fitted.text.utf8_str().data());
+    const wxString held = ApplyValidatorFilterUtf8(binder->field->Get(), PasswordValidator(*password));
+    if (password->GetPassword() == held) return;
+    wxBell();
+    password->SetPassword(held);
 }
 
 // The accepted password is the field's text.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,6 +100,11 @@ std::string CutToField(const std::string& text, std::size_t fieldBytes) { return
 bool UsesSecretStore(const PrinterDriverState& app) { return app.KeyChain == 1; }
 
 void ReadGlobalSettings(PrinterDriverState& app, SecretStore& secrets, PasswordFitter fit) {
+    // The record's own passwords: turning enhanced security on empties two
+    // of them, and where nothing is read in their place they stay.
+    std::vector<std::string> own;
+    for (const GlobalTextSetting& setting : kGlobalTexts) own.emplace_back(setting.getPassword(app.CoreData()));
+
     std::string text;
     if (ReadEntry(kEnhancedSecurityKey, text)) {
         // A number that is no value of the feature (a damaged file) leaves
@@ -107,7 +113,8 @@ void ReadGlobalSettings(PrinterDriverState& app, SecretStore& secrets, PasswordF
         const auto value = number.second ? number.first : 0;
         if (value < sPDLEnhancedSecurity.count) app.SetFeature<tCDEnhancedSecurity>(static_cast<uint8_t>(value));
     }
-    for (const GlobalTextSetting& setting : kGlobalTexts) {
+    for (std::size_t i = 0; i < std::size(kGlobalTexts); ++i) {
+        const GlobalTextSetting& setting = kGlobalTexts[i];
         if (ReadEntry(setting.key, text)) setting.setName(app, Cut(text, setting.capacity).c_str());
 
         // The store is asked only while the user keeps the passwords there.
@@ -120,10 +127,12 @@ void ReadGlobalSettings(PrinterDriverState& app, SecretStore& secrets, PasswordF
         found.assign(found.size(), '\0');
         if (!password && ReadEntry(setting.legacyPasswordKey, text))
             password = setting.fitPassword(text, fit);
+        if (!password && !own[i].empty() && own[i] != setting.getPassword(app.CoreData())) password = own[i];
         if (!password) continue;
         setting.setPassword(app, password->c_str());
         password->assign(password->size(), '\0');
     }
+    for (std::string& kept : own) kept.assign(kept.size(), '\0');
 }
 
 void WriteGlobalSettings(PrinterDriverState& app, SecretStore& secrets) {

@@ -541,6 +541,31 @@ TEST(JobPasswords, WithoutThePublicKeyNothingSecretIsWrittenAndTheSummarySaysSo)
     EXPECT_EQ(titles, (TextArray{"Staple", "Duplex"}));
 }
 
+// Settings saved from an earlier print bring their tray back as the print
+// dialog's paper feed, so "Settings" hands the record its own tray and the
+// ticket written afterwards keeps it.
+TEST(SettingsButton, RestoredSettingsHandTheRecordsOwnTrayOn) {
+    for (const uint8_t slot : {uint8_t{0}, uint8_t{2}, uint8_t{8}}) {
+        Dialog dialog("full");
+        dialog.Load();
+        PDCoreData record = MetricDefaults();
+        record.InputSlot.Set(slot);
+        PPDDictionary saved;
+        StoreRecordInDictionary(record, saved);
+        ASSERT_EQ(PrintSessionRestoreSettings(dialog.session, saved), kPrintNoError);
+        ASSERT_EQ(dialog.Initialize(), kPrintNoError);
+        ASSERT_EQ(dialog.pde->vtbl->Sync(dialog.context, &dialog.session, false), kPrintNoError);
+        ASSERT_EQ(dialog.pde->vtbl->Open(dialog.context), kPrintNoError);
+        EXPECT_EQ(ClickControl(*dialog.Find(kControlSettings)), kPrintNoError);
+
+        EXPECT_EQ(dialog.fake->showPageSetup.paperFeed, slot);
+        PDCoreData stored;
+        EXPECT_EQ(ReadRecordFromDictionary(dialog.Ticket(), stored), TicketReadResult::Decoded);
+        EXPECT_EQ(stored.InputSlot.Get(), slot);
+        EXPECT_EQ(dialog.Ticket().count("InputSlot"), slot == 0 ? 0u : 1u) << int{slot};
+    }
+}
+
 TEST(Sync, TicketsAndSessions) {
     Dialog dialog("full");
     dialog.Load();

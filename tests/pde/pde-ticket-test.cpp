@@ -55,6 +55,34 @@ TEST(TicketWrite, EveryPPDPairIsSetAndOtherEntriesStay) {
     EXPECT_EQ(dictionary.at("SomeoneElse"), "Kept");
 }
 
+// The ticket's input-slot entry always names the record's tray: the
+// automatic tray has no option, so a tray an earlier write left goes.
+TEST(TicketWrite, TheInputSlotEntryAgreesWithTheRecordsTray) {
+    const struct {
+        const char* name;
+        const char* older;  // the entry before the write, or null
+        uint8_t slot;
+        const char* expected;  // null: no entry
+    } cases[] = {
+        {"automatic over an older tray", "Tray2", 0, nullptr},
+        {"automatic on a fresh ticket", nullptr, 0, nullptr},
+        {"a tray over another", "Tray2", 5, "Tray5"},
+        {"the same tray again", "Tray2", 2, "Tray2"},
+    };
+    for (const auto& c : cases) {
+        PPDDictionary dictionary;
+        if (c.older) dictionary["InputSlot"] = c.older;
+        PDCoreData record = MetricDefaults();
+        record.InputSlot.Set(c.slot);
+        StoreRecordInDictionary(record, dictionary);
+        if (c.expected) {
+            EXPECT_EQ(dictionary["InputSlot"], c.expected) << c.name;
+        } else {
+            EXPECT_EQ(dictionary.count("InputSlot"), 0u) << c.name;
+        }
+    }
+}
+
 TEST(TicketWrite, ExtraChunksGoOnlyWithTheVersionKey) {
     struct Case {
         const char* name;

@@ -59,6 +59,31 @@ TEST(PrintSession, SetUpFromThePPD) {
     EXPECT_EQ(current, nullptr);
 }
 
+// Restored settings join the ticket's dictionary, and the paper feed follows
+// the tray they name.
+TEST(PrintSession, RestoredSettingsBringTheirTray) {
+    const PrintPrinter printer{"tavel", "socket://127.0.0.1:9100", TAVEL_SHIPPED_PPD};
+    const struct {
+        const char* name;
+        PPDDictionary saved;
+        TextArray feed;
+    } cases[] = {
+        {"a tray", {{"InputSlot", "Tray2"}, {"JXStaple", "2Staple"}}, {"InputSlot", "Tray2"}},
+        {"no tray: the PPD's default stays", {{"JXStaple", "2Staple"}}, {"InputSlot", "Auto"}},
+    };
+    for (const auto& c : cases) {
+        PrintSession session;
+        ASSERT_EQ(PrintSessionSetUp(session, printer, "", kPrintPortrait), kPrintNoError);
+        ASSERT_EQ(PrintSessionRestoreSettings(session, c.saved), kPrintNoError) << c.name;
+        PrintTicket& settings = *session.GetTicket(kPrintSettingsTicket);
+        OSStatus status = -1;
+        EXPECT_EQ(*PrintTicketPPDDictionary(settings, status), c.saved) << c.name;
+        EXPECT_EQ(*settings.Get<TextArray>(kPrimaryPaperFeedItem), c.feed) << c.name;
+    }
+    PrintSession empty;
+    EXPECT_EQ(PrintSessionRestoreSettings(empty, {{"InputSlot", "Tray2"}}), kPrintNoSuchItem);
+}
+
 // Records which handler saw an event and answers as told.
 struct Recorder {
     std::vector<int> seen;

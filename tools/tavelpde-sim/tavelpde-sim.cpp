@@ -186,8 +186,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tavelpde-sim: %s cannot be read\n", options.record.c_str());
             return 1;
         }
-        OSStatus status = 0;
-        StoreRecordInDictionary(record, *PrintTicketPPDDictionary(*session.GetTicket(kPrintSettingsTicket), status));
+        PPDDictionary saved;
+        StoreRecordInDictionary(record, saved);
+        PrintSessionRestoreSettings(session, saved);
     }
 
     LoadedPlugin plugin;

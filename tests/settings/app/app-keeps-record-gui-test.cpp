@@ -216,6 +216,23 @@ TEST_F(KeepsRecord, OkOnTheFirstPageWithoutAChangeGivesBackTheRecordHandedOver) 
     }
 }
 
+// OK on a record with enhanced security writes it to the configuration; the
+// next open reads it back, which must not cost the record its job
+// passwords while the secret store is not in use.
+TEST_F(KeepsRecord, JobPasswordsSurviveEnhancedSecurityWrittenByAnEarlierOk) {
+    showEveryPage = false;
+    Configure(nullptr);
+    app.SetKeyChain(0);
+    PDCoreData record = Defaults();
+    record.EnhancedSecurity.Set(ePDLEnhancedSecurity_On);
+    record.WaitModePassword.Set("secret12");
+    record.UserAuthentificationPassword.Set("userpw");
+    record = AsStored(record, nullptr);
+    ExpectKept(record, "the first OK");
+    ASSERT_EQ(GetAppConfig()->Read("GLOBAL1", ""), "1");
+    ExpectKept(record, "OK after enhanced security was read from the configuration");
+}
+
 TEST_F(KeepsRecord, ATraysEditUnderTheTabImageShiftKeepsEveryTabEntryWhole) {
     for (const bool unitsKnown : {true, false}) {
         const PDInstallableOptions everyUnit = EveryUnit();

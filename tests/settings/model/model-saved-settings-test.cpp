@@ -114,6 +114,53 @@ TEST(TransferGlobalSettings, PasswordsFollowTheStoreChoiceAndAreFittedAsThePageF
     }
 }
 
+// Enhanced security read from the file empties two passwords as a user's
+// choice does; the record's own passwords come back unless the store (while
+// in use) or an old entry gives one.
+TEST(TransferGlobalSettings, TheRecordsOwnPasswordsSurviveEnhancedSecurityReadFromTheFile) {
+    struct Case {
+        const char* meaning;
+        uint8_t recordSecurity;
+        const char* fileSecurity;  // null: no entry
+        uint8_t keyChain;
+        const char* stored;  // the store's item for the secure-print ID, or null
+        const char* legacy;  // "GLOBAL3", or null
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"on in the record and in the file", 1, "1", 0, nullptr, nullptr, "secret12"},
+        {"turned on by the file", 0, "1", 0, nullptr, nullptr, "secret12"},
+        {"off in both", 0, "0", 0, nullptr, nullptr, "secret12"},
+        {"store off: its item stays out", 1, "1", 0, "store123", nullptr, "secret12"},
+        {"store on: its item wins", 1, "1", 1, "store123", nullptr, "store123"},
+        {"an old entry wins", 1, "1", 0, nullptr, "oldpin", "oldpin"},
+    };
+    for (const Case& c : cases) {
+        wxConfigBase* config = settings_test::FreshConfig();
+        if (c.fileSecurity) config->Write("GLOBAL1", c.fileSecurity);
+        config->Write("GLOBAL2", "4711");
+        if (c.legacy) config->Write("GLOBAL3", c.legacy);
+        MemorySecretStore store;
+        if (c.stored) store.items()[{"corvaneVRT4400_WaitMode", "4711"}] = c.stored;
+        FakePrinter printer;
+        TestState state(printer);
+        PDCoreData record = Defaults();
+        record.EnhancedSecurity.Set(c.recordSecurity);
+        record.WaitModeSecurePrintID.Set("4711");
+        record.WaitModePassword.Set("secret12");
+        record.UserAuthentificationPassword.Set("userpw");
+        record.AccountTrackPassword.Set("acct42");
+        state.SetCoreData(record, false);
+        state.KeyChain = c.keyChain;
+
+        TransferGlobalSettings(TransferDirection::Read, &state, store);
+        const PDCoreData& r = state.CoreData();
+        EXPECT_STREQ(r.WaitModePassword.Get(), c.expected) << c.meaning;
+        EXPECT_STREQ(r.UserAuthentificationPassword.Get(), "userpw") << c.meaning;
+        EXPECT_STREQ(r.AccountTrackPassword.Get(), "acct42") << c.meaning;
+    }
+}
+
 TEST(TransferGlobalSettings, WithTheStoreOffNoPasswordIsWrittenToIt) {
     wxConfigBase* config = settings_test::FreshConfig();
     config->Write("GLOBAL7", "oldsecret");

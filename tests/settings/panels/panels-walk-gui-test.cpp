@@ -262,7 +262,8 @@ private:
     std::deque<std::string> recent_;
 };
 
-TEST(RandomWalk, EveryPageTakesRandomUserInputAndKeepsTheRecordAndItsControlsInStep) {
+// Walks steps changes from the defaults with seed.
+void RunWalk(uint32_t seed, int steps) {
     PrinterDriverApp& app = wxGetApp();
     Dialog();
     GetAppConfig()->DeleteAll();
@@ -272,11 +273,26 @@ TEST(RandomWalk, EveryPageTakesRandomUserInputAndKeepsTheRecordAndItsControlsInS
     ASSERT_NO_FATAL_FAILURE(InstallUnits(app, kFolderAndSaddleStitcher));
     Settle();
 
-    const uint32_t seed = SettingFromEnvironment("TAVEL_WALK_SEED", kDefaultSeed);
-    const int steps = static_cast<int>(SettingFromEnvironment("TAVEL_WALK_STEPS", kDefaultSteps));
     Walk walk(seed, app);
     for (int done = 0; done < steps;)
         if (!walk.Visit(done)) break;
 }
+
+int StepsFromEnvironment() { return static_cast<int>(SettingFromEnvironment("TAVEL_WALK_STEPS", kDefaultSteps)); }
+
+TEST(RandomWalk, EveryPageTakesRandomUserInputAndKeepsTheRecordAndItsControlsInStep) {
+    RunWalk(SettingFromEnvironment("TAVEL_WALK_SEED", kDefaultSeed), StepsFromEnvironment());
+}
+
+// More walks, each with a seed of its own: a fault that one walk passes by
+// is met by another.
+class RandomWalkSeed : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(RandomWalkSeed, KeepsTheRecordAndItsControlsInStep) { RunWalk(GetParam(), StepsFromEnvironment()); }
+
+INSTANTIATE_TEST_SUITE_P(Fixed, RandomWalkSeed, ::testing::Range(1u, 21u),
+                         [](const ::testing::TestParamInfo<uint32_t>& seed) {
+                             return "seed" + std::to_string(seed.param);
+                         });
 
 }  // namespace

@@ -35,6 +35,16 @@ void TypeInto(wxWindow* window, const std::string& text) {
     Settle(300);
 }
 
+// Pastes text into field over what it holds, through the real keys.
+void PasteInto(wxWindow* field, const wxString& text) {
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxTheClipboard->Close();
+    field->SetFocus();
+    Settle(200);
+    PressKeys("ctrl+a ctrl+v");
+}
+
 // The workflow page and its windows by name.
 struct WorkflowPage {
     WorkflowPanel* panel = nullptr;
@@ -158,12 +168,7 @@ TEST_F(WorkflowFixture, TypedTextsKeepToTheirCharactersLimitsAndShortestLength) 
     auto* file = page.Find<PDVTextCtrl>("WORKFLOW_TXT_OUTPUTMETHODFILENAME");
     ASSERT_TRUE(file);
     const wxString forty = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxTheClipboard->SetData(new wxTextDataObject(forty));
-    wxTheClipboard->Close();
-    file->SetFocus();
-    Settle(200);
-    PressKeys("ctrl+v");
+    PasteInto(file, forty);
     EXPECT_EQ(file->GetValue(), forty.Left(30));
     EXPECT_EQ(wxString::FromUTF8(record.OutputMethodFileName.Get()), forty.Left(30));
 
@@ -225,6 +230,52 @@ TEST_F(WorkflowFixture, ConfirmedPasswordOfSixtyFourCharactersIsStoredWhole) {
     PressKeys("Tab");
     EXPECT_STREQ(record.UserAuthentificationPassword.Get(), sixtyFour.c_str());
     EXPECT_EQ(record.UserAuthentificationPassword.text[64], '\0') << "with its terminator in 65 bytes";
+}
+
+// A password feature of the workflow page: its control, and its field's
+// setter and text.
+template <class T>
+struct PasswordFeature {
+    static void Set(PrinterDriverApp& app, const char* text) { app.SetFeature<T>(text); }
+    static std::string Held(const PDCoreData& record) { return T::In(record).Get(); }
+};
+
+TEST_F(WorkflowFixture, APastedPairShowsWhatTheRecordTakesOfIt) {
+    Show();
+    ASSERT_TRUE(page.panel);
+    app.SetFeature<tCDWaitMode>(ePDLWaitMode_SecurePrint);
+    app.SetFeature<tCDAccountTrack>(ePDLAccountTrack_True);
+    using Wait = PasswordFeature<tCDWaitModePassword>;
+    using Account = PasswordFeature<tCDAccountTrackPassword>;
+    const struct {
+        const char* what;
+        const char* control;
+        void (*set)(PrinterDriverApp&, const char*);
+        std::string (*held)(const PDCoreData&);
+        const char* before;
+        const char* pasted;
+        const char* after;
+    } cases[] = {
+        {"signs alone are refused: the record keeps its password", "WORKFLOW_PW_ACCOUNTTRACKPASSWORD", Account::Set,
+         Account::Held, "acct42", ".'\"'", "acct42"},
+        {"a sign within the record's own password", "WORKFLOW_PW_WAITMODEPASSWORD", Wait::Set, Wait::Held, "abc12",
+         "ab.c12", "abc12"},
+        {"a sign within a new password is left out", "WORKFLOW_PW_WAITMODEPASSWORD", Wait::Set, Wait::Held, "abc12",
+         "x-y9", "xy9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* password = page.Find<PDVPasswordCtrl>(c.control);
+        ASSERT_TRUE(password && password->IsEnabled());
+        c.set(app, c.before);
+        PasteInto(password->GetPasswordField(), wxString::FromUTF8(c.pasted));
+        ASSERT_TRUE(password->GetConfirmationField()->IsShown());
+        PasteInto(password->GetConfirmationField(), wxString::FromUTF8(c.pasted));
+        PressKeys("Tab");
+        EXPECT_EQ(c.held(record), c.after);
+        EXPECT_EQ(password->GetPassword(), wxString::FromUTF8(c.after)) << "the control holds what the record holds";
+        EXPECT_EQ(password->GetPasswordField()->GetValue(), wxString::FromUTF8(c.after));
+    }
 }
 
 TEST_F(WorkflowFixture, ButtonsFollowTheKeyChainSettingEnhancedSecurityAndTheirFeatures) {
