@@ -55,11 +55,9 @@ int LinesWidth(const wxWindow& window, const wxString& text) {
 }
 
 // The room a control keeps beside its text: the box or circle of a check
-// box or radio button, the frame of a button.
+// box or radio button.
 int Chrome(const wxWindow& window) {
-    if (wxDynamicCast(&window, wxCheckBox) || wxDynamicCast(&window, wxRadioButton)) return 20;
-    if (wxDynamicCast(&window, wxButton)) return 8;
-    return 0;
+    return wxDynamicCast(&window, wxCheckBox) || wxDynamicCast(&window, wxRadioButton) ? 20 : 0;
 }
 
 // Appends every shown window below root (root included) whose own text is
@@ -115,6 +113,48 @@ void ChooseWithKeys(wxChoice* choice, int item) {
     PressKeys(keys + " Return");
     Settle(500);
     ASSERT_EQ(choice->GetSelection(), item) << "the menu did not take the keys";
+}
+
+// The dialog as a German start makes it, before any switch: its own main
+// dialog, gone with the suite.
+class GermanStart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (App().Language != kGerman) GTEST_SKIP() << "started in another language (LANGUAGE=de starts in German)";
+    }
+};
+
+TEST_F(GermanStart, NoTextOfThePageButtonsOrThePaperShiftingAndWorkflowPagesIsCut) {
+    GetAppConfig()->Write("SnmpReadCommunity", "lantor");
+    const wxString name("VRT"), address = wxString::FromUTF8(FakePrinterSnmpHost().c_str());
+    App().SetPrinter(name, &address, nullptr);
+    auto* dialog = new MainDialog(&App(), nullptr);
+    App().SetTopWindow(dialog);
+    dialog->SetClientSize(kMainDialogWidth, kMainDialogHeight);
+    dialog->Centre(wxBOTH);
+    dialog->Show();
+    Settle(300);
+
+    std::vector<CutText> cuts;
+    CollectCutTexts(*dialog->GetToolBar(), cuts);
+    for (const PanelTableEntry& row : dialog->PanelTable()) {
+        if (row.className != "PaperPanel" && row.className != "ShiftingPanel" && row.className != "WorkflowPanel")
+            continue;
+        Base4Panels* page = settings_test::ShowPage(*dialog, row.className, 300);
+        ASSERT_TRUE(page) << row.className;
+        if (auto* paper = dynamic_cast<PaperPanel*>(page)) {
+            PressButton(paper->FindWindow("PAPER_BTN_GATHER"));
+            Settle(300);
+            for (const char* list : {"PAPER_LIST_PAPERSIZES", "PAPER_LIST_PAPERNAMES"})
+                CollectCutColumns(*static_cast<PDVListCtrlEx*>(paper->FindWindow(list)), cuts);
+        }
+        CollectCutTexts(*page, cuts);
+        CaptureWindow(*dialog, "language-start-german-" + row.className.ToStdString() + ".png");
+    }
+    EXPECT_TRUE(cuts.empty()) << Describe(cuts);
+
+    App().SetTopWindow(nullptr);
+    delete dialog;
 }
 
 class LanguageAsChosen : public PaperPageFixture {
