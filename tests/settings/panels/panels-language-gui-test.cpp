@@ -11,6 +11,7 @@
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -101,6 +102,11 @@ void CollectCutColumns(PDVListCtrlEx& list, std::vector<CutText>& cuts) {
     }
 }
 
+// With TAVEL_SHOT_DIR set, captures the dialog there as file.
+void Shoot(const wxWindow& dialog, const std::string& file) {
+    if (const char* dir = std::getenv("TAVEL_SHOT_DIR")) CaptureWindow(dialog, std::string(dir) + "/" + file);
+}
+
 // Picks item of choice as a user does: a click opens its menu, the arrow
 // keys walk to the item and Return takes it.
 void ChooseWithKeys(wxChoice* choice, int item) {
@@ -149,7 +155,7 @@ TEST_F(GermanStart, NoTextOfThePageButtonsOrThePaperShiftingAndWorkflowPagesIsCu
                 CollectCutColumns(*static_cast<PDVListCtrlEx*>(paper->FindWindow(list)), cuts);
         }
         CollectCutTexts(*page, cuts);
-        CaptureWindow(*dialog, "language-start-german-" + row.className.ToStdString() + ".png");
+        Shoot(*dialog, "language-start-german-" + row.className.ToStdString() + ".png");
     }
     EXPECT_TRUE(cuts.empty()) << Describe(cuts);
 
@@ -238,7 +244,7 @@ TEST_F(LanguageAsChosen, StandardPaperNamesFollowTheLanguageAndTheChosenPaperSta
     auto* simplex = dynamic_cast<PDVBitmapButton*>(basic->FindWindow("GENERIC_BTN_SIMPLEX"));
     ASSERT_TRUE(simplex);
     EXPECT_EQ(simplex->GetOverlayText(), german);
-    CaptureWindow(*dialog, "language-basic-german.png");
+    Shoot(*dialog, "language-basic-german.png");
 
     ChooseLanguage(0);
     EXPECT_EQ(simplex->GetOverlayText(), english);
@@ -252,7 +258,7 @@ TEST_F(LanguageAsChosen, NoTextOfThePaperPageOrThePageButtonsIsCutAfterASwitchTo
     std::vector<CutText> cuts = CutTextsOf<PaperPanel>();
     CollectCutColumns(SizeList(), cuts);
     CollectCutColumns(NameList(), cuts);
-    CaptureWindow(*dialog, "language-paper-german.png");
+    Shoot(*dialog, "language-paper-german.png");
     EXPECT_TRUE(cuts.empty()) << Describe(cuts);
     ChooseLanguage(0);
 }
