@@ -16,6 +16,7 @@
 #include "settings/ui/ui-resources.h"
 #include "settings/ui/ui-validators.h"
 #include "settings/ui/ui-window-utils.h"
+#include "settings/controls/controls-binding-interface.h"
 #include "settings/controls/controls-bitmap-button.h"
 #include "settings/panels/panels-base.h"
 #include "settings/controls/controls-tools-scroller.h"
@@ -96,32 +97,21 @@ bool MainDialog::Create(wxWindow* parent) {
     next_ = FindNamed<PDVBitmapButton>(this, "MAIN_BTN_NEXT");
     if (!tools_ || !client_ || !prev_ || !next_) return false;
 
-    // Page buttons: labelled in the user's language, wider than laid out and
-    // at least as wide as the longest caption, all alike, so that one scroll
-    // unit is one button and no caption is cut.
-    std::vector<PDVBitmapButton*> buttons;
-    int width = 0;
+    // Page buttons: labelled in the user's language and fitted to their
+    // captions, again after every change of the language.
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         auto* button = FindNamed<PDVBitmapButton>(tools_, panels_[i].toolButton);
         if (!button) continue;
         if (app_) app_->RegisterLabel(button, panels_[i].textId);
         button->Bind(wxEVT_BUTTON, &MainDialog::OnToolButton, this);
-        width = std::max({width, button->GetSize().x + kToolButtonExtraWidth, button->GetBestSize().x});
-        buttons.push_back(button);
+        pageButtonLayoutWidth_ = std::max(pageButtonLayoutWidth_, button->GetSize().x + kToolButtonExtraWidth);
     }
-    for (PDVBitmapButton* button : buttons) {
-        const wxSize size(width, button->GetSize().y);
-        button->SetMinSize(size);
-        button->SetSize(size);
-    }
-    // One scroll unit is one button with the space the row keeps around it,
-    // so the row moves by whole buttons.
-    wxSizerItem* first = buttons.empty() ? nullptr : tools_->GetSizer()->GetItem(buttons.front(), true);
-    if (first) first->CalcMin();  // the item still holds the layout's size
-    const int scrollUnit = first ? first->GetMinSizeWithBorder().x : 1;
+    FitPageButtons();
+    if (app_)
+        app_->AddGroupListener({&app_->Language}, ListenerCallback{static_cast<wxWindow*>(this), &PageCaptionsChanged,
+                                                                   nullptr, nullptr});
     for (PDVBitmapButton* arrow : {prev_, next_})
         arrow->SetWindowStyleFlag(arrow->GetWindowStyleFlag() & ~static_cast<long>(wxBU_AUTODRAW));
-    tools_->SetScrollRate(scrollUnit, 0);
     tools_->HideNativeScrollbars();
     prev_->Bind(wxEVT_BUTTON, &MainDialog::OnPrevButton, this);
     next_->Bind(wxEVT_BUTTON, &MainDialog::OnNextButton, this);
@@ -411,6 +401,43 @@ void MainDialog::UpdateScrollButtons() {
         arrow->DoUpdateWindowUI(update);
     }
     if (prev_ && prev_->IsShown() != shownBefore) Layout();
+}
+
+std::vector<PDVBitmapButton*> MainDialog::PageButtons() const {
+    std::vector<PDVBitmapButton*> buttons;
+    for (const PanelTableEntry& row : panels_)
+        if (auto* button = FindNamed<PDVBitmapButton>(tools_, row.toolButton)) buttons.push_back(button);
+    return buttons;
+}
+
+// Wider than laid out and at least as wide as the longest caption, all
+// alike, so that one scroll unit is one button and no caption is cut.
+void MainDialog::FitPageButtons() {
+    const std::vector<PDVBitmapButton*> buttons = PageButtons();
+    int width = pageButtonLayoutWidth_;
+    for (PDVBitmapButton* button : buttons) {
+        button->InvalidateBestSize();
+        width = std::max(width, button->GetBestSize().x);
+    }
+    for (PDVBitmapButton* button : buttons) {
+        const wxSize size(width, button->GetSize().y);
+        button->SetMinSize(size);
+        button->SetSize(size);
+    }
+    // One scroll unit is one button with the space the row keeps around it,
+    // so the row moves by whole buttons.
+    wxSizerItem* first = buttons.empty() ? nullptr : tools_->GetSizer()->GetItem(buttons.front(), true);
+    if (first) first->CalcMin();  // the item still holds the layout's size
+    tools_->SetScrollRate(first ? first->GetMinSizeWithBorder().x : 1, 0);
+}
+
+void MainDialog::PageCaptionsChanged(void* target, PDVCallbackData* /*data*/, uint32_t bits, uint32_t /*value*/) {
+    auto* dialog = ListenerControl<MainDialog>(target);
+    if (!dialog || !(bits & kSettingChanged)) return;
+    dialog->FitPageButtons();
+    dialog->tools_->FitInside();
+    dialog->tools_->Layout();
+    dialog->ScrollToolsTo(0);
 }
 
 void MainDialog::ScrollToolsTo(int x) {

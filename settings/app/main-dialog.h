@@ -16,6 +16,7 @@
 
 class Base4Panels;
 class PDVBitmapButton;
+class PDVCallbackData;
 class PDVToolsScroller;
 class PrinterDriverApp;
 class wxIdleEvent;
@@ -97,6 +98,10 @@ private:
     bool CreatePanel(PanelTableEntry& row);
     void UpdateLoadButton();
     void StoreGlobalSettings(int result);
+    std::vector<PDVBitmapButton*> PageButtons() const;
+    void FitPageButtons();
+    // Listener of the language: the captions of the page buttons changed.
+    static void PageCaptionsChanged(void* target, PDVCallbackData* data, uint32_t bits, uint32_t value);
 
     PrinterDriverApp* app_ = nullptr;
     PDVToolsScroller* tools_ = nullptr;
@@ -105,6 +110,7 @@ private:
     PDVBitmapButton* next_ = nullptr;
     std::vector<PanelTableEntry> panels_;
     PanelTableEntry* current_ = nullptr;
+    int pageButtonLayoutWidth_ = 0;  // the widest page button of the layout, made wider
     // The windows whose wheel events reach OnMouseWheel; shared with their
     // destroy handlers, which may run after the dialog's own members went.
     std::shared_ptr<std::unordered_set<const wxWindow*>> wheelWindows_ =

@@ -78,8 +78,11 @@ void PrinterDriverState::SetLanguage(uint8_t language) {
     else
         config->Write("Language", static_cast<long>(Language));
 
-    // Retranslate what is on screen, drawn once.
+    // Retranslate what is on screen, drawn once. The standard papers carry
+    // their names in the language: the paper list is made again first, so
+    // that every list and choice refilled below reads the new names.
     BeginLanguageSwitch();
+    RebuildPaperList();
     RetranslateRegistered();
     UpdateUnitControls();
     ApplyChangeList({{AsField(&Language)}});

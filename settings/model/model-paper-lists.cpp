@@ -80,6 +80,25 @@ void PrinterDriverState::ReloadPaperList() {
     ApplyChangeList({{&record_.PageSize}, {&record_.TargetPaperSize}});
 }
 
+void PrinterDriverState::RebuildPaperList() {
+    // The paper the page setup names, by what stays across languages: the
+    // standard size's index, or the custom paper's own name.
+    const PDPageSizeData* named = nullptr;
+    for (const PDPageSizeData& paper : paperList_)
+        if (std::strncmp(paper.name, pageSetup_.name, sizeof paper.name) == 0) named = &paper;
+    const bool standard = named && named->pageSize != ePDLPageSize_Custom;
+    const uint32_t pageSize = standard ? named->pageSize : 0;
+
+    paperList_.clear();
+    if (standard)
+        for (const PDPageSizeData& paper : GetPaperList())
+            if (paper.pageSize == pageSize) {
+                pageSetup_.Convert(&paper);
+                break;
+            }
+    ApplyChangeList({{&record_.PageSize}, {&record_.TargetPaperSize}});
+}
+
 const PDPageSizeData* PrinterDriverState::FindPaperOfPageSize(uint32_t pageSize) {
     const std::list<PDPageSizeData>& papers = GetPaperList();
     auto paper = std::find_if(papers.begin(), papers.end(),

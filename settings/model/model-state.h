@@ -155,6 +155,10 @@ public:
     const std::list<PDPageSizeData>& GetPaperList();
     void BuildDefaultPaperList(std::list<PDPageSizeData>& list) const;
     void ReloadPaperList();
+    // Makes the paper list again at once, its standard papers named in the
+    // current language; a page setup that named a standard paper names it
+    // again by its new name.
+    void RebuildPaperList();
     // The first paper of the list with page-size index pageSize, or null.
     const PDPageSizeData* FindPaperOfPageSize(uint32_t pageSize);
     // The page setup takes the paper of the list that stands for the

@@ -8,6 +8,8 @@
 #include "settings/model/model-device-sink.h"
 #include "settings/ui/ui-app.h"
 #include "settings/ui/ui-window-utils.h"
+#include "settings/controls/controls-check-box.h"
+#include "settings/controls/controls-choice.h"
 #include "settings/panels/panels-app-settings.h"
 #include "settings/panels/panels-find-and-bind.h"
 #include "settings/device/device-units.h"
@@ -70,12 +72,50 @@ const OptionRow kUnitRows[] = {
 const OptionRow kLanguageRow = {"LANGUAGE", ControlKind::Choice, &LanguageByte, &PrinterDriverState::SetLanguage,
                                 sPDLLanguage};
 
-void BindRow(Base4Panels& panel, PrinterDriverApp& app, const OptionRow& row) {
+// The control bound, or null.
+wxWindow* BindRow(Base4Panels& panel, PrinterDriverApp& app, const OptionRow& row) {
     const AppSetting setting{row.byte(app), row.set, &row.descriptor};
-    if (row.kind == ControlKind::Choice)
-        FindAndBindAppSettingChoice(panel, app, row.name, setting);
-    else
-        FindAndBindAppSettingCheckBox(panel, app, row.name, setting);
+    if (row.kind == ControlKind::Choice) return FindAndBindAppSettingChoice(panel, app, row.name, setting);
+    return FindAndBindAppSettingCheckBox(panel, app, row.name, setting);
+}
+
+bool UnitsKnown(PrinterDriverApp& app) { return PDAreInstallableOptionsKnown(app.InstalledUnits()); }
+
+// While the units are not known, a unit control claims no value: its
+// choice selects nothing, its box is neither ticked nor clear.
+bool UnitChoiceShows(wxWindow& control, const PDVCallbackData& data) {
+    auto* choice = dynamic_cast<PDVChoice*>(&control);
+    auto* binder = dynamic_cast<const AppSettingBinder*>(&data);
+    if (!choice || !binder || !binder->app) return false;
+    const int shown = UnitsKnown(*binder->app) ? choice->FindItemByValue(*binder->setting.byte) : wxNOT_FOUND;
+    return choice->GetSelection() == shown;
+}
+
+bool UnitCheckBoxShows(wxWindow& control, const PDVCallbackData& data) {
+    auto* box = dynamic_cast<PDVCheckBox*>(&control);
+    auto* binder = dynamic_cast<const AppSettingBinder*>(&data);
+    if (!box || !binder || !binder->app) return false;
+    if (!UnitsKnown(*binder->app)) return box->Get3StateValue() == wxCHK_UNDETERMINED;
+    return box->Get3StateValue() != wxCHK_UNDETERMINED &&
+           box->GetValue() == box->IsCheckedValue(*binder->setting.byte, binder->setting.descriptor);
+}
+
+void UnitTexts(void* target, PDVCallbackData* /*data*/, uint32_t bits, uint32_t /*value*/) {
+    if (auto* panel = ListenerControl<OptionsPanel>(target); panel && (bits & kSettingChanged))
+        panel->ShowWhetherUnitsKnown();
+}
+
+// Gives a unit's control the look of units not known yet, and the check
+// that knows it.
+OptionsPanel::UnitControl BindUnitControl(PrinterDriverApp& app, const OptionRow& row, wxWindow& control) {
+    const AppSettingBinder binder(AppSetting{row.byte(app), row.set, &row.descriptor}, &app);
+    if (auto* box = dynamic_cast<PDVCheckBox*>(&control)) {
+        box->SetWindowStyleFlag(box->GetWindowStyleFlag() | wxCHK_3STATE);
+        box->SetShownCheck(&UnitCheckBoxShows, binder);
+    } else if (auto* choice = dynamic_cast<PDVChoice*>(&control)) {
+        choice->SetShownCheck(&UnitChoiceShows, binder);
+    }
+    return {&control, row.byte(app), &row.descriptor};
 }
 
 }  // namespace
@@ -88,7 +128,14 @@ const wxString& OptionsPanel::GetPrefix() const {
 void OptionsPanel::BindControls(PrinterDriverApp& app) {
     Base4Panels::BindControls(app);
 
-    for (const OptionRow& row : kUnitRows) BindRow(*this, app, row);
+    for (const OptionRow& row : kUnitRows) {
+        wxWindow* control = BindRow(*this, app, row);
+        if (control && row.byte != &KeyChainByte) unitControls_.push_back(BindUnitControl(app, row, *control));
+    }
+    std::vector<const void*> unitBytes;
+    for (const auto& unit : unitControls_) unitBytes.push_back(unit.byte);
+    app.AddGroupListener(unitBytes, ListenerCallback{static_cast<wxWindow*>(this), &UnitTexts, nullptr, nullptr});
+    ShowWhetherUnitsKnown();
     FindAndBindCheckBox<tCDEnhancedSecurity>();
     BindRow(*this, app, kLanguageRow);
 
@@ -103,6 +150,24 @@ void OptionsPanel::BindControls(PrinterDriverApp& app) {
     }
     result_ = dynamic_cast<wxStaticText*>(FindChildWindow("OPTIONS_LBL_RESULT", this, wxCLASSINFO(wxStaticText)));
     if (result_) SetWindowFontBold(result_, true);
+}
+
+
+void OptionsPanel::ShowWhetherUnitsKnown() {
+    PrinterDriverApp* app = GetApp();
+    if (!app) return;
+    const bool known = UnitsKnown(*app);
+    for (const UnitControl& unit : unitControls_) {
+        if (auto* box = dynamic_cast<PDVCheckBox*>(unit.control)) {
+            if (!known)
+                box->Set3StateValue(wxCHK_UNDETERMINED);
+            else if (box->Get3StateValue() == wxCHK_UNDETERMINED)
+                box->Set3StateValue(box->IsCheckedValue(*unit.byte, unit.descriptor) ? wxCHK_CHECKED : wxCHK_UNCHECKED);
+        } else if (auto* choice = dynamic_cast<PDVChoice*>(unit.control)) {
+            const int shown = known ? choice->FindItemByValue(*unit.byte) : wxNOT_FOUND;
+            if (choice->GetSelection() != shown) choice->SetSelection(shown);
+        }
+    }
 }
 
 void OptionsPanel::OnShowPanel() {
@@ -129,6 +194,7 @@ void OptionsPanel::GatherOptions() {
                                            std::string(app->PrinterName().utf8_str()), &sink, nullptr,
                                            SnmpReadCommunity());
     }
+    ShowWhetherUnitsKnown();
     if (result_) {
         app->RegisterLabel(result_, answered ? kSuccessText : kFailureText);
         if (!answered) ExplainGatherFailure(result_, app->PrinterHost());

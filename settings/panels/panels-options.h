@@ -4,6 +4,8 @@
 // Keychain and the interface language.
 #pragma once
 
+#include <vector>
+
 #include "settings/panels/panels-base.h"
 
 class wxButton;
@@ -24,8 +26,20 @@ public:
     // "Success" or "Failure". Nothing in a read-only application.
     void OnGatherOptions(wxCommandEvent& event);
     void GatherOptions();
+    // The unit controls show the installed units, or no value while the
+    // units are not known (neither the printer answered nor the user set one).
+    void ShowWhetherUnitsKnown();
+
+    // A unit's control and what it shows.
+    struct UnitControl {
+        wxWindow* control;
+        const uint8_t* byte;
+        const PDLFeature* descriptor;
+    };
 
 private:
+    std::vector<UnitControl> unitControls_;
+
     wxButton* gather_ = nullptr;
     wxStaticText* result_ = nullptr;
 

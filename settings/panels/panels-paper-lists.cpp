@@ -127,7 +127,9 @@ void PaperPanel::UpdateOriginTexts() {
 
 void PaperPanel::OnPaperNameTextsChanged(uint32_t bits) {
     PrinterDriverApp* app = GetApp();
-    if (app && (bits & kSettingChanged)) FillPaperNameList(app->GetPaperNames());
+    if (!app || !(bits & kSettingChanged)) return;
+    FillPaperNameList(app->GetPaperNames());
+    FitTrayTextColumns();
 }
 
 // ---------------------------------------------------------------------------

@@ -2,7 +2,9 @@
 // and the adding of a custom size are in panels-paper-lists.cpp.
 #include "settings/panels/panels-paper.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/settings.h>
@@ -206,6 +208,24 @@ void PaperPanel::ShowTrayPapers(PrinterDriverApp& app, const DeviceTrayInfo* tra
                                                                  row.mediaPrepunched})
             SetWindowEnabled(control, editable);
     }
+    FitTrayTextColumns();
+}
+
+// The rows' size and name texts stand in columns of one width, that of the
+// widest text the column holds, so that no printer's text is cut and the
+// rows stay aligned.
+void PaperPanel::FitTrayTextColumns() {
+    for (const char* column : {"MEDIASIZE", "MEDIANAME"}) {
+        std::vector<wxStaticText*> labels{FindStaticText(this, wxString("PAPER_LBL_") + column)};
+        for (unsigned slot = 0; slot < trayRows_.size(); ++slot)
+            labels.push_back(FindStaticText(this, "PAPER_LBL_" + TrayWord(slot) + column));
+        int widest = 0;
+        for (wxStaticText* label : labels)
+            if (label) widest = std::max(widest, label->GetTextExtent(label->GetLabel()).x);
+        for (wxStaticText* label : labels)
+            if (label) label->SetMinSize(wxSize(widest, label->GetMinSize().y));
+    }
+    Layout();
 }
 
 void PaperPanel::StorePrinterCustomPapers(PrinterDriverApp& app, std::list<PDPageSizeData>& papers) {

@@ -89,6 +89,7 @@ private:
     void CreatePaperLists(PrinterDriverApp& app);
     void ShowGatherResult(PrinterDriverApp& app, bool answered);
     void ShowTrayPapers(PrinterDriverApp& app, const DeviceTrayInfo* trays);
+    void FitTrayTextColumns();
     void StorePrinterCustomPapers(PrinterDriverApp& app, std::list<PDPageSizeData>& papers);
     void ReadOriginTexts(const PrinterDriverApp& app);
 

@@ -2,6 +2,9 @@
 // side of the switch.
 #include <algorithm>
 
+#include <wx/arrstr.h>
+#include <wx/button.h>
+#include <wx/stattext.h>
 #include <wx/toplevel.h>
 
 #include "settings/ui/ui-app.h"
@@ -79,9 +82,33 @@ void PrinterDriverApp::AddTranslation(const TranslationEntry& entry) {
     translations_.push_back(stored);
 }
 
+namespace {
+
+// A label or button the layout gave a width of its own grows to its text
+// when the text is wider, so that no language cuts it. Labels that keep the
+// layout's width by style are left to their page.
+void WidenToText(wxWindow* window) {
+    const bool label = wxDynamicCast(window, wxStaticText) != nullptr;
+    if (!label && !wxDynamicCast(window, wxButton)) return;
+    if (label && window->HasFlag(wxST_NO_AUTORESIZE)) return;
+    const wxSize min = window->GetMinSize();
+    if (min.x <= 0) return;  // the sizer asks the text's size already
+    window->InvalidateBestSize();
+    int needed = window->GetBestSize().x;
+    if (label) {
+        needed = 0;
+        for (const wxString& line : wxSplit(window->GetLabel(), '\n', 0))
+            needed = std::max(needed, window->GetTextExtent(line).x);
+    }
+    if (needed > min.x) window->SetMinSize(wxSize(needed, min.y));
+}
+
+}  // namespace
+
 wxWindow* PrinterDriverApp::RegisterLabel(wxWindow* window, int32_t textId) {
     if (!window) return nullptr;
     SetLabelIfChanged(window, GetText(textId));
+    WidenToText(window);
     TranslationEntry entry;
     entry.kind = TranslationEntry::kLabel;
     entry.window = window;
@@ -160,6 +187,7 @@ void PrinterDriverApp::RetranslateRegistered() {
             case TranslationEntry::kLabel:
                 if (!entry.window || entry.window->IsBeingDeleted()) break;
                 SetLabelIfChanged(entry.window, text);
+                WidenToText(entry.window);
                 if (!RelayoutWindow(entry.window)) entry.window->Layout();
                 entry.window->Refresh(true);
                 break;

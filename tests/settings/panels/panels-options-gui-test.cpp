@@ -41,6 +41,39 @@ TEST_F(OptionsPage, WithoutAPrinterTheQuerySaysFailureInRedAndChangesNothing) {
     EXPECT_EQ(std::memcmp(&app.InstalledUnits(), &before, sizeof before), 0);
 }
 
+TEST_F(OptionsPage, UnitsNotKnownYetShowNoValueUntilTheUserSetsOne) {
+    app.InstalledUnits() = PDInstallableOptions{};  // never answered, never set
+    const char* choices[] = {"OPTIONS_CH_PAPERSOURCES", "OPTIONS_CH_MULTIFOLDER", "OPTIONS_CH_STACKER"};
+    const char* boxes[] = {"OPTIONS_CHK_SADDLESTITCHER", "OPTIONS_CHK_BINDER", "OPTIONS_CHK_STAPLER",
+                           "OPTIONS_CHK_MULTIHOLEPUNCH", "OPTIONS_CHK_POSTINSERTER"};
+    const int result = RunModal([&] {
+        auto* page = ShowPage<OptionsPanel>("OptionsPanel");
+        ASSERT_TRUE(page);
+        for (const char* name : choices) EXPECT_EQ(Find<PDVChoice>(page, name)->GetSelection(), wxNOT_FOUND) << name;
+        for (const char* name : boxes)
+            EXPECT_EQ(Find<PDVCheckBox>(page, name)->Get3StateValue(), wxCHK_UNDETERMINED) << name;
+        EXPECT_NE(Find<PDVCheckBox>(page, "OPTIONS_CHK_KEYCHAIN")->Get3StateValue(), wxCHK_UNDETERMINED);
+
+        // A click on the stapler's box sets the units: every control shows
+        // its unit from then on.
+        auto* stapler = Find<PDVCheckBox>(page, "OPTIONS_CHK_STAPLER");
+        ClickAt(stapler);
+        EXPECT_TRUE(PDAreInstallableOptionsKnown(app.InstalledUnits()));
+        EXPECT_EQ(stapler->GetValue(), app.InstalledUnits().Stapler == 1);
+        for (const char* name : choices) {
+            auto* choice = Find<PDVChoice>(page, name);
+            EXPECT_NE(choice->GetSelection(), wxNOT_FOUND) << name;
+        }
+        for (const char* name : boxes)
+            EXPECT_NE(Find<PDVCheckBox>(page, name)->Get3StateValue(), wxCHK_UNDETERMINED) << name;
+        EXPECT_EQ(Find<PDVChoice>(page, "OPTIONS_CH_STACKER")->GetItemValue(
+                      Find<PDVChoice>(page, "OPTIONS_CH_STACKER")->GetSelection()),
+                  app.InstalledUnits().Stacker);
+        EndDialog();
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+}
+
 TEST_F(OptionsPage, TheControlsShowTheInstalledUnitsAndTheHiddenRowsStayOut) {
     app.InstalledUnits().Stacker = 1;
     app.InstalledUnits().Binder = 0;
