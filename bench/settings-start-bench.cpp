@@ -247,6 +247,7 @@ int main(int argc, char** argv) {
     std::string path = home.Path("");
     path.pop_back();
     ::setenv("HOME", path.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (path + "/.config").c_str(), 1);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

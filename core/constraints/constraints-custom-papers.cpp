@@ -14,8 +14,8 @@
 
 namespace {
 
-// Where the file lives below the user's home folder.
-constexpr const char* kCustomPapersRelativePath = ".config/tavel/custompapers.plist";
+// Where the file lives below the user's configuration folder.
+constexpr const char* kCustomPapersRelativePath = "tavel/custompapers.plist";
 
 // Micrometres to points of 1/72 inch, computed in this order.
 double PointsFromMicrometres(double micrometres) { return micrometres * 72 / 25.4 / 1000; }
@@ -47,7 +47,7 @@ PDPageSizeData PaperFromEntry(const PDPlistDict& entry) {
 // The custom-papers file.
 // ---------------------------------------------------------------------------
 
-std::string CreateCustomPapersPlistPath() { return PDPathInHomeFolder(kCustomPapersRelativePath); }
+std::string CreateCustomPapersPlistPath() { return PDPathInConfigFolder(kCustomPapersRelativePath); }
 
 std::optional<PDPlistValue> CreateCustomPaperListDictionary() {
     return CreateCustomPaperListDictionary(CreateCustomPapersPlistPath());

@@ -1,10 +1,8 @@
 // The user's custom papers: an XML property list (record/record-plist.h) in
-// the user's home folder (record/record-files.h).
+// the user's configuration folder (record/record-files.h).
 //
-// Location: <home>/.config/tavel/custompapers.plist, where <home> is the home
-// folder of the effective user as the password database names it. Neither
-// the login name nor the HOME variable is consulted, so a program running
-// for another user never reads or writes a file chosen by its environment.
+// Location: <config>/tavel/custompapers.plist, where <config> is
+// $XDG_CONFIG_HOME, or $HOME/.config when that is unset or relative.
 //
 // Format: a property list whose root is a dictionary; each entry is one
 // paper, keyed by its id, whose value is a dictionary with "id", "name",
@@ -28,8 +26,8 @@
 // The custom-papers file.
 // ---------------------------------------------------------------------------
 
-// The path of the effective user's custom-papers file (see the top of this
-// header), or the empty text when the user's home folder cannot be found.
+// The path of the user's custom-papers file (see the top of this header),
+// or the empty text when the user's configuration folder cannot be found.
 std::string CreateCustomPapersPlistPath();
 
 // The root of the user's custom-papers file, or nothing when the path

@@ -193,7 +193,7 @@ bool PDPlatformData::IsPageSizeEqual(unsigned long givenWidth, unsigned long giv
 void PlatformData2CoreData(PDCoreData* record, const PDPlatformData* pageSetup,
                            const PDInstallableOptions* opts, eInputSlotHandling handling,
                            ConstrainedChanges* changes) {
-    // Only a custom paper needs the file; the password database is not asked otherwise.
+    // Only a custom paper needs the file; its path is not looked up otherwise.
     const bool custom = pageSetup && pageSetup->pageSize == kCustomPageSize;
     PlatformData2CoreData(record, pageSetup, opts, handling, changes,
                           custom ? CreateCustomPapersPlistPath() : std::string());

@@ -1,5 +1,5 @@
-// The user's own files: the home folder, whole-file reads and atomic
-// whole-file writes.
+// The user's own files: the configuration folder, whole-file reads and
+// atomic whole-file writes.
 #include "record/record-files.h"
 
 #include <fcntl.h>
@@ -37,6 +37,11 @@ std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return {};
     return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// relative inside folder, with one slash between them.
+std::string JoinPath(const std::string& folder, std::string_view relative) {
+    return folder + (folder.back() == '/' ? "" : "/") + std::string(relative);
 }
 
 // Writes all of data to fd; false on any error.
@@ -82,10 +87,18 @@ std::string PDHomeFolder() {
     }
 }
 
-std::string PDPathInHomeFolder(std::string_view relative) {
-    const std::string home = PDHomeFolder();
-    if (home.empty()) return {};
-    return home + (home.back() == '/' ? "" : "/") + std::string(relative);
+std::string PDConfigFolder(const char* xdgConfigHome, const char* home) {
+    // A relative XDG_CONFIG_HOME is not valid and is ignored.
+    if (xdgConfigHome && xdgConfigHome[0] == '/') return xdgConfigHome;
+    const std::string folder = (home && home[0]) ? std::string(home) : PDHomeFolder();
+    if (folder.empty()) return {};
+    return JoinPath(folder, ".config");
+}
+
+std::string PDPathInConfigFolder(std::string_view relative) {
+    const std::string folder = PDConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    if (folder.empty()) return {};
+    return JoinPath(folder, relative);
 }
 
 std::optional<std::string> PDReadWholeFile(const std::string& path) {

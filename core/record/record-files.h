@@ -1,24 +1,33 @@
-// The user's own files: where the effective user's home folder is, and
+// The user's own files: where the user's configuration folder is, and
 // whole-file reads and writes in which a reader never sees a half-written
 // file.
 //
-// The home folder is the one the password database names for the effective
-// user. Neither the login name nor the HOME variable is consulted, so a
-// program running for another user never reads or writes a file chosen by
-// its environment.
+// The configuration folder follows the XDG base-directory rule, as the
+// desktop's programs do: XDG_CONFIG_HOME when it holds an absolute path,
+// else ".config" in the home folder. The home folder is HOME, as for the
+// settings application's configuration file; only while HOME is unset or
+// empty is it the one the password database names for the effective user.
+// The programs run as the user who starts them, so the user's environment
+// is theirs to follow.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-// The home folder of the effective user, or the empty text when the user
-// has no entry in the password database.
+// The home folder of the effective user as the password database names it,
+// or the empty text when the user has no entry there.
 std::string PDHomeFolder();
 
-// The path of relative (such as ".config/tavel/file") inside the effective
-// user's home folder, or the empty text when the home folder is unknown.
-std::string PDPathInHomeFolder(std::string_view relative);
+// The configuration folder for the given values of XDG_CONFIG_HOME and HOME
+// (null: unset; see the top of this header), or the empty text when neither
+// gives one and the password database knows no home folder.
+std::string PDConfigFolder(const char* xdgConfigHome, const char* home);
+
+// The path of relative (such as "tavel/file") inside the user's
+// configuration folder as this process's environment names it, or the empty
+// text when that folder is unknown.
+std::string PDPathInConfigFolder(std::string_view relative);
 
 // The whole content of the file at path; nothing when it cannot be read.
 std::optional<std::string> PDReadWholeFile(const std::string& path);

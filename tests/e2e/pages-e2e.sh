@@ -203,6 +203,7 @@ cupsd_failure_hook=pages_failure
 trap cupsd_cleanup EXIT
 trap 'exit 1' INT TERM
 export HOME="$cupsd_work/home"
+export XDG_CONFIG_HOME="$HOME/.config"
 mkdir -p "$HOME"
 unset TAVELPDECONNECTION
 
@@ -246,6 +247,7 @@ cupsd_failure_hook=pages_failure
 cupsd_start
 cupsd_add_queue vrt4400 "$ppd"
 export HOME="$cupsd_work/home"
+export XDG_CONFIG_HOME="$HOME/.config"
 mkdir -p "$HOME"
 printf 'Duplex=1\n' > "$cupsd_work/record.txt"
 

@@ -45,6 +45,7 @@ finish() {
 }
 trap finish EXIT
 export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config"
 mkdir -p "$HOME"
 
 click() { xdotool mousemove --window "$dialog" "$1" "$2" click 1; }

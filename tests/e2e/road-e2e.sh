@@ -133,6 +133,7 @@ cupsd_failure_hook=road_failure
 cupsd_start
 cupsd_add_queue vrt4400 "$ppd"
 export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config"
 mkdir -p "$HOME"
 # Installed units: a stapler (and the two standard trays).
 printf 'InstallableOptions=AQAAAAAAAAAAAQAA\n' > "$HOME/.corvane VRT 4400 Printer Driver x86"

@@ -112,6 +112,7 @@ python3 "$here/../support/printed-job.py" "$work/out/staged.prn" --pjl 'JOBNAME=
 # ---- The installed plug-in starts the installed settings application --------------------
 unset TAVEL_SETTINGS_PROGRAM
 export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config"
 mkdir -p "$HOME"
 printf 'Staple=4\n' > "$work/record.txt"
 settings_dialog_open settings "$bindir/tavelpde-sim" "$bundle" staged "$work/record.txt"

@@ -19,6 +19,7 @@
 #include "main-dialog-support.h"
 #include "settings/ui/ui-window-utils.h"
 #include "settings/controls/controls-binders.h"
+#include "settings/panels/panels-find-and-bind.h"
 #include "settings/panels/panels-paper-extensions-dialog.h"
 
 namespace {

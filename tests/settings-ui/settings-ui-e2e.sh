@@ -27,6 +27,7 @@ work=$cupsd_work
 cupsd_start
 cupsd_add_queue vrt4400 "$ppd"
 export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config"
 mkdir -p "$HOME"
 printf 'GLOBAL1=1\nGLOBAL4=Dept42\nInstallableOptions=AQAAAAAAAAAAAQAA\n' > "$HOME/.corvane VRT 4400 Printer Driver x86"
 printf 'Staple=4\nDuplex=1\n' > "$work/record.txt"

@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <string>
 
 #include <wx/convauto.h>
 #include <wx/fileconf.h>
 #include <wx/init.h>
 
+#include "scoped-variable.h"
 #include "settings/rules/rules-config-keys.h"
 
 // The key=value lines of the fake application's report at path; empty when
@@ -28,30 +28,6 @@ inline std::map<std::string, std::string> ReadFakeSettingsReport(const std::stri
     }
     return report;
 }
-
-// Sets an environment variable (null: unsets it) and restores its old
-// value when the object goes.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        Set(value);
-    }
-    ~ScopedVariable() { Set(old_ ? old_->c_str() : nullptr); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    void Set(const char* value) {
-        if (value) {
-            ::setenv(name_.c_str(), value, 1);
-        } else {
-            ::unsetenv(name_.c_str());
-        }
-    }
-    std::string name_;
-    std::optional<std::string> old_;
-};
 
 // Writes entries into the settings application's configuration in the
 // current HOME, through wxFileConfig as the application does.

@@ -18,14 +18,15 @@
 
 namespace settings_test {
 
-// The configuration file of every test lives in one scratch home folder,
-// set before anything opens it.
+// The configuration file and the custom papers of every test live in one
+// scratch home folder, set before anything opens them.
 class TestHome {
 public:
     TestHome() : folder_("tavel-settings-home") {
         home_ = folder_.Path("");
         home_.pop_back();
         ::setenv("HOME", home_.c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (home_ + "/.config").c_str(), 1);
     }
     const std::string& Path() const { return home_; }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "constraints-cases.h"
+#include "scoped-variable.h"
 #include "temp-folder.h"
 
 namespace {
@@ -355,23 +356,35 @@ TEST(WriteCustomPaperDict, FailsWithoutTouchingTheOldFile) {
     EXPECT_FALSE(WriteCustomPaperDict("", PDPlistDict())) << "no path";
 }
 
-TEST(CreateCustomPapersPlistPath, LivesInTheEffectiveUsersHomeWhateverHOMESays) {
+// The file follows the user's environment by the XDG base-directory rule;
+// the password database stands in only for a missing home.
+TEST(CreateCustomPapersPlistPath, FollowsXDGConfigHomeElseHOME) {
     const passwd* user = ::getpwuid(::geteuid());
     ASSERT_NE(user, nullptr);
-    std::string home = user->pw_dir;
-    if (!home.empty() && home.back() == '/') home.pop_back();
-    const std::string expected = home + "/.config/tavel/custompapers.plist";
-
-    const char* saved = std::getenv("HOME");
-    const std::string savedHome = saved ? saved : "";
-    ::setenv("HOME", "/nonexistent-tavel-home", 1);
-    const std::string path = CreateCustomPapersPlistPath();
-    if (saved)
-        ::setenv("HOME", savedHome.c_str(), 1);
-    else
-        ::unsetenv("HOME");
-
-    EXPECT_EQ(path, expected);
+    const std::string databaseHome = user->pw_dir;
+    const std::string fromDatabase =
+        databaseHome + (databaseHome.back() == '/' ? "" : "/") + ".config/tavel/custompapers.plist";
+    const struct {
+        const char* meaning;
+        const char* xdgConfigHome;  // null: unset
+        const char* home;           // null: unset
+        std::string expected;
+    } cases[] = {
+        {"XDG_CONFIG_HOME first", "/x/conf", "/h", "/x/conf/tavel/custompapers.plist"},
+        {"XDG_CONFIG_HOME with a closing slash", "/x/conf/", "/h", "/x/conf/tavel/custompapers.plist"},
+        {"XDG_CONFIG_HOME without HOME", "/x/conf", nullptr, "/x/conf/tavel/custompapers.plist"},
+        {"no XDG_CONFIG_HOME: .config in HOME", nullptr, "/h", "/h/.config/tavel/custompapers.plist"},
+        {"an empty XDG_CONFIG_HOME counts as unset", "", "/h", "/h/.config/tavel/custompapers.plist"},
+        {"a relative XDG_CONFIG_HOME is ignored", "conf", "/h", "/h/.config/tavel/custompapers.plist"},
+        {"HOME with a closing slash", nullptr, "/h/", "/h/.config/tavel/custompapers.plist"},
+        {"no HOME: the password database's home", nullptr, nullptr, fromDatabase},
+        {"an empty HOME counts as unset", nullptr, "", fromDatabase},
+    };
+    for (const auto& c : cases) {
+        const ScopedVariable xdg("XDG_CONFIG_HOME", c.xdgConfigHome);
+        const ScopedVariable home("HOME", c.home);
+        EXPECT_EQ(CreateCustomPapersPlistPath(), c.expected) << c.meaning;
+    }
 }
 
 }  // namespace

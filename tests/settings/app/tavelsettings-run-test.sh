@@ -20,7 +20,7 @@ fail() {
 # Starts the program alone, presses key once its dialog is on screen, and
 # prints its exit status.
 run_alone_with_key() {
-  HOME=$home "$program" 2>/dev/null &
+  HOME=$home XDG_CONFIG_HOME=$home/.config "$program" 2>/dev/null &
   pid=$!
   if ! timeout 20 xdotool search --sync --onlyvisible --class tavelsettings >/dev/null; then
     kill "$pid" 2>/dev/null
@@ -38,7 +38,7 @@ unset TAVELPDECONNECTION
 # Nothing draws with OpenGL: the software renderer (tens of megabytes) is
 # never loaded. The toolkit readies it on the first start on a display only
 # (it notes on the display what it found), so this case comes first.
-HOME=$home "$program" 2>/dev/null &
+HOME=$home XDG_CONFIG_HOME=$home/.config "$program" 2>/dev/null &
 pid=$!
 if timeout 20 xdotool search --sync --onlyvisible --class tavelsettings >/dev/null; then
   sleep 0.5
@@ -65,7 +65,7 @@ fi
 # Alone, Cancel by the Escape key: status 0. The dialog comes on screen at
 # its final size, not first at a smaller one.
 window_maps_watch "$maps" || fail "cannot watch the windows"
-HOME=$home "$program" 2>/dev/null &
+HOME=$home XDG_CONFIG_HOME=$home/.config "$program" 2>/dev/null &
 pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --class tavelsettings | head -n 1)
 if [ -n "$window" ]; then
@@ -128,12 +128,12 @@ rm -rf "$config"
 
 # Any argument: start-up fails before any window (a window would wait for
 # a key until the timeout).
-HOME=$home timeout 20 "$program" --help >/dev/null 2>&1
+HOME=$home XDG_CONFIG_HOME=$home/.config timeout 20 "$program" --help >/dev/null 2>&1
 status=$?
 [ "$status" = 255 ] || fail "argument: status $status, expected 255"
 
 # A connection name that no server answers: the same.
-HOME=$home TAVELPDECONNECTION=no-such-service timeout 20 "$program" >/dev/null 2>&1
+HOME=$home XDG_CONFIG_HOME=$home/.config TAVELPDECONNECTION=no-such-service timeout 20 "$program" >/dev/null 2>&1
 status=$?
 [ "$status" = 255 ] || fail "unreachable connection: status $status, expected 255"
 

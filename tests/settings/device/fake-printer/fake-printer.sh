@@ -91,6 +91,7 @@ export TAVEL_TEST_HTTP_DIR="$work/web"
 
 # The configuration the tests write stays in the scratch folder.
 export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config"
 mkdir -p "$HOME"
 export TAVEL_TEST_SNMP_HOST="127.0.0.1:$port"
 status=0
