@@ -96,6 +96,10 @@ grep -q "attributes.txt: .* records [1-9][0-9]*, sealed yes$" <<<"$seen" ||
 
 touch "$work/out/held.prn.release"
 cupsd_wait_completed held "$job_id"
+# The server writes the finished job's attributes to the spool a moment
+# after it reports the job completed.
+spool_saved() { find_passwords "${finder[@]}" "$work/spool" | grep -q "records [1-9][0-9]*, sealed yes$"; }
+cupsd_wait_for 30 spool_saved || true
 
 # What the administrator may read: the log, which at this level holds
 # every filter's arguments, and the spool, which keeps the job's

@@ -2,12 +2,13 @@
 # "Settings" and OK without a change, end to end: tavelpde-sim opens the
 # plug-in on a queue of a private CUPS server with the shipped PPD, its
 # ticket seeded with a record printed earlier from tray 2 with enhanced
-# security and two job passwords; the user's configuration already holds
-# enhanced security from an earlier OK and keeps no passwords in the secret
-# store. The real tavelsettings starts through the settings-UI library and
-# a real click presses its OK. The ticket's record must come back with its
-# tray and its passwords, its options must name the same tray, and the job
-# printed with them must be fed from it.
+# security; the user's configuration already holds enhanced security from
+# an earlier OK and keeps no passwords in the secret store. The real
+# tavelsettings starts through the settings-UI library and a real click
+# presses its OK. The ticket's record must come back with its tray, its
+# options must name the same tray, and the job printed with them must be fed
+# from it. (A ticket never carries job passwords in the clear, so the
+# passwords' side of an OK is the connection tests' to check.)
 #
 # Runs inside a virtual display (run-with-display.sh). On failure the work
 # folder stays, with a screenshot (failure.png) and the plug-in's calls.
@@ -40,8 +41,7 @@ mkdir -p "$HOME"
 # the secret store not in use.
 printf 'InstallableOptions=AQAAAAAAAAAAAQAA\nKeyChain=0\nGLOBAL1=1\n' \
   > "$HOME/.corvane VRT 4400 Printer Driver x86"
-printf 'InputSlot=2\nEnhancedSecurity=1\nWaitModePassword=secret12\nUserAuthentificationPassword=userpw\n' \
-  > "$work/record.txt"
+printf 'InputSlot=2\nEnhancedSecurity=1\n' > "$work/record.txt"
 
 # ---- Settings, then OK at once ----------------------------------------------------------
 settings_dialog_open ok "$sim" "$bundle" vrt4400 "$work/record.txt"
@@ -53,7 +53,7 @@ settings_dialog_closed ok
 
 # ---- The ticket -------------------------------------------------------------------------
 record=$(ticket_record "$tavelcore" "$work/ok.out")
-for setting in InputSlot=2 EnhancedSecurity=1 WaitModePassword=secret12 UserAuthentificationPassword=userpw; do
+for setting in InputSlot=2 EnhancedSecurity=1; do
   grep -qx "$setting" <<<"$record" || fail "OK without a change lost $setting: $(grep "^${setting%%=*}=" <<<"$record")"
 done
 grep -qx 'InputSlot=Tray2' "$work/ok.out" || fail "the ticket's options do not name tray 2: $(grep '^InputSlot=' "$work/ok.out")"
@@ -66,4 +66,4 @@ printed="$work/out/vrt4400.prn"
 python3 "$here/../support/printed-job.py" "$printed" --feature InputSlot Tray2 ||
   fail "the printed job is not fed from tray 2"
 
-echo "PASS: OK without a change kept the tray and the job passwords"
+echo "PASS: OK without a change kept the tray"
