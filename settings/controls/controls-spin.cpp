@@ -373,9 +373,11 @@ void PDVSpinCtrl::CommitText() {
         button_->SetValue(defaultValue_);
     else
         button_->SetValue(ClampToInt32(ToScaledValue(parsed, static_cast<uint64_t>(scale_))));
+    // The value is what the field shows, even when a finer number typed
+    // rounds back to the old one and nothing is sent.
     const int shown = ShowValue(button_->GetValue());
-    if (shown == old) return;
     button_->SetValue(shown);
+    if (shown == old) return;
     SendUpdated(shown);
 }
 

@@ -38,16 +38,24 @@ struct SpinFixture : BoundPanelFixture {
             e.Skip();
         });
     }
+    // What an unbound control holds and shows.
+    struct Looks {
+        int minimum, maximum, scale, defaultValue, stepDivisor, decimals;
+    };
     // An unbound sheet count (1 to 20, whole numbers, default 1): the
     // interface rules keep the bound one disabled without a post inserter
     // set up to feed it.
-    void MakeLoose(int value) {
+    void MakeLoose(int value) { MakeLooseOf(value, {1, 20, 1, 1, 1, 0}); }
+    // An unbound length of -250 to 250 mm, shown in tenths of a millimetre.
+    void MakeLooseLength(int value) { MakeLooseOf(value, {-635000, 635000, 2540, 0, 10, 1}); }
+    void MakeLooseOf(int value, const Looks& looks) {
         sheets = new PDVSpinCtrl;
         ASSERT_TRUE(sheets->Create(made.panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, "loose"));
         made.panel->GetSizer()->Add(sheets);
         made.panel->Layout();
-        sheets->SetRange(1, 20);
-        sheets->SetDisplayParameters(1, 1, 1, 1, 0, 0, 0);
+        sheets->SetRange(looks.minimum, looks.maximum);
+        sheets->SetDisplayParameters(looks.scale, looks.defaultValue, looks.stepDivisor, looks.stepDivisor,
+                                     looks.decimals, looks.decimals, 0);
         sheets->SetValue(value);
         sheets->wxEvtHandler::Bind(wxEVT_SPINCTRL, [this](wxSpinEvent& e) {
             ++updates;
@@ -120,6 +128,37 @@ TEST_F(SpinFixture, TypedTextCommitsOnReturnAndLettersGiveTheDefault) {
     const int before = updates;
     PressKeys("ctrl+a 2 0 Return");
     EXPECT_EQ(updates, before) << "a commit of the held value sends nothing";
+}
+
+// A number typed finer than the field shows is rounded to what it shows,
+// and the control holds that shown value even when it is the one it held
+// (nothing is sent then).
+TEST_F(SpinFixture, AFinerNumberTypedHoldsTheValueItShows) {
+    const struct {
+        int held;
+        const char* keys;
+        int value;
+        const char* text;
+        int updates;
+    } cases[] = {
+        {0, "0 period 0 2 8", 0, "0.0", 0},
+        {31242, "1 2 period 3 4", 31242, "12.3", 0},
+        {-31242, "minus 1 2 period 2 6", -31242, "-12.3", 0},
+        {0, "1 2 period 3 4", 31242, "12.3", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        MakeLooseLength(c.held);
+        Focus();
+        updates = 0;
+        PressKeys(std::string("ctrl+a ") + c.keys + " Return");
+        EXPECT_EQ(sheets->GetText()->GetValue(), c.text);
+        EXPECT_EQ(sheets->GetValue(), c.value);
+        EXPECT_EQ(updates, c.updates);
+        sheets->Destroy();
+        sheets = nullptr;
+        Settle();
+    }
 }
 
 TEST_F(SpinFixture, WheelAndPressesOnTheButtonStep) {

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -33,6 +34,7 @@
 
 #include "panels-page-support.h"
 #include "record/record-defaults.h"
+#include "settings/model/model-custom-papers.h"
 #include "settings/controls/controls-binding-interface.h"
 #include "settings/controls/controls-password-ctrl.h"
 #include "settings/controls/controls-text.h"
@@ -284,15 +286,49 @@ TEST(RandomWalk, EveryPageTakesRandomUserInputAndKeepsTheRecordAndItsControlsInS
     RunWalk(SettingFromEnvironment("TAVEL_WALK_SEED", kDefaultSeed), StepsFromEnvironment());
 }
 
+std::string SeedName(const ::testing::TestParamInfo<uint32_t>& seed) { return "seed" + std::to_string(seed.param); }
+
 // More walks, each with a seed of its own: a fault that one walk passes by
 // is met by another.
 class RandomWalkSeed : public ::testing::TestWithParam<uint32_t> {};
 
 TEST_P(RandomWalkSeed, KeepsTheRecordAndItsControlsInStep) { RunWalk(GetParam(), StepsFromEnvironment()); }
 
-INSTANTIATE_TEST_SUITE_P(Fixed, RandomWalkSeed, ::testing::Range(1u, 21u),
-                         [](const ::testing::TestParamInfo<uint32_t>& seed) {
-                             return "seed" + std::to_string(seed.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Fixed, RandomWalkSeed, ::testing::Range(1u, 21u), SeedName);
+
+// The user's custom-papers list in the test's home holds a copy of the
+// list at source while it lives, and is gone again afterwards; the
+// application reads it anew both times.
+class UserCustomPapers {
+public:
+    explicit UserCustomPapers(const std::filesystem::path& source) : path_(UserCustomPaperFiles().user) {
+        std::filesystem::create_directories(path_.parent_path());
+        std::filesystem::copy_file(source, path_, std::filesystem::copy_options::overwrite_existing);
+        wxGetApp().ReloadPaperList();
+    }
+    ~UserCustomPapers() {
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+        wxGetApp().ReloadPaperList();
+    }
+    UserCustomPapers(const UserCustomPapers&) = delete;
+    UserCustomPapers& operator=(const UserCustomPapers&) = delete;
+
+private:
+    std::filesystem::path path_;
+};
+
+// Walks where the user keeps a list of 22 custom papers, which the paper
+// choices offer and a walk picks as the paper or the target paper. Seeds 15
+// and 18 once typed a length finer than its field shows, which the shift
+// control held while the record held the rounded value.
+class RandomWalkWithCustomPapers : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(RandomWalkWithCustomPapers, KeepsTheRecordAndItsControlsInStep) {
+    const UserCustomPapers papers(std::filesystem::path(TAVEL_WALK_DATA_DIR) / "custompapers-22.plist");
+    RunWalk(GetParam(), StepsFromEnvironment());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixed, RandomWalkWithCustomPapers, ::testing::Values(kDefaultSeed, 15u, 18u), SeedName);
 
 }  // namespace
