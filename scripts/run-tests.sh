@@ -1,21 +1,22 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, builds everything and runs every test (a test
-# still running after ten minutes fails): once optimised as it ships (with
-# debug information), once under AddressSanitizer and
-# UndefinedBehaviorSanitizer with assertions on; then every fuzz target for
-# a minute.
+# still running after ten minutes fails): once as a Release build, once
+# under AddressSanitizer and UndefinedBehaviorSanitizer with assertions on;
+# then every fuzz target for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 jobs=$(nproc)
 
-# An optimised build, so that code only the optimiser lays out differently
-# (an inlined template, a folded constant) is built and tested too; its
-# tests also run faster than unoptimised ones.
-cmake -S . -B build/relwithdebinfo -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build/relwithdebinfo -j "$jobs"
-ctest --test-dir build/relwithdebinfo -j "$jobs" --timeout 600 --output-on-failure
+# The build users make, optimised, so that what only the optimiser lays out
+# differently (an inlined template, a folded constant) is built and tested
+# too. Without debug information it compiles and links faster than a build
+# with it, and its tests run faster than unoptimised ones. The main job's
+# script shares the folder without the tests, hence TAVEL_TESTS.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVEL_TESTS=ON
+cmake --build build/release -j "$jobs"
+ctest --test-dir build/release -j "$jobs" --timeout 600 --output-on-failure
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVEL_SANITIZE=ON
 cmake --build build/sanitize -j "$jobs"
