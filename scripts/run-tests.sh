@@ -18,10 +18,13 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVEL_TESTS=ON
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release -j "$jobs" --timeout 600 --output-on-failure
 
+# The twenty extra seeds of the random walk run in the optimised build only:
+# under the sanitizers they would cost a quarter of the run, and the walks
+# of the default seed and with custom papers still run here.
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVEL_SANITIZE=ON
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build/sanitize -j "$jobs" --timeout 600 --output-on-failure
+  ctest --test-dir build/sanitize -j "$jobs" --timeout 600 --output-on-failure -E 'Fixed/RandomWalkSeed\.'
 
 # Every fuzz target for a minute, all at once; a crash fails the run.
 scripts/run-fuzz.sh 60
