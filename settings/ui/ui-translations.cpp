@@ -88,8 +88,9 @@ namespace {
 // when the text is wider, so that no language cuts it. Labels that keep the
 // layout's width by style are left to their page.
 void WidenToText(wxWindow* window) {
-    const bool label = wxDynamicCast(window, wxStaticText) != nullptr;
-    if (!label && !wxDynamicCast(window, wxButton)) return;
+    // The language's own casts: wxDynamicCast static-casts before it checks.
+    const bool label = dynamic_cast<wxStaticText*>(window) != nullptr;
+    if (!label && !dynamic_cast<wxButton*>(window)) return;
     if (label && window->HasFlag(wxST_NO_AUTORESIZE)) return;
     const wxSize min = window->GetMinSize();
     if (min.x <= 0) return;  // the sizer asks the text's size already

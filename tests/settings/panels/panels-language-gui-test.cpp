@@ -58,16 +58,18 @@ int LinesWidth(const wxWindow& window, const wxString& text) {
 // The room a control keeps beside its text: the box or circle of a check
 // box or radio button.
 int Chrome(const wxWindow& window) {
-    return wxDynamicCast(&window, wxCheckBox) || wxDynamicCast(&window, wxRadioButton) ? 20 : 0;
+    return dynamic_cast<const wxCheckBox*>(&window) || dynamic_cast<const wxRadioButton*>(&window) ? 20 : 0;
 }
 
 // Appends every shown window below root (root included) whose own text is
 // wider than the window.
 void CollectCutTexts(wxWindow& root, std::vector<CutText>& cuts) {
     if (!root.IsShownOnScreen()) return;
-    const bool labelled = wxDynamicCast(&root, wxStaticText) || wxDynamicCast(&root, wxCheckBox) ||
-                          wxDynamicCast(&root, wxRadioButton) || wxDynamicCast(&root, wxButton) ||
-                          wxDynamicCast(&root, wxStaticBox);
+    // dynamic_cast: wxDynamicCast static-casts before it checks, which the
+    // sanitizers report as a bad downcast for any other window.
+    const bool labelled = dynamic_cast<wxStaticText*>(&root) || dynamic_cast<wxCheckBox*>(&root) ||
+                          dynamic_cast<wxRadioButton*>(&root) || dynamic_cast<wxButton*>(&root) ||
+                          dynamic_cast<wxStaticBox*>(&root);
     const wxString label = root.GetLabel();
     if (labelled && !label.empty()) {
         int needed = LinesWidth(root, label) + Chrome(root);
