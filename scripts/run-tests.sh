@@ -8,6 +8,10 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 jobs=$(nproc)
+# Most GUI tests wait on their display rather than compute, so on a machine
+# with few cores twice as many run at once as there are cores.
+test_jobs=$jobs
+((jobs >= 4)) || test_jobs=$((jobs * 2))
 
 # The build users make, optimised, so that what only the optimiser lays out
 # differently (an inlined template, a folded constant) is built and tested
@@ -16,7 +20,7 @@ jobs=$(nproc)
 # script shares the folder without the tests, hence TAVEL_TESTS.
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVEL_TESTS=ON
 cmake --build build/release -j "$jobs"
-ctest --test-dir build/release -j "$jobs" --timeout 600 --output-on-failure
+ctest --test-dir build/release -j "$test_jobs" --timeout 600 --output-on-failure
 
 # The twenty extra seeds of the random walk run in the optimised build only:
 # under the sanitizers they would cost a quarter of the run, and the walks
@@ -24,7 +28,7 @@ ctest --test-dir build/release -j "$jobs" --timeout 600 --output-on-failure
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVEL_SANITIZE=ON
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build/sanitize -j "$jobs" --timeout 600 --output-on-failure -E 'Fixed/RandomWalkSeed\.'
+  ctest --test-dir build/sanitize -j "$test_jobs" --timeout 600 --output-on-failure -E 'Fixed/RandomWalkSeed\.'
 
 # Every fuzz target for a minute, all at once; a crash fails the run.
 scripts/run-fuzz.sh 60
