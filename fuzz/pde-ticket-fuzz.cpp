@@ -37,14 +37,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         FuzzCheckVerified(record);
     }
 
-    // What the plug-in writes it reads back, unless chunks of another writer
-    // beyond its own last one stayed (they stay without the version entry).
+    // What the plug-in writes it reads back, its job passwords emptied,
+    // unless chunks of another writer beyond its own last one stayed (they
+    // stay without the version entry).
     StoreRecordInDictionary(record, dictionary);
     if (dictionary.count(TicketChunkName(kTicketChunkCount + 1)) == 0) {
         PDCoreData again = inHand;
         TAVEL_FUZZ_CHECK(ReadRecordFromDictionary(dictionary, again) == TicketReadResult::Decoded,
                          "a written ticket reads");
-        TAVEL_FUZZ_CHECK(FuzzSameRecord(again, record), "a written ticket gives the record back");
+        PDCoreData written = record;
+        ClearTicketPasswords(written);
+        TAVEL_FUZZ_CHECK(FuzzSameRecord(again, written), "a written ticket gives the record back");
     }
 
     // The device URI's parts and the names cut from them.
